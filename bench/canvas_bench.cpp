@@ -1,0 +1,21 @@
+#include <benchmark/benchmark.h>
+
+#include "core/canvas.h"
+
+namespace tarvine {
+namespace {
+
+// Copying the whole table backdrop once: the yardstick the drawing benchmarks are read against.
+void BM_CopyWholeBase(benchmark::State& state) {
+  Bitmap base(401, 408, clGreen);
+  Bitmap copy(401, 408, clWhite);
+  Canvas canvas(copy);
+  for (auto _ : state) {
+    canvas.Draw(0, 0, base);
+    benchmark::DoNotOptimize(copy.Data());
+  }
+}
+BENCHMARK(BM_CopyWholeBase);
+
+}  // namespace
+}  // namespace tarvine
