@@ -1,0 +1,27 @@
+#pragma once
+
+// Every built-in picture registers its maker here; the generator writes each one to art/.
+
+#include <string>
+#include <vector>
+
+#include "core/dib.h"
+
+namespace tarvine::artgen {
+
+struct PictureMaker {
+  std::string name;  // the file is art/<name>.bmp
+  PaletteImage (*make)();
+};
+
+std::vector<PictureMaker>& Registry();
+
+// Defined at namespace scope in the file that draws the picture:
+//   static const Register kKings("Kings", DrawKings);
+struct Register {
+  Register(std::string name, PaletteImage (*make)()) {
+    Registry().push_back({std::move(name), make});
+  }
+};
+
+}  // namespace tarvine::artgen
