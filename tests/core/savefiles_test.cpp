@@ -1,0 +1,284 @@
+#include "core/savefiles.h"
+
+#include <gtest/gtest.h>
+
+#include "scratch_dir.h"
+
+namespace tarvine {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// A record as another writer might leave it: the bytes after the name are not zero.
+void PutRecord(Bytes& file, std::size_t record, const std::string& cp1252Name, std::int16_t number,
+               std::uint8_t filler = 0xCC) {
+  const std::size_t at = record * 258;
+  if (file.size() < at + 258) file.resize(at + 258);
+  std::fill(file.begin() + static_cast<long>(at), file.begin() + static_cast<long>(at + 258), filler);
+  file[at] = static_cast<std::uint8_t>(cp1252Name.size());
+  std::copy(cp1252Name.begin(), cp1252Name.end(), file.begin() + static_cast<long>(at + 1));
+  file[at + 256] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(number) & 0xFF);
+  file[at + 257] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(number) >> 8);
+}
+
+Bytes HandMadeFile() {
+  Bytes file;
+  PutRecord(file, 0, "Ren\xE9\x80", 4);
+  for (std::size_t i = 1; i <= 10; ++i) {
+    PutRecord(file, i, "Player " + std::to_string(i), static_cast<std::int16_t>(i * 7 - 20));
+  }
+  return file;
+}
+
+Settings HandMadeSettings() {
+  Settings s;
+  s.PlayerName = "René€";
+  s.Autopause = false;
+  s.DragCards = true;
+  for (int i = 1; i <= 10; ++i) s.Table[i] = {"Player " + std::to_string(i), static_cast<std::int16_t>(i * 7 - 20)};
+  return s;
+}
+
+std::string Repeat(const std::string& piece, int times) {
+  std::string s;
+  for (int i = 0; i < times; ++i) s += piece;
+  return s;
+}
+
+// Only the length bytes, the names' characters and the numbers carry meaning.
+bool SameMeaning(const Bytes& a, const Bytes& b) {
+  if (a.size() != 2838 || b.size() != 2838) return false;
+  for (std::size_t at = 0; at < 2838; at += 258) {
+    const std::size_t meaningful = 1 + a[at];
+    if (!std::equal(a.begin() + static_cast<long>(at), a.begin() + static_cast<long>(at + meaningful),
+                    b.begin() + static_cast<long>(at)) ||
+        a[at + 256] != b[at + 256] || a[at + 257] != b[at + 257]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+TEST(SettingsFile, EncodesElevenRecordsWithZerosAfterTheNames) {
+  const Bytes file = EncodeSettings(HandMadeSettings());
+  Bytes expected = HandMadeFile();
+  for (std::size_t at = 0; at < 2838; at += 258) {
+    std::fill(expected.begin() + static_cast<long>(at + 1 + expected[at]),
+              expected.begin() + static_cast<long>(at + 256), 0);
+  }
+  EXPECT_EQ(file, expected);
+}
+
+TEST(SettingsFile, DecodesAHandMadeFile) {
+  Settings read;
+  DecodeSettings(HandMadeFile(), read);
+  EXPECT_EQ(read, HandMadeSettings());
+}
+
+TEST(SettingsFile, OptionWordsBothWays) {
+  struct Case {
+    bool autopause, dragCards;
+    std::int16_t word;
+  };
+  const Case cases[] = {{true, true, 0}, {false, true, 4}, {true, false, 8}, {false, false, 12}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(OptionWord(c.autopause, c.dragCards), c.word);
+    Settings s;
+    s.Autopause = c.autopause;
+    s.DragCards = c.dragCards;
+    const Bytes file = EncodeSettings(s);
+    EXPECT_EQ(file[256], c.word);
+    EXPECT_EQ(file[257], 0);
+    Settings read;
+    read.Autopause = !c.autopause;
+    read.DragCards = !c.dragCards;
+    DecodeSettings(file, read);
+    EXPECT_EQ(read.Autopause, c.autopause);
+    EXPECT_EQ(read.DragCards, c.dragCards);
+  }
+}
+
+TEST(SettingsFile, OddOptionWordsReadByTheirSignedRemainders) {
+  struct Case {
+    std::int16_t word;
+    OptionTicks ticks;
+  };
+  const Case cases[] = {
+      {1, {true, true}},       {5, {false, true}},     {20, {false, true}},
+      {24, {true, false}},     {100, {false, true}},   {32767, {false, false}},
+      {-1, {true, true}},      {-4, {true, true}},     {-12, {true, true}},
+      {-32768, {true, true}},  {-32756, {true, true}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    EXPECT_EQ(OptionsFromWord(c.word), c.ticks);
+    Bytes file;
+    PutRecord(file, 0, "x", c.word);
+    Settings read;
+    read.Autopause = !c.ticks.Autopause;
+    read.DragCards = !c.ticks.DragCards;
+    DecodeSettings(file, read);
+    EXPECT_EQ((OptionTicks{read.Autopause, read.DragCards}), c.ticks);
+  }
+}
+
+TEST(SettingsFile, NamesAtTheLimitsOfTheLengthByte) {
+  struct Case {
+    const char* what;
+    std::string name;
+    std::uint8_t lengthByte;
+    std::string readBack;
+  };
+  const Case cases[] = {
+      {"empty", "", 0, ""},
+      {"255 characters", std::string(255, 'a'), 255, std::string(255, 'a')},
+      {"255 two-byte characters", Repeat("ß", 255), 255, Repeat("ß", 255)},
+      {"too long to hold", std::string(300, 'b'), 255, std::string(255, 'b')},
+      {"no Windows-1252 code", "Li 李", 4, "Li ?"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Settings s;
+    s.PlayerName = c.name;
+    s.Table[3].Name = c.name;
+    const Bytes file = EncodeSettings(s);
+    EXPECT_EQ(file[0], c.lengthByte);
+    EXPECT_EQ(file[3 * 258], c.lengthByte);
+    Settings read;
+    DecodeSettings(file, read);
+    EXPECT_EQ(read.PlayerName, c.readBack);
+    EXPECT_EQ(read.Table[3].Name, c.readBack);
+    EXPECT_EQ(read.Table[4], s.Table[4]);
+  }
+}
+
+TEST(SettingsFile, RecordsCutShortLeaveTheirTargetsAsTheyWere) {
+  const Bytes whole = HandMadeFile();
+  const Settings written = HandMadeSettings();
+  for (std::size_t size : {0u, 1u, 200u, 257u, 258u, 259u, 515u, 516u, 1000u, 2837u, 2838u}) {
+    SCOPED_TRACE(size);
+    Settings read;
+    DecodeSettings(std::span(whole).first(size), read);
+    const std::size_t records = size / 258;
+    const Settings defaults;
+    const Settings& settingsFrom = records >= 1 ? written : defaults;
+    EXPECT_EQ(read.PlayerName, settingsFrom.PlayerName);
+    EXPECT_EQ(read.Autopause, settingsFrom.Autopause);
+    EXPECT_EQ(read.DragCards, settingsFrom.DragCards);
+    for (int i = 1; i <= 10; ++i) {
+      EXPECT_EQ(read.Table[i], records > static_cast<std::size_t>(i) ? written.Table[i] : defaults.Table[i]) << i;
+    }
+  }
+}
+
+TEST(SettingsFile, BytesAfterTheLastRecordAreIgnored) {
+  Bytes file = HandMadeFile();
+  PutRecord(file, 11, "Extra", 1);
+  file.push_back(0x55);
+  Settings read;
+  DecodeSettings(file, read);
+  EXPECT_EQ(read, HandMadeSettings());
+}
+
+TEST(SettingsFile, AFileReadAndWrittenAgainKeepsEveryMeaningfulByte) {
+  ScratchDir dir;
+  const auto path = dir / "tarvine2.dat";
+  const Bytes original = HandMadeFile();
+  WriteBytes(path, original);
+
+  Settings first;
+  ReadSettingsFile(path, first);
+  ASSERT_TRUE(WriteSettingsFile(path, first));
+  const Bytes once = ReadBytes(path);
+  EXPECT_TRUE(SameMeaning(original, once));
+
+  Settings second;
+  ReadSettingsFile(path, second);
+  ASSERT_TRUE(WriteSettingsFile(path, second));
+  EXPECT_EQ(ReadBytes(path), once);
+}
+
+TEST(SettingsFile, EveryNameByteSurvivesTheRoundTrip) {
+  Bytes file;
+  std::string all(255, '\0');
+  for (std::size_t i = 0; i < 255; ++i) all[i] = static_cast<char>(i + 1);
+  PutRecord(file, 0, all, 0);
+  for (std::size_t i = 1; i <= 10; ++i) PutRecord(file, i, "", 0);
+  Settings read;
+  DecodeSettings(file, read);
+  EXPECT_TRUE(SameMeaning(EncodeSettings(read), file));
+}
+
+TEST(SettingsFile, MissingFileLeavesTheSettings) {
+  ScratchDir dir;
+  Settings read = HandMadeSettings();
+  ReadSettingsFile(dir / "tarvine2.dat", read);
+  EXPECT_EQ(read, HandMadeSettings());
+}
+
+TEST(CardFaceFile, RecordIsTheLengthThenThePathBytes) {
+  const auto record = EncodeCardFace("C:\\PICS\\BACK.BMP");
+  ASSERT_TRUE(record);
+  ASSERT_EQ(record->size(), 256u);
+  EXPECT_EQ((*record)[0], 16);
+  EXPECT_EQ(std::string(record->begin() + 1, record->begin() + 17), "C:\\PICS\\BACK.BMP");
+  EXPECT_TRUE(std::all_of(record->begin() + 17, record->end(), [](std::uint8_t b) { return b == 0; }));
+  EXPECT_EQ(DecodeCardFace(*record), "C:\\PICS\\BACK.BMP");
+}
+
+TEST(CardFaceFile, PathLengthsAtTheLimit) {
+  struct Case {
+    std::string path;
+    bool stored;
+  };
+  const Case cases[] = {{"", true},
+                        {"/home/zoë/back.bmp", true},
+                        {"/" + std::string(254, 'p'), true},
+                        {"/" + std::string(255, 'p'), false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path.size());
+    const auto record = EncodeCardFace(c.path);
+    ASSERT_EQ(record.has_value(), c.stored);
+    if (record) {
+      EXPECT_EQ(DecodeCardFace(*record), c.path);
+    }
+  }
+}
+
+TEST(CardFaceFile, ShortFilesReadAsIfPaddedWithZeros) {
+  struct Case {
+    Bytes file;
+    std::string name;
+  };
+  const Case cases[] = {
+      {{}, ""},
+      {{3, 'a', 'b', 'c'}, "abc"},
+      {{5, 'a', 'b'}, std::string("ab\0\0\0", 5)},
+      {[] {
+         Bytes b(300, 'z');
+         b[0] = 2;
+         return b;
+       }(),
+       "zz"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.size());
+    EXPECT_EQ(DecodeCardFace(c.file), c.name);
+  }
+}
+
+TEST(CardFaceFile, WrittenAndReadThroughThePath) {
+  ScratchDir dir;
+  const auto path = dir / "cardface.dat";
+  EXPECT_EQ(ReadCardFaceFile(path), "");
+  ASSERT_TRUE(WriteCardFaceFile(path, "/pics/back.bmp"));
+  EXPECT_EQ(ReadBytes(path).size(), 256u);
+  EXPECT_EQ(ReadCardFaceFile(path), "/pics/back.bmp");
+
+  EXPECT_FALSE(WriteCardFaceFile(path, "/" + std::string(300, 'q')));
+  EXPECT_EQ(ReadCardFaceFile(path), "/pics/back.bmp");
+}
+
+}  // namespace
+}  // namespace tarvine
