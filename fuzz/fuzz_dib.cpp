@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const tarvine::DibError&) {
     return 0;
   }
-  if (image.Indices.size() != static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height)) {
+  if (image.Indices.size() !=
+      static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height)) {
     std::abort();
   }
   const tarvine::PaletteImage again = tarvine::ReadDib(tarvine::WriteDib(image));
