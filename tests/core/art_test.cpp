@@ -73,7 +73,8 @@ TEST(BuiltinArt, LoadsEveryPictureAndAnswersNothingForAnUnknownName) {
   EXPECT_EQ(art.BuildImage, art.BlankImage);
   EXPECT_EQ(art.Queens.Width(), 140);
   EXPECT_EQ(art.AsianGirls.Width(), 245);
-  for (int s = 1; s <= 4; ++s) EXPECT_EQ(art.SuitImages[s], Stored("Image" + std::to_string(s)).ToBitmap());
+  for (int s = 1; s <= 4; ++s)
+    EXPECT_EQ(art.SuitImages[s], Stored("Image" + std::to_string(s)).ToBitmap());
   EXPECT_EQ(art.WindowIcon.Width(), 32);
   EXPECT_NE(art.WindowIcon, art.AboutIcon);
   EXPECT_TRUE(BuiltinArtFile("NoSuchPicture").empty());
@@ -111,7 +112,8 @@ TEST(BuiltinArt, NumeralsAreBlackAboveAndRedBelowEachTheSameGlyph) {
     for (int y = 0; y < 11; ++y) {
       for (int x = 7 * rank - 7; x < 7 * rank; ++x) {
         ink.push_back(num.Pixel(x, y) != clWhite);
-        EXPECT_EQ(num.Pixel(x, y) == clBlack, num.Pixel(x, y + 11) == clRed) << "at (" << x << ", " << y << ")";
+        EXPECT_EQ(num.Pixel(x, y) == clBlack, num.Pixel(x, y + 11) == clRed)
+            << "at (" << x << ", " << y << ")";
       }
     }
     EXPECT_GE(std::count(ink.begin(), ink.end(), true), 10);
@@ -138,7 +140,8 @@ TEST(BuiltinArt, SuitSymbolsAreLeftRightSymmetricInTheirSuitColour) {
     EXPECT_EQ(ColoursIn(b, c.cell), Set({c.ink, clWhite}));
     for (int y = c.cell.top; y < c.cell.bottom; ++y) {
       for (int x = c.cell.left; x < c.cell.right; ++x) {
-        EXPECT_EQ(b.Pixel(x, y), b.Pixel(c.cell.left + c.cell.right - 1 - x, y)) << "at (" << x << ", " << y << ")";
+        EXPECT_EQ(b.Pixel(x, y), b.Pixel(c.cell.left + c.cell.right - 1 - x, y))
+            << "at (" << x << ", " << y << ")";
       }
     }
   }
@@ -156,7 +159,8 @@ TEST(BuiltinArt, AceSymbolsStandInTheMiddleOfTheirCellsOnWhite) {
       for (int x = 0; x < 35; ++x) {
         const Rgb c = aces.Pixel(left + x, y);
         if (c == clWhite) continue;
-        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1), std::max(box.bottom, y + 1)};
+        box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+               std::max(box.bottom, y + 1)};
         if (c == inks[suit - 2]) ++full;
       }
     }

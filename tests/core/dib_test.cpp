@@ -20,16 +20,19 @@ PaletteImage Sample(int bits, int width, int height) {
   image.Palette = bits == 4 ? StandardPalette16() : std::vector<Rgb>(256);
   if (bits == 8) {
     for (std::size_t i = 0; i < 256; ++i) {
-      image.Palette[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i), static_cast<std::uint8_t>(i * 7)};
+      image.Palette[i] = {static_cast<std::uint8_t>(i), static_cast<std::uint8_t>(255 - i),
+                          static_cast<std::uint8_t>(i * 7)};
     }
   }
   const int colours = 1 << bits;
-  for (int i = 0; i < width * height; ++i) image.Indices.push_back(static_cast<std::uint8_t>((i * 5 + 3) % colours));
+  for (int i = 0; i < width * height; ++i)
+    image.Indices.push_back(static_cast<std::uint8_t>((i * 5 + 3) % colours));
   return image;
 }
 
 void Put32(Bytes& b, std::size_t at, std::uint32_t v) {
-  for (int k = 0; k < 4; ++k) b[at + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v >> (8 * k));
+  for (int k = 0; k < 4; ++k)
+    b[at + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v >> (8 * k));
 }
 
 void Put16(Bytes& b, std::size_t at, std::uint16_t v) {
@@ -116,11 +119,22 @@ TEST(Dib, RejectsMalformedFilesWithAMessageThatSaysWhy) {
       {"run-length encoded", [](Bytes& b) { Put32(b, 30, 2); }, "compression 2"},
       {"top-down", [](Bytes& b) { Put32(b, 22, static_cast<std::uint32_t>(-3)); }, "top-down"},
       {"zero width", [](Bytes& b) { Put32(b, 18, 0); }, "not positive"},
-      {"negative width", [](Bytes& b) { Put32(b, 18, static_cast<std::uint32_t>(-5)); }, "not positive"},
+      {"negative width", [](Bytes& b) { Put32(b, 18, static_cast<std::uint32_t>(-5)); },
+       "not positive"},
       {"zero height", [](Bytes& b) { Put32(b, 22, 0); }, "not positive"},
-      {"size overflows", [](Bytes& b) { Put32(b, 18, 0x7FFFFFFF); Put32(b, 22, 0x7FFFFFFF); }, "too large"},
+      {"size overflows",
+       [](Bytes& b) {
+         Put32(b, 18, 0x7FFFFFFF);
+         Put32(b, 22, 0x7FFFFFFF);
+       },
+       "too large"},
       {"rows past the end", [](Bytes& b) { Put32(b, 22, 1000); }, "past the end"},
-      {"wide rows past the end", [](Bytes& b) { Put32(b, 18, 40000); Put32(b, 22, 40000); }, "past the end"},
+      {"wide rows past the end",
+       [](Bytes& b) {
+         Put32(b, 18, 40000);
+         Put32(b, 22, 40000);
+       },
+       "past the end"},
       {"last byte missing", [](Bytes& b) { b.pop_back(); }, "past the end"},
       {"pixel offset past the end", [](Bytes& b) { Put32(b, 10, 0xFFFFFFFF); }, "past the end"},
       {"pixel offset inside the palette", [](Bytes& b) { Put32(b, 10, 60); }, "inside the headers"},

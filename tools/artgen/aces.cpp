@@ -9,6 +9,7 @@
 #include "artgen/quantize.h"
 #include "artgen/registry.h"
 #include "artgen/shapes.h"
+#include "artgen/supersample.h"
 
 namespace tarvine::artgen {
 

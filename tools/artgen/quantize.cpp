@@ -37,10 +37,13 @@ Rgb Mean(const Box& box) {
   std::array<double, 3> sum{};
   double n = 0;
   for (const Entry& e : box) {
-    for (int k = 0; k < 3; ++k) sum[static_cast<std::size_t>(k)] += Channel(e.colour, k) * static_cast<double>(e.count);
+    for (int k = 0; k < 3; ++k)
+      sum[static_cast<std::size_t>(k)] += Channel(e.colour, k) * static_cast<double>(e.count);
     n += static_cast<double>(e.count);
   }
-  auto avg = [&](int k) { return static_cast<std::uint8_t>(std::lround(sum[static_cast<std::size_t>(k)] / n)); };
+  auto avg = [&](int k) {
+    return static_cast<std::uint8_t>(std::lround(sum[static_cast<std::size_t>(k)] / n));
+  };
   return {avg(0), avg(1), avg(2)};
 }
 
@@ -89,8 +92,9 @@ PaletteImage Quantize(const Bitmap& picture, const std::vector<Rgb>& pinned) {
     if (pick == boxes.size()) break;
     Box& box = boxes[pick];
     const int k = WidestChannel(box).first;
-    std::stable_sort(box.begin(), box.end(),
-                     [k](const Entry& a, const Entry& b) { return Channel(a.colour, k) < Channel(b.colour, k); });
+    std::stable_sort(box.begin(), box.end(), [k](const Entry& a, const Entry& b) {
+      return Channel(a.colour, k) < Channel(b.colour, k);
+    });
     long total = 0;
     for (const Entry& e : box) total += e.count;
     long seen = box[0].count;
@@ -130,28 +134,6 @@ PaletteImage Quantize(const Bitmap& picture, const std::vector<Rgb>& pinned) {
     }
   }
   return image;
-}
-
-Bitmap RenderSupersampled(int width, int height, int n, const std::function<Rgb(double x, double y)>& scene) {
-  Bitmap out(width, height);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      std::array<double, 3> sum{};
-      for (int j = 0; j < n; ++j) {
-        for (int i = 0; i < n; ++i) {
-          const Rgb c = scene(x + (i + 0.5) / n, y + (j + 0.5) / n);
-          sum[0] += c.r;
-          sum[1] += c.g;
-          sum[2] += c.b;
-        }
-      }
-      const double samples = n * n;
-      out.SetPixel(x, y, {static_cast<std::uint8_t>(std::lround(sum[0] / samples)),
-                          static_cast<std::uint8_t>(std::lround(sum[1] / samples)),
-                          static_cast<std::uint8_t>(std::lround(sum[2] / samples))});
-    }
-  }
-  return out;
 }
 
 }  // namespace tarvine::artgen

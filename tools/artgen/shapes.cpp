@@ -12,7 +12,8 @@ bool InPolygon(const std::vector<Point>& poly, Point p) {
   for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
     const Point a = poly[i];
     const Point b = poly[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
+      inside = !inside;
   }
   return inside;
 }
@@ -31,8 +32,8 @@ std::vector<Point> UnitHeart() {
   return pts;
 }
 
-std::vector<Point> Mapped(const std::vector<Point>& unit, double left, double top, double right, double bottom,
-                          bool flip) {
+std::vector<Point> Mapped(const std::vector<Point>& unit, double left, double top, double right,
+                          double bottom, bool flip) {
   std::vector<Point> out;
   for (Point u : unit) {
     const double v = flip ? 1 - u.y : u.y;
@@ -92,7 +93,8 @@ Shape Club(double left, double top, double right, double bottom) {
   Shape s;
   s.circles = {{{cx, top + r}, r}, {{left + r, lobesY}, r}, {{right - r, lobesY}, r}};
   // Fills the hollow where the three leaves meet.
-  s.polygons.push_back({{cx, top + r}, {left + r, lobesY}, {cx, lobesY + 0.4 * r}, {right - r, lobesY}});
+  s.polygons.push_back(
+      {{cx, top + r}, {left + r, lobesY}, {cx, lobesY + 0.4 * r}, {right - r, lobesY}});
   s.polygons.push_back(Stem(cx, lobesY - 0.1 * h, bottom, 0.04 * w, 0.2 * w));
   return s;
 }
