@@ -81,8 +81,8 @@ void OpenSuitList(const WindowState& window, CheatState& cheat, std::int16_t x, 
   } else {
     panel.Left = x;
   }
-  panel.Top = y + panel.Height > TableHeight(window) ? static_cast<std::int16_t>(y - panel.Height)
-                                                      : y;
+  panel.Top =
+      y + panel.Height > TableHeight(window) ? static_cast<std::int16_t>(y - panel.Height) : y;
   panel.Visible = true;
 }
 

@@ -156,12 +156,21 @@ INSTANTIATE_TEST_SUITE_P(
         RightClickCase{"EmptyBuildPile", true, 0, 0, {4, 2}, 16, CM::None, 4, 2, true, true},
         RightClickCase{"UsedUpStack", true, 0, 0, {3, 4}, 16, CM::None, 3, 4, true, true},
         RightClickCase{"DealButtonSlot", true, 0, 0, {2, 1}, 16, CM::None, 2, 1, true, true},
-        RightClickCase{"RowKeptBelowTheGrid", true, 1, 3, {2, {}}, 16, CM::SuitList, 2, 3, true,
+        RightClickCase{
+            "RowKeptBelowTheGrid", true, 1, 3, {2, {}}, 16, CM::SuitList, 2, 3, true, true},
+        RightClickCase{"ColumnKeptLeftOfTheGrid",
+                       true,
+                       5,
+                       1,
+                       {{}, 3},
+                       16,
+                       CM::ReservePopup,
+                       5,
+                       3,
+                       false,
                        true},
-        RightClickCase{"ColumnKeptLeftOfTheGrid", true, 5, 1, {{}, 3}, 16, CM::ReservePopup, 5,
-                       3, false, true},
-        RightClickCase{"LeftOverRowOffTheGrid", true, 5, 9, {1, {}}, 16, CM::None, 1, 9, true,
-                       true}),
+        RightClickCase{
+            "LeftOverRowOffTheGrid", true, 5, 9, {1, {}}, 16, CM::None, 1, 9, true, true}),
     [](const auto& param) { return std::string(param.param.name); });
 
 struct PlacementCase {
@@ -220,8 +229,8 @@ TEST(CheatLists, ItemAtPoint) {
                         Case{cheat.CheatList1, 0, 113, -1}, Case{cheat.CheatList1, -1, 5, -1},
                         Case{cheat.CheatList2, 0, 207, 12}, Case{cheat.CheatList2, 47, 210, 13},
                         Case{cheat.CheatList2, 0, 211, -1}, Case{cheat.CheatList2, 48, 20, -1}}) {
-    EXPECT_EQ(ItemAtPoint(c.list, c.x, c.y), c.item) << c.x << ", " << c.y << " in a list of "
-                                                     << c.list.Count;
+    EXPECT_EQ(ItemAtPoint(c.list, c.x, c.y), c.item)
+        << c.x << ", " << c.y << " in a list of " << c.list.Count;
   }
 }
 
@@ -299,12 +308,14 @@ INSTANTIATE_TEST_SUITE_P(
         ClockItemCase{"LessTimeAtZero", 0, {{LessTime, false}}, 0, "Time: 0 "},
         ClockItemCase{"DoubleMoreTime", 5, {{MoreTime, true}}, 15, "Time: 15 "},
         ClockItemCase{"DoubleLessTimeShowsMinus", 5, {{LessTime, true}}, -5, "Time: -5 "},
-        ClockItemCase{"NextClickClampsToZero", 5, {{LessTime, true}, {Spades, false}}, 0,
-                      "Time: 0 "},
-        ClockItemCase{"DoubleMoreTimePastCeiling", 9995, {{MoreTime, true}}, 10005,
-                      "Time: 10005 "},
-        ClockItemCase{"NextClickClampsToCeiling", 9995, {{MoreTime, true}, {Hearts, false}},
-                      9999, "Time: 9999 "},
+        ClockItemCase{
+            "NextClickClampsToZero", 5, {{LessTime, true}, {Spades, false}}, 0, "Time: 0 "},
+        ClockItemCase{"DoubleMoreTimePastCeiling", 9995, {{MoreTime, true}}, 10005, "Time: 10005 "},
+        ClockItemCase{"NextClickClampsToCeiling",
+                      9995,
+                      {{MoreTime, true}, {Hearts, false}},
+                      9999,
+                      "Time: 9999 "},
         ClockItemCase{"DoubleClickOnSuitRewritesTheDisplay", 7, {{Clubs, true}}, 7, "Time: 7 "},
         ClockItemCase{"NoItemSelected", 7, {{-1, false}}, 7, "Time: 7 "}),
     [](const auto& param) { return std::string(param.param.name); });
@@ -369,25 +380,24 @@ TEST_P(CheatBuildPileEdit, ChangesOneEndAndTheSuit) {
 
 INSTANTIATE_TEST_SUITE_P(
     BuildPiles, CheatBuildPileEdit,
-    ::testing::Values(
-        BuildPileCase{"ExtendedDown", CardNumber(2, 4), CardNumber(2, 9), Clubs, 2,
-                      CardNumber(3, 2), CardNumber(3, 9)},
-        BuildPileCase{"TopRankAlone", CardNumber(2, 4), CardNumber(2, 9), Spades, 9,
-                      CardNumber(1, 9), CardNumber(1, 9)},
-        BuildPileCase{"CutAbove", CardNumber(2, 4), CardNumber(2, 9), Hearts, 6,
-                      CardNumber(2, 4), CardNumber(2, 6)},
-        BuildPileCase{"ExtendedUp", CardNumber(2, 4), CardNumber(2, 9), Diamonds, 13,
-                      CardNumber(4, 4), CardNumber(4, 13)},
-        BuildPileCase{"BottomRankAlone", CardNumber(2, 4), CardNumber(2, 9), Hearts, 4,
-                      CardNumber(2, 4), CardNumber(2, 4)},
-        BuildPileCase{"SingleChangesSuit", CardNumber(3, 7), CardNumber(3, 7), Hearts, 7,
-                      CardNumber(2, 7), CardNumber(2, 7)},
-        BuildPileCase{"SingleExtendedDown", CardNumber(3, 7), CardNumber(3, 7), Hearts, 3,
-                      CardNumber(2, 3), CardNumber(2, 7)},
-        BuildPileCase{"SingleExtendedUp", CardNumber(3, 7), CardNumber(3, 7), Hearts, 12,
-                      CardNumber(2, 7), CardNumber(2, 12)},
-        BuildPileCase{"CourtRowTakesAnyRun", CardNumber(1, 11), CardNumber(1, 11), Diamonds, 1,
-                      CardNumber(4, 1), CardNumber(4, 11)}),
+    ::testing::Values(BuildPileCase{"ExtendedDown", CardNumber(2, 4), CardNumber(2, 9), Clubs, 2,
+                                    CardNumber(3, 2), CardNumber(3, 9)},
+                      BuildPileCase{"TopRankAlone", CardNumber(2, 4), CardNumber(2, 9), Spades, 9,
+                                    CardNumber(1, 9), CardNumber(1, 9)},
+                      BuildPileCase{"CutAbove", CardNumber(2, 4), CardNumber(2, 9), Hearts, 6,
+                                    CardNumber(2, 4), CardNumber(2, 6)},
+                      BuildPileCase{"ExtendedUp", CardNumber(2, 4), CardNumber(2, 9), Diamonds, 13,
+                                    CardNumber(4, 4), CardNumber(4, 13)},
+                      BuildPileCase{"BottomRankAlone", CardNumber(2, 4), CardNumber(2, 9), Hearts,
+                                    4, CardNumber(2, 4), CardNumber(2, 4)},
+                      BuildPileCase{"SingleChangesSuit", CardNumber(3, 7), CardNumber(3, 7), Hearts,
+                                    7, CardNumber(2, 7), CardNumber(2, 7)},
+                      BuildPileCase{"SingleExtendedDown", CardNumber(3, 7), CardNumber(3, 7),
+                                    Hearts, 3, CardNumber(2, 3), CardNumber(2, 7)},
+                      BuildPileCase{"SingleExtendedUp", CardNumber(3, 7), CardNumber(3, 7), Hearts,
+                                    12, CardNumber(2, 7), CardNumber(2, 12)},
+                      BuildPileCase{"CourtRowTakesAnyRun", CardNumber(1, 11), CardNumber(1, 11),
+                                    Diamonds, 1, CardNumber(4, 1), CardNumber(4, 11)}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(CheatEdits, ReserveInsertionKeepsCardOrder) {
@@ -397,11 +407,10 @@ TEST(CheatEdits, ReserveInsertionKeepsCardOrder) {
     std::vector<int> after;
   };
   const std::vector<int> reserve{3, 7, 15, 39};
-  for (const Case& c : {Case{reserve, Spades, 5, {3, 5, 7, 15, 39}},
-                        Case{reserve, Spades, 7, {3, 7, 7, 15, 39}},
-                        Case{reserve, Diamonds, 1, {3, 7, 15, 39, 40}},
-                        Case{reserve, Spades, 1, {1, 3, 7, 15, 39}},
-                        Case{{}, Hearts, 7, {20}}}) {
+  for (const Case& c :
+       {Case{reserve, Spades, 5, {3, 5, 7, 15, 39}}, Case{reserve, Spades, 7, {3, 7, 7, 15, 39}},
+        Case{reserve, Diamonds, 1, {3, 7, 15, 39, 40}}, Case{reserve, Spades, 1, {1, 3, 7, 15, 39}},
+        Case{{}, Hearts, 7, {20}}}) {
     Game game = CheatGame();
     SetReserve(game, c.before);
     CheatState cheat;
