@@ -6,38 +6,20 @@
 #include <utility>
 #include <vector>
 
+#include "recording_window.h"
+
 namespace tarvine {
 namespace {
 
 constexpr int Spades = 0, Hearts = 1, Clubs = 2, Diamonds = 3;
 constexpr int MoreTime = 4, LessTime = 5, WinGame = 6;
 
-class Redraws : public WindowEffects {
- public:
-  std::vector<std::pair<int, int>> piles;
-  void UpdatePile(std::int16_t col, std::int16_t row) override { piles.emplace_back(col, row); }
-  void ArenaUpdate() override {}
-  void PortraitSwap(int) override {}
-  void ComposeCarriedImage(const TCard&, const TCard&) override {}
-  void EndGame(bool) override {}
-};
-
-// The 52 cards and a grid of empty piles, stacks in columns 2 and 3, in cheat mode.
+// A dealt game in cheat mode.
 Game CheatGame() {
   Game game;
-  for (int suit = 1; suit <= 4; ++suit) {
-    for (int rank = 1; rank <= 13; ++rank) {
-      game.CardTable[CardNumber(suit, rank)] = {static_cast<std::uint8_t>(suit),
-                                                static_cast<std::uint8_t>(rank)};
-    }
-  }
-  for (int col = 1; col <= 4; ++col) {
-    for (int row = 1; row <= 4; ++row) {
-      TPile& pile = game.Pile(col, row);
-      pile.IsStack = col == 2 || col == 3;
-      pile.Outlined = !(pile.IsStack && row == 1);
-    }
-  }
+  game.Rng.SetState(0x0BADF00Du);
+  RecordingWindow window;
+  Deal(game, window);
   game.CheatMode = true;
   return game;
 }
@@ -123,7 +105,8 @@ TEST_P(CheatRightClick, OpensTheMenuForTheAddressedPile) {
   game.CheatMode = c.cheatMode;
   game.ReserveCount = static_cast<std::int16_t>(c.reserveCount);
   game.Pile(1, 3).Empty = false;  // a build pile with a run
-  game.Pile(2, 3).Empty = false;  // a stack still holding cards
+  game.Pile(3, 4).Empty = true;   // a used-up stack
+  game.Pile(3, 4).StackIndex = 7;
   CheatState cheat;
   cheat.CheatCol = c.keptCol;
   cheat.CheatRow = c.keptRow;
@@ -320,28 +303,32 @@ INSTANTIATE_TEST_SUITE_P(
         ClockItemCase{"NoItemSelected", 7, {{-1, false}}, 7, "Time: 7 "}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(CheatClockItems, WinGameIsReportedBeforeTheClockIsClampedAndShown) {
+TEST(CheatClockItems, WinGameEndsAndDealsBeforeTheClockIsClampedAndShown) {
   Game game = CheatGame();
   CheatState cheat;
   OpenSuitList(game.Window, cheat, 100, 100);
   game.ElapsedTime = -4;
-  int wins = 0;
+  game.Window.Panel1Caption = "Time: -4 ";
+  RecordingWindow window(&game);
   std::int32_t seen = 0;
-  cheat.CheatList1.ItemIndex = WinGame;
-  CheatList1Click(game, cheat, [&] {
-    ++wins;
+  const auto winGame = [&] {
     seen = game.ElapsedTime;
-    game.ElapsedTime = 0;
-    game.CheatMode = false;
-  });
-  EXPECT_EQ(wins, 1);
+    window.EndGame(true);
+    Deal(game, window);
+  };
+  cheat.CheatList1.ItemIndex = WinGame;
+  CheatList1Click(game, cheat, winGame);
   EXPECT_EQ(seen, -4);
+  EXPECT_EQ(window.calls.front(), "EndGame won [Time: -4 ]");
+  EXPECT_FALSE(game.CheatMode);
+  EXPECT_EQ(game.Window.Timer1Tag, 1000);
   EXPECT_EQ(game.Window.Panel1Caption, "Time: 0 ");
   EXPECT_TRUE(cheat.CheatPnl1.Visible);
 
+  window.calls.clear();
   cheat.CheatList1.ItemIndex = MoreTime;
-  CheatList1Click(game, cheat, [&] { ++wins; });
-  EXPECT_EQ(wins, 1);
+  CheatList1Click(game, cheat, winGame);
+  EXPECT_TRUE(window.calls.empty());
   EXPECT_EQ(game.ElapsedTime, 1);
 }
 
@@ -368,14 +355,14 @@ TEST_P(CheatBuildPileEdit, ChangesOneEndAndTheSuit) {
   cheat.CheatCol = 4;
   cheat.CheatRow = row;
   OpenSuitList(game.Window, cheat, 100, 100);
-  Redraws redraws;
+  RecordingWindow redraws;
 
   ChooseCard(game, cheat, redraws, c.suit, c.rank);
 
   EXPECT_EQ(pile.BottomCard, c.newBottom);
   EXPECT_EQ(pile.TopCard, c.newTop);
   EXPECT_FALSE(pile.Empty);
-  EXPECT_EQ(redraws.piles, (std::vector<std::pair<int, int>>{{4, row}}));
+  EXPECT_EQ(redraws.calls, (std::vector<std::string>{"UpdatePile 4 " + std::to_string(row)}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -417,10 +404,10 @@ TEST(CheatEdits, ReserveInsertionKeepsCardOrder) {
     cheat.CheatCol = 5;
     cheat.CheatRow = 2;
     OpenSuitList(game.Window, cheat, 100, 100);
-    Redraws redraws;
+    RecordingWindow redraws;
     ChooseCard(game, cheat, redraws, c.suit, c.rank);
     EXPECT_EQ(Reserve(game), c.after);
-    EXPECT_EQ(redraws.piles, (std::vector<std::pair<int, int>>{{5, 2}}));
+    EXPECT_EQ(redraws.calls, (std::vector<std::string>{"UpdatePile 5 2"}));
   }
 }
 
@@ -437,10 +424,12 @@ TEST(CheatEdits, RemoveTakesTheAddressedReserveCard) {
     CheatState cheat;
     cheat.CheatCol = 5;
     cheat.CheatRow = c.row;
-    Redraws redraws;
+    RecordingWindow redraws;
     Remove1Click(game, cheat, redraws);
     EXPECT_EQ(Reserve(game), c.after) << "row " << c.row;
-    EXPECT_EQ(redraws.piles.size(), c.redrawn ? 1u : 0u) << "row " << c.row;
+    EXPECT_EQ(redraws.calls,
+              c.redrawn ? std::vector<std::string>{"UpdatePile 5 1"} : std::vector<std::string>{})
+        << "row " << c.row;
   }
 }
 
@@ -455,7 +444,7 @@ TEST(CheatEdits, FaceDownStackCardIsReplacedInPlace) {
   cheat.CheatCol = 3;
   cheat.CheatRow = 3;
   OpenSuitList(game.Window, cheat, 100, 100);
-  Redraws redraws;
+  RecordingWindow redraws;
 
   ChooseCard(game, cheat, redraws, Spades, 12);
 
@@ -463,7 +452,7 @@ TEST(CheatEdits, FaceDownStackCardIsReplacedInPlace) {
   EXPECT_EQ(stack.StackIndex, 3);
   EXPECT_FALSE(stack.FaceUp);
   EXPECT_FALSE(stack.Empty);
-  EXPECT_EQ(redraws.piles, (std::vector<std::pair<int, int>>{{3, 3}}));
+  EXPECT_EQ(redraws.calls, (std::vector<std::string>{"UpdatePile 3 3"}));
 }
 
 TEST(CheatEdits, UsedUpStackHasNoSlotToReplace) {
@@ -471,15 +460,38 @@ TEST(CheatEdits, UsedUpStackHasNoSlotToReplace) {
   TPile& stack = game.Pile(2, 2);
   stack.StackCards = {{21, 22, 23, 24, 25, 26}};
   stack.StackIndex = 7;
+  stack.Empty = true;
   const TPile before = stack;
   CheatState cheat;
   cheat.CheatCol = 2;
   cheat.CheatRow = 2;
   OpenSuitList(game.Window, cheat, 100, 100);
-  Redraws redraws;
+  RecordingWindow redraws;
   ChooseCard(game, cheat, redraws, Hearts, 13);
   EXPECT_EQ(stack, before);
   EXPECT_FALSE(cheat.CheatPnl1.Visible);
+}
+
+TEST(CheatEdits, ListsLeftOpenOverADealEditTheNewGame) {
+  Game game = CheatGame();
+  game.Pile(1, 3).Empty = false;
+  CheatState cheat;
+  cheat.CheatCol = 1;
+  cheat.CheatRow = 3;
+  OpenSuitList(game.Window, cheat, 100, 100);
+  RecordingWindow window;
+  Deal(game, window);
+  ChooseCard(game, cheat, window, Clubs, 5);
+  EXPECT_TRUE(game.Pile(1, 3).Empty);
+  EXPECT_EQ(game.Pile(1, 3).TopCard, CardNumber(3, 5));
+
+  cheat.CheatCol = 2;
+  cheat.CheatRow = 4;
+  OpenSuitList(game.Window, cheat, 100, 100);
+  Deal(game, window);
+  ChooseCard(game, cheat, window, Diamonds, 11);
+  EXPECT_EQ(game.Pile(2, 4).StackCards[1], CardNumber(4, 11));
+  EXPECT_EQ(game.Pile(2, 4).StackIndex, 1);
 }
 
 TEST(CheatEdits, AnEditClosesBothListsAndClearsTheSuit) {
@@ -489,7 +501,7 @@ TEST(CheatEdits, AnEditClosesBothListsAndClearsTheSuit) {
   cheat.CheatCol = 1;
   cheat.CheatRow = 2;
   OpenSuitList(game.Window, cheat, 100, 100);
-  Redraws redraws;
+  RecordingWindow redraws;
   ChooseCard(game, cheat, redraws, Hearts, 5);
   EXPECT_FALSE(cheat.CheatPnl1.Visible);
   EXPECT_FALSE(cheat.CheatPnl2.Visible);
@@ -504,13 +516,13 @@ TEST(CheatEdits, ARankClickWithNoRankSelectedDoesNothing) {
   OpenSuitList(game.Window, cheat, 100, 100);
   Click1(game, cheat, Hearts);
   cheat.CheatList2.ItemIndex = -1;
-  Redraws redraws;
+  RecordingWindow redraws;
   CheatList2Click(game, cheat, redraws);
   EXPECT_EQ(Reserve(game), (std::vector<int>{3, 7}));
   EXPECT_EQ(cheat.CheatCard, 13);
   EXPECT_TRUE(cheat.CheatPnl1.Visible);
   EXPECT_TRUE(cheat.CheatPnl2.Visible);
-  EXPECT_TRUE(redraws.piles.empty());
+  EXPECT_TRUE(redraws.calls.empty());
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/cheat.h"
+#include "recording_window.h"
 
 namespace tarvine {
 namespace {
@@ -20,32 +21,40 @@ Clock StateOf(const Game& game, const PauseState& pause) {
 }
 
 enum class Event {
-  Move,   // an accepted move: the rules start the clock with the Tag and show Undo
-  Deal,   // the deal resets the clock
-  End,    // the end of a game stops it
-  Cheat,  // entering cheat mode
+  Move,  // a stack's card played onto an empty build pile
+  Deal,
+  End,    // what the end of a game does to the clock
+  Cheat,  // cheat mode entered
   PauseButton,
   TickActive,
   TickInactiveAutopause,
   TickInactive,
 };
 
+void PlayAMove(Game& game, WindowEffects& window) {
+  for (int col : {1, 4}) {
+    for (int row = 2; row <= 4; ++row) {
+      if (!game.Pile(col, row).Empty) continue;
+      PickCard(game, window, 2, 2, 200, 200);
+      PlaceCard(game, window, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row));
+      ASSERT_FALSE(game.Pile(col, row).Empty);
+      return;
+    }
+  }
+  FAIL() << "no empty build pile left";
+}
+
 void Apply(Game& game, PauseState& pause, Event event) {
-  WindowState& w = game.Window;
+  RecordingWindow window;
   switch (event) {
     case Event::Move:
-      w.Timer1Interval = w.Timer1Tag;
-      w.Undo1Visible = true;
+      PlayAMove(game, window);
       break;
     case Event::Deal:
-      w.Timer1Tag = 1000;
-      w.Timer1Interval = 0;
-      w.Undo1Visible = false;
-      game.ElapsedTime = 0;
-      game.CheatMode = false;
+      Deal(game, window);
       break;
     case Event::End:
-      w.Timer1Interval = 0;
+      game.Window.Timer1Interval = 0;
       break;
     case Event::Cheat:
       EnterCheatMode(game);
@@ -83,6 +92,7 @@ class ClockTransitions : public ::testing::TestWithParam<ClockCase> {};
 TEST_P(ClockTransitions, EventLeadsToState) {
   const ClockCase& c = GetParam();
   Game game;
+  game.Rng.SetState(0x13579BDFu);
   PauseState pause;
   Apply(game, pause, Event::Deal);
   for (Event e : c.before) Apply(game, pause, e);
@@ -99,9 +109,11 @@ TEST_P(ClockTransitions, EventLeadsToState) {
   EXPECT_EQ(pause.Deal1Enabled, c.state != Clock::Paused);
   const bool tick = c.event == Event::TickActive || c.event == Event::TickInactive ||
                     c.event == Event::TickInactiveAutopause;
-  const bool counted = tick && c.elapsedAfter != c.elapsed;
-  EXPECT_EQ(game.Window.Panel1Caption,
-            counted ? "Time: " + std::to_string(c.elapsedAfter) + " " : "unchanged");
+  if (tick) {
+    EXPECT_EQ(game.Window.Panel1Caption, c.elapsedAfter != c.elapsed
+                                             ? "Time: " + std::to_string(c.elapsedAfter) + " "
+                                             : "unchanged");
+  }
 }
 
 using E = Event;
