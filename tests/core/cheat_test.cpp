@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/pointer.h"
 #include "recording_window.h"
 
 namespace tarvine {
@@ -155,6 +156,38 @@ INSTANTIATE_TEST_SUITE_P(
         RightClickCase{
             "LeftOverRowOffTheGrid", true, 5, 9, {1, {}}, 16, CM::None, 1, 9, true, true}),
     [](const auto& param) { return std::string(param.param.name); });
+
+// Two right-clicks in a row through the real pointer mapping: the second keeps whatever
+// coordinate the mapping leaves alone.
+TEST(CheatRightClick, KeepsTheCoordinatesTheMappingLeavesAlone) {
+  struct Case {
+    const char* name;
+    std::int16_t x1, y1, x2, y2;
+    CheatMenu menu;
+    std::int16_t col, row;
+  };
+  for (const Case& c : {
+           Case{"BelowTheLastRowBandKeepsTheRow", 20, 200, 100, 360, CheatMenu::SuitList, 2, 3},
+           Case{"LeftOfTheFirstColumnKeepsTheReserve", 350, 10, 3, 100, CheatMenu::ReservePopup, 5,
+                2},
+           Case{"LeftOverReserveRowOpensNothing", 350, 150, 20, 360, CheatMenu::None, 1, 9},
+       }) {
+    Game game = CheatGame();
+    game.Pile(1, 3).Empty = false;
+    CheatState cheat;
+    auto rightClick = [&](std::int16_t x, std::int16_t y) {
+      cheat.CheatPnl1.Visible = false;
+      return CheatMouseDown(game, cheat, x, y, [&](std::int16_t& col, std::int16_t& row) {
+        GetPileCoordinates(x, y, game.Window.ClientWidth, game.ReserveCount,
+                           game.Window.TempPicVisible, col, row);
+      });
+    };
+    rightClick(c.x1, c.y1);
+    EXPECT_EQ(rightClick(c.x2, c.y2), c.menu) << c.name;
+    EXPECT_EQ(cheat.CheatCol, c.col) << c.name;
+    EXPECT_EQ(cheat.CheatRow, c.row) << c.name;
+  }
+}
 
 struct PlacementCase {
   const char* name;
