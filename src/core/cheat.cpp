@@ -20,6 +20,11 @@ bool IsGridPile(int col, int row) {
   return grid && !buttonSlot;
 }
 
+// A list box selects nothing when asked for an index past its items.
+void Select(CheatList& list, int index) {
+  list.ItemIndex = index >= 0 && index < list.Count ? index : -1;
+}
+
 void ShowClock(Game& game) { game.Window.Panel1Caption = ClockCaption(game.ElapsedTime); }
 
 void InsertIntoReserve(Game& game, CardRef card) {
@@ -72,6 +77,11 @@ CheatMenu CheatMouseDown(const Game& game, CheatState& cheat, std::int16_t x, st
   return CheatMenu::None;
 }
 
+void HideCheatLists(CheatState& cheat) {
+  cheat.CheatPnl1.Visible = false;
+  cheat.CheatPnl2.Visible = false;
+}
+
 void OpenSuitList(const WindowState& window, CheatState& cheat, std::int16_t x, std::int16_t y) {
   CheatPanel& panel = cheat.CheatPnl1;
   panel.Tag = 0;
@@ -91,13 +101,6 @@ int ItemAtPoint(const CheatList& list, std::int16_t x, std::int16_t y) {
   const int index = y / CheatItemHeight;
   return index < list.Count ? index : list.Count;
 }
-
-namespace {
-// A list box selects nothing when asked for an index past its items.
-void Select(CheatList& list, int index) {
-  list.ItemIndex = index >= 0 && index < list.Count ? index : -1;
-}
-}  // namespace
 
 void CheatList1MouseMove(CheatState& cheat, std::int16_t x, std::int16_t y) {
   if (cheat.CheatPnl2.Visible) return;
@@ -160,8 +163,7 @@ void CheatList2Click(Game& game, CheatState& cheat, WindowEffects& window) {
       pile.StackCards[pile.StackIndex] = card;
     }
   }
-  cheat.CheatPnl1.Visible = false;
-  cheat.CheatPnl2.Visible = false;
+  HideCheatLists(cheat);
   cheat.CheatList1.ItemIndex = -1;
   window.UpdatePile(cheat.CheatCol, cheat.CheatRow);
 }

@@ -72,6 +72,9 @@ using PileLocator = std::function<void(std::int16_t& column, std::int16_t& row)>
 CheatMenu CheatMouseDown(const Game& game, CheatState& cheat, std::int16_t x, std::int16_t y,
                          const PileLocator& locate);
 
+// Any press on the table closes both lists before it does anything else.
+void HideCheatLists(CheatState& cheat);
+
 // Opens the suit list at client (x, y), on the side where both lists fit, inside the table.
 // Add1Click calls it with the cursor position in client coordinates.
 void OpenSuitList(const WindowState& window, CheatState& cheat, std::int16_t x, std::int16_t y);

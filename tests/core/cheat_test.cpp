@@ -176,7 +176,7 @@ TEST(CheatRightClick, KeepsTheCoordinatesTheMappingLeavesAlone) {
     game.Pile(1, 3).Empty = false;
     CheatState cheat;
     auto rightClick = [&](std::int16_t x, std::int16_t y) {
-      cheat.CheatPnl1.Visible = false;
+      HideCheatLists(cheat);
       return CheatMouseDown(game, cheat, x, y, [&](std::int16_t& col, std::int16_t& row) {
         GetPileCoordinates(x, y, game.Window.ClientWidth, game.ReserveCount,
                            game.Window.TempPicVisible, col, row);
