@@ -352,7 +352,7 @@ double HairDistance(const Sample& s) {
   if (f.fringe == Fringe::Straight) hairline = std::fmax(hairline, -0.27 * s.b + 0.05 * s.b * u * u);
   if (f.fringe == Fringe::Swept) {
     const double t = Clamp01(0.5 + 0.5 * u * f.fringeSide);
-    hairline = std::fmax(hairline, -0.72 * s.b + 0.55 * s.b * std::pow(t, 1.5));
+    hairline = -0.85 * s.b + 0.7 * s.b * std::pow(t, 1.3);
   }
   if (f.fringe == Fringe::None && f.feminine && f.hairStyle != HairStyle::TiedBack) {
     // A middle parting: the hair sweeps down from it to cover the temples.
