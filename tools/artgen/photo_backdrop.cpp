@@ -1,10 +1,10 @@
-#include "photo_backdrop.h"
+#include "artgen/photo_backdrop.h"
 
 #include <cmath>
 
-#include "photo_shapes.h"
+#include "artgen/photo_shapes.h"
 
-namespace tarvine::artgen {
+namespace tarvine::artgen::photo {
 namespace {
 
 Colour Studio(const Backdrop& b, double u, double v) {
@@ -86,4 +86,4 @@ Colour ApplyTone(Tone tone, Colour c) {
   return c;
 }
 
-}  // namespace tarvine::artgen
+}  // namespace tarvine::artgen::photo

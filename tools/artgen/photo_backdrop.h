@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "photo_image.h"
+#include "artgen/photo_image.h"
 
-namespace tarvine::artgen {
+namespace tarvine::artgen::photo {
 
 enum class BackdropKind { Studio, Wall, Window, Room };
 
@@ -26,4 +26,4 @@ enum class Tone { Natural, Sepia, Mono, Purple, Golden, Warm };
 
 Colour ApplyTone(Tone tone, Colour c);
 
-}  // namespace tarvine::artgen
+}  // namespace tarvine::artgen::photo

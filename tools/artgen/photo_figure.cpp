@@ -1,11 +1,11 @@
-#include "photo_figure.h"
+#include "artgen/photo_figure.h"
 
 #include <array>
 #include <cmath>
 
-#include "photo_shapes.h"
+#include "artgen/photo_shapes.h"
 
-namespace tarvine::artgen {
+namespace tarvine::artgen::photo {
 namespace {
 
 // One sample in the figure's own frame: the face centre at the origin, units of a scale-1 pixel.
@@ -474,4 +474,4 @@ Colour ShadeFigure(const Figure& figure, double x, double y, double fw, Colour u
   return ShadeEyewear(s, c);
 }
 
-}  // namespace tarvine::artgen
+}  // namespace tarvine::artgen::photo

@@ -4,9 +4,9 @@
 
 #include <cstdint>
 
-#include "photo_image.h"
+#include "artgen/photo_image.h"
 
-namespace tarvine::artgen {
+namespace tarvine::artgen::photo {
 
 enum class HairStyle { Short, Slick, Receding, Shaved, Bob, Long, TiedBack };
 enum class Fringe { None, Straight, Swept };
@@ -62,4 +62,4 @@ struct Figure {
 // one sample in picture pixels.
 Colour ShadeFigure(const Figure& figure, double x, double y, double fw, Colour under);
 
-}  // namespace tarvine::artgen
+}  // namespace tarvine::artgen::photo

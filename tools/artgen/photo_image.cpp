@@ -1,8 +1,8 @@
-#include "photo_image.h"
+#include "artgen/photo_image.h"
 
 #include <cmath>
 
-namespace tarvine::artgen {
+namespace tarvine::artgen::photo {
 
 double Luminance(Colour c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 
@@ -48,4 +48,4 @@ void AddGrain(PhotoImage& image, int left, int top, int right, int bottom, doubl
   }
 }
 
-}  // namespace tarvine::artgen
+}  // namespace tarvine::artgen::photo

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tarvine::artgen {
+namespace tarvine::artgen::photo {
 
 struct Colour {
   double r = 0;
@@ -54,4 +54,4 @@ double ValueNoise(double x, double y, std::uint32_t seed);
 void AddGrain(PhotoImage& image, int left, int top, int right, int bottom, double strength,
               std::uint32_t seed);
 
-}  // namespace tarvine::artgen
+}  // namespace tarvine::artgen::photo

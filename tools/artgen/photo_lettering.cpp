@@ -1,10 +1,10 @@
-#include "photo_lettering.h"
+#include "artgen/photo_lettering.h"
 
 #include <array>
 #include <stdexcept>
 #include <string>
 
-namespace tarvine::artgen {
+namespace tarvine::artgen::photo {
 namespace {
 
 struct Glyph {
@@ -83,4 +83,4 @@ void DrawCentredText(PhotoImage& image, int left, int right, int y, std::string_
   }
 }
 
-}  // namespace tarvine::artgen
+}  // namespace tarvine::artgen::photo

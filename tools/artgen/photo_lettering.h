@@ -5,9 +5,9 @@
 
 #include <string_view>
 
-#include "photo_image.h"
+#include "artgen/photo_image.h"
 
-namespace tarvine::artgen {
+namespace tarvine::artgen::photo {
 
 constexpr int kLetterSpacing = 1;
 
@@ -17,4 +17,4 @@ int TextWidth(std::string_view text);
 // Draws the text with the top of its capitals at y, centred between left and right.
 void DrawCentredText(PhotoImage& image, int left, int right, int y, std::string_view text, Colour ink);
 
-}  // namespace tarvine::artgen
+}  // namespace tarvine::artgen::photo

@@ -1,11 +1,11 @@
-#include "photo_quantise.h"
+#include "artgen/photo_quantise.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
 
-namespace tarvine::artgen {
+namespace tarvine::artgen::photo {
 namespace {
 
 constexpr std::size_t kPaletteSize = 256;
@@ -154,4 +154,4 @@ PaletteImage Quantise(const PhotoImage& image, const QuantiseOptions& options) {
   return out;
 }
 
-}  // namespace tarvine::artgen
+}  // namespace tarvine::artgen::photo

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/dib.h"
-#include "photo_image.h"
+#include "artgen/photo_image.h"
 
-namespace tarvine::artgen {
+namespace tarvine::artgen::photo {
 
 struct QuantiseOptions {
   // Colours that must survive exactly (frames, lettering): a pixel that rounds to one of them
@@ -22,4 +22,4 @@ Rgb ToRgb(Colour c);
 // A palette of at most 256 entries: the exact colours, then a median cut of the others.
 PaletteImage Quantise(const PhotoImage& image, const QuantiseOptions& options);
 
-}  // namespace tarvine::artgen
+}  // namespace tarvine::artgen::photo

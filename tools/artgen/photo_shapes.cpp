@@ -1,6 +1,6 @@
-#include "photo_shapes.h"
+#include "artgen/photo_shapes.h"
 
-namespace tarvine::artgen {
+namespace tarvine::artgen::photo {
 
 double PolygonDistance(Point p, std::span<const Point> vertices) {
   double nearest = 1e300;
@@ -16,4 +16,4 @@ double PolygonDistance(Point p, std::span<const Point> vertices) {
   return inside ? -nearest : nearest;
 }
 
-}  // namespace tarvine::artgen
+}  // namespace tarvine::artgen::photo

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <span>
 
-namespace tarvine::artgen {
+namespace tarvine::artgen::photo {
 
 struct Point {
   double x = 0;
@@ -46,4 +46,4 @@ inline double SegmentDistance(Point p, Point a, Point b) {
 
 double PolygonDistance(Point p, std::span<const Point> vertices);
 
-}  // namespace tarvine::artgen
+}  // namespace tarvine::artgen::photo

@@ -1,11 +1,11 @@
-#include "photo_sheet.h"
+#include "artgen/photo_sheet.h"
 
 #include <cmath>
 
-#include "photo_quantise.h"
-#include "photo_shapes.h"
+#include "artgen/photo_quantise.h"
+#include "artgen/photo_shapes.h"
 
-namespace tarvine::artgen {
+namespace tarvine::artgen::photo {
 namespace {
 
 constexpr int kSamples = 8;  // a side: 64 samples a pixel
@@ -77,4 +77,4 @@ PaletteImage PortraitSheet(std::span<const Photo> cells) {
   return Quantise(image, {.exact = {kPortraitBorder}, .dither = 3});
 }
 
-}  // namespace tarvine::artgen
+}  // namespace tarvine::artgen::photo

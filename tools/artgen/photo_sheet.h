@@ -8,11 +8,11 @@
 
 #include "core/canvas.h"
 #include "core/dib.h"
-#include "photo_backdrop.h"
-#include "photo_figure.h"
-#include "photo_image.h"
+#include "artgen/photo_backdrop.h"
+#include "artgen/photo_figure.h"
+#include "artgen/photo_image.h"
 
-namespace tarvine::artgen {
+namespace tarvine::artgen::photo {
 
 constexpr int kCellWidth = 35;
 constexpr int kCellHeight = 60;
@@ -38,4 +38,4 @@ Colour ToColour(Rgb c);
 // Cells side by side, each framed in the portrait border, quantised to one palette.
 PaletteImage PortraitSheet(std::span<const Photo> cells);
 
-}  // namespace tarvine::artgen
+}  // namespace tarvine::artgen::photo

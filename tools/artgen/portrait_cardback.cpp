@@ -2,12 +2,14 @@
 
 #include <array>
 
-#include "photo_quantise.h"
-#include "photo_sheet.h"
-#include "registry.h"
+#include "artgen/photo_quantise.h"
+#include "artgen/photo_sheet.h"
+#include "artgen/registry.h"
 
 namespace tarvine::artgen {
 namespace {
+
+using namespace photo;
 
 constexpr int kWidth = 55;
 constexpr int kHeight = 80;

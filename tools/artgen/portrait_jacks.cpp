@@ -1,10 +1,12 @@
 // The Jacks: two young men and two older ones.
 
-#include "photo_sheet.h"
-#include "registry.h"
+#include "artgen/photo_sheet.h"
+#include "artgen/registry.h"
 
 namespace tarvine::artgen {
 namespace {
+
+using namespace photo;
 
 Photo Tuft() {
   Photo p;

@@ -1,10 +1,12 @@
 // The Kings: four young men.
 
-#include "photo_sheet.h"
-#include "registry.h"
+#include "artgen/photo_sheet.h"
+#include "artgen/registry.h"
 
 namespace tarvine::artgen {
 namespace {
+
+using namespace photo;
 
 Photo Spectacles() {
   Photo p;

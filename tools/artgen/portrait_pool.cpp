@@ -1,10 +1,12 @@
 // The seven women from whom each deal draws the Queen of Hearts.
 
-#include "photo_sheet.h"
-#include "registry.h"
+#include "artgen/photo_sheet.h"
+#include "artgen/registry.h"
 
 namespace tarvine::artgen {
 namespace {
+
+using namespace photo;
 
 // What the seven have in common: dark hair, a smile, the same studio.
 Figure Sitter(std::uint32_t seed) {

@@ -1,12 +1,14 @@
 // The Queens: a lettered panel, the cell that each deal overwrites, and two young women.
 
-#include "photo_lettering.h"
-#include "photo_quantise.h"
-#include "photo_sheet.h"
-#include "registry.h"
+#include "artgen/photo_lettering.h"
+#include "artgen/photo_quantise.h"
+#include "artgen/photo_sheet.h"
+#include "artgen/registry.h"
 
 namespace tarvine::artgen {
 namespace {
+
+using namespace photo;
 
 constexpr Rgb kCream{0xF4, 0xEC, 0xD0};
 constexpr Rgb kPanelBlue{0x24, 0x48, 0xC8};
