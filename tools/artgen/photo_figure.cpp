@@ -148,6 +148,12 @@ Colour ShadeBody(const Sample& s, Colour under) {
 // Hair that hangs behind the head and neck; in front, the part that falls over the shoulders.
 Colour ShadeLongHair(const Sample& s, Colour under, Colour hair, bool front) {
   const Figure& f = s.f;
+  if (f.hairStyle == HairStyle::TiedBack && !front) {
+    // A knot of hair high at the back of the head, seen over the crown.
+    const double d = EllipseDistance(s.x, s.y, s.a * 0.45, -1.08 * s.b, s.a * 0.42, s.b * 0.3);
+    const double lit = 0.6 + 0.4 * Gauss(s.x, s.y, s.a * 0.3, -1.2 * s.b, 1.2, 0.8);
+    return Mix(under, hair * lit + Colour{0.1, 0.1, 0.12} * (lit - 0.6), s.Cover(d));
+  }
   if (f.hairStyle != HairStyle::Long && f.hairStyle != HairStyle::Bob) return under;
   if (front && s.y < ShoulderLine(s, s.x) - 1.5) return under;
   const double rx = s.a * (1.18 + 0.12 * f.hairVolume);
@@ -246,9 +252,9 @@ Colour ShadeFace(const Sample& s, Colour under) {
   // Cheeks: a soft highlight over the cheekbone, a hollow below it.
   for (double side : {-1.0, 1.0}) {
     const double cx = side * s.a * 0.55 + shift;
-    colour = colour * (1 + 0.05 * Gauss(s.x, s.y, cx, 0.22 * s.b, 1.6, 1.1));
+    colour = colour * (1 + (0.05 + 0.08 * f.smile) * Gauss(s.x, s.y, cx, (0.26 - 0.06 * f.smile) * s.b, 1.6, 1.1));
     darken(0.07 * Gauss(s.x, s.y, side * s.a * 0.72 + shift, 0.5 * s.b, 1.2, 1.8));
-    if (f.feminine) colour = Mix(colour, Hex(0xE07A78) * light, 0.12 * Gauss(s.x, s.y, cx, 0.3 * s.b, 1.6, 1.1));
+    if (f.feminine) colour = Mix(colour, Hex(0xE07A78) * light, 0.2 * Gauss(s.x, s.y, cx, 0.3 * s.b, 1.6, 1.1));
   }
 
   // Eyes in their sockets, with brows above.
@@ -288,31 +294,31 @@ Colour ShadeFace(const Sample& s, Colour under) {
 
   // The mouth: a curved parting line, lips, and teeth in a broad smile.
   const double mouthY = 0.6 * s.b;
-  const double mouthHalf = s.a * (0.3 + 0.14 * f.smile);
+  const double mouthHalf = s.a * (0.3 + 0.2 * f.smile);
   const double mouthX = shift;
   const double mx = (s.x - mouthX) / mouthHalf;
   if (std::fabs(mx) < 1.3) {
     const double taper = Smoothstep(1.15, 0.75, std::fabs(mx));
-    const double lift = f.smile * 1.25;
-    const double line = mouthY + lift * 0.35 - lift * mx * mx;
+    const double lift = f.smile * 1.7;
+    const double line = mouthY + lift * 0.3 - lift * mx * mx;
     const double open = f.teeth ? f.smile * 0.5 * (1 - mx * mx) : 0;
     const double upperLip = Gauss(0, s.y, 0, line - 0.45, 1, 0.4) * taper;
     const double lowerLip = Gauss(0, s.y, 0, line + open + 0.55, 1, 0.45) * taper;
-    const Colour lip = Mix(colour, f.lips * (0.55 + 0.5 * light), f.feminine ? 0.85 : 0.55);
+    const Colour lip = Mix(colour, f.lips * (0.55 + 0.5 * light), f.feminine ? 0.6 : 0.35);
     colour = Mix(colour, lip, 0.35 * upperLip);
-    colour = Mix(colour, lip * 1.08, 0.7 * lowerLip);
+    colour = Mix(colour, lip * 1.08, 0.45 * lowerLip);
     if (open > 0.05 && s.y > line && s.y < line + open) {
       const double inTeeth = Smoothstep(0, 0.15, s.y - line) * Smoothstep(0, 0.15, line + open - s.y) * taper;
-      colour = Mix(colour, Hex(0xE8DED0) * (0.55 + 0.35 * light), inTeeth);
+      colour = Mix(colour, Hex(0xE8DED0) * (0.5 + 0.3 * light), 0.85 * inTeeth);
     }
-    const double parting = Gauss(0, s.y, 0, line, 1, 0.22) + (open > 0 ? Gauss(0, s.y, 0, line + open, 1, 0.15) * 0.3 : 0);
+    const double parting = Gauss(0, s.y, 0, line, 1, 0.25);
     colour = Mix(colour, f.lips * 0.22, std::fmin(1.0, parting) * 0.92 * taper);
     // Smile creases at the corners.
     for (double side : {-1.0, 1.0}) {
       darken(f.smile * 0.14 * Gauss(s.x, s.y, mouthX + side * mouthHalf * 1.12, line - lift * 0.8, 0.35, 0.6));
     }
   }
-  darken(0.1 * Gauss(s.x, s.y, mouthX, mouthY + 1.9, 1.3, 0.4));  // under the lower lip
+  darken(0.06 * Gauss(s.x, s.y, mouthX, mouthY + 2.0, 1.3, 0.4));  // under the lower lip
 
   if (f.age > 0) {
     for (double side : {-1.0, 1.0}) {
@@ -389,14 +395,14 @@ Colour ShadeHair(const Sample& s, Colour under) {
   const double sheen = Gauss(s.x, s.y, f.lightX * s.a * 0.5, -0.75 * s.b, s.a * 0.45, s.b * 0.18);
 
   if (f.hairStyle == HairStyle::Shaved) {
-    // Stubble: skin darkened by the hair beneath it.
-    const double cover = s.Cover(distance);
-    Colour colour = Mix(LitSkin(f.skin, 0.25 + 0.85 * light), hair, 0.4 + 0.1 * strands);
+    // Stubble: skin darkened by the hair beneath it, fading out at the hairline.
+    const double cover = Smoothstep(0.9, -0.9, distance) * s.Cover(FaceAt(s).distance - 0.6);
+    Colour colour = Mix(LitSkin(f.skin, 0.25 + 0.85 * light), hair, 0.5 + 0.15 * strands);
     under = Mix(under, colour, cover);
     if (f.tuft) {
-      const std::array<Point, 5> lock{{{-0.9, -0.58 * s.b}, {-0.5, -0.92 * s.b}, {0.5, -1.1 * s.b},
-                                       {1.4, -1.0 * s.b}, {0.5, -0.62 * s.b}}};
-      const double d = PolygonDistance({s.x, s.y}, lock) - 0.2 + 0.6 * (strands - 0.5);
+      const std::array<Point, 6> lock{{{-1.6, -0.72 * s.b}, {-1.4, -1.08 * s.b}, {-0.4, -1.36 * s.b},
+                                       {1.0, -1.3 * s.b}, {1.8, -1.02 * s.b}, {0.9, -0.7 * s.b}}};
+      const double d = PolygonDistance({s.x, s.y}, lock) - 0.2 + 0.8 * (strands - 0.5);
       under = Mix(under, hair * (0.6 + 0.5 * light + 0.3 * strands), s.Cover(d));
     }
     return under;
@@ -404,7 +410,7 @@ Colour ShadeHair(const Sample& s, Colour under) {
   const double cover = s.Cover(distance);
   if (cover <= 0) return under;
   Colour colour = hair * (0.45 + 0.55 * light + 0.28 * (strands - 0.5));
-  colour = colour + (hair + Colour{0.1, 0.1, 0.12}) * (0.45 * sheen);
+  colour = colour + (hair * 0.6 + Colour{0.16, 0.16, 0.19}) * (0.55 * sheen);
   // Hair thins to the skin along the hairline.
   const double soft = Smoothstep(-0.9, 0.2, distance) * 0.35;
   return Mix(under, colour, cover * (1 - soft));
@@ -461,7 +467,7 @@ Colour ShadeFigure(const Figure& figure, double x, double y, double fw, Colour u
   const Sample s{figure, (x - figure.x) / figure.scale, (y - figure.y) / figure.scale,
                  fw / figure.scale, figure.faceWidth, figure.faceHeight};
   // Nothing of the figure lies above its hair.
-  if (s.y < -s.b * 1.4) return under;
+  if (s.y < -s.b * 1.5) return under;
   const Colour hair = figure.greying ? Mix(figure.hair, Hex(0xB8B2AA), 0.55) : figure.hair;
   Colour c = ShadeLongHair(s, under, hair, false);
   c = ShadeNeck(s, c);
