@@ -70,7 +70,7 @@ Colour ShadeBody(const Sample& s, Colour under) {
   }
   if (f.clothing == Clothing::Sweater) {
     const double knit = ValueNoise(s.x * 1.6, s.y * 0.9, f.seed + 11);
-    cloth = cloth * (0.9 + 0.2 * knit);
+    cloth = cloth * (0.94 + 0.12 * knit);
   }
   // Folds: a few soft creases from the shoulders towards the middle.
   cloth = cloth * (0.94 + 0.12 * ValueNoise(s.x * 0.35 + depth * 0.25, s.y * 0.2, f.seed + 12));
