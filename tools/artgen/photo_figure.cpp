@@ -53,15 +53,84 @@ double ShoulderLine(const Sample& s, double x) {
   return top + 9.0 + (std::fabs(x) - ShoulderHalf(s)) * 3.0;
 }
 
+// What the parts of the clothing share at one sample.
+struct Torso {
+  double top;       // the shoulder line's highest point
+  double light;     // the cloth's lighting
+  double neckHalf;
+  double depth;     // how far below the top the sample lies
+};
+
+Colour ShadeSuitOpening(const Sample& s, const Torso& t, Colour colour) {
+  // The jacket's V shows the shirt and the tie; lapels catch the light along their edge.
+  const double half = t.neckHalf * 1.25 * Clamp01(1 - (t.depth + 1.0) / 15.0);
+  const double inV = std::fabs(s.x) - half;
+  const Colour shirt = s.f.shirt * (0.55 + 0.5 * t.light);
+  const double lapel = Gauss(inV, 0, 1.1, 0, 0.7, 1);
+  colour = Mix(colour * (1 + 0.35 * lapel), shirt, s.Cover(inV));
+  return colour * (1 - 0.35 * Gauss(inV, 0, 0.2, 0, 0.35, 1));
+}
+
+Colour ShadeCollar(const Sample& s, const Torso& t, Colour colour) {
+  for (double side : {-1.0, 1.0}) {
+    const std::array<Point, 3> collar{{{side * t.neckHalf * 1.05, t.top - 0.8},
+                                       {side * (t.neckHalf + 1.6), t.top + 3.2},
+                                       {side * 0.3, t.top + 1.8}}};
+    const double d = PolygonDistance({s.x, s.y}, collar);
+    colour = Mix(colour, s.f.shirt * (0.6 + 0.55 * t.light), s.Cover(d));
+    if (d > 0) colour = colour * (1 - 0.3 * Gauss(d, 0, 0.35, 0, 0.35, 1));
+  }
+  return colour;
+}
+
+// A blouse's scoop or a sweater's crew neck, showing the skin, with a necklace if worn.
+Colour ShadeNeckline(const Sample& s, const Torso& t, Colour colour) {
+  const Figure& f = s.f;
+  const bool scoop = f.clothing == Clothing::Blouse;
+  const double ry = scoop ? 5.0 : 2.6;
+  const double rx = t.neckHalf * (scoop ? 1.9 : 1.35);
+  const double neckline = EllipseDistance(s.x, s.y, 0, t.top - 0.5, rx, ry);
+  const double chest = 0.4 + 0.65 * Lambert(f, s.x / (rx * 2.5), -0.2, 1);
+  colour = Mix(colour, LitSkin(f.skin, chest) * 0.92, s.Cover(neckline));
+  // The hem stands off the skin.
+  if (s.y > t.top) colour = colour * (1 - 0.25 * Gauss(neckline, 0, 0.25, 0, 0.45, 1));
+  if (f.neckwear == Neckwear::Necklace && s.y > t.top) {
+    const double chain = EllipseDistance(s.x, s.y, 0, t.top - 0.5, rx * 0.75, ry * 0.8);
+    colour = Mix(colour, Hex(0xF4F0E6) * (0.7 + 0.5 * t.light), 0.7 * Gauss(chain, 0, 0, 0, 0.3, 1));
+  }
+  return colour;
+}
+
+Colour ShadeTie(const Sample& s, const Torso& t, Colour colour) {
+  const double top = t.top;
+  const std::array<Point, 4> knot{{{-0.95, top + 0.2}, {0.95, top + 0.2}, {0.6, top + 2.0}, {-0.6, top + 2.0}}};
+  const std::array<Point, 5> blade{{{-0.6, top + 2.0}, {0.6, top + 2.0}, {1.7, top + 13.5}, {0, top + 15.5}, {-1.7, top + 13.5}}};
+  const double dk = PolygonDistance({s.x, s.y}, knot);
+  const double db = PolygonDistance({s.x, s.y}, blade);
+  // Rounded across, brighter on the lit side, the knot's lower edge in shadow.
+  const double round = 0.65 + 0.45 * (1 - std::fabs(s.x) / 1.8) + (s.x * s.f.lightX < 0 ? 0.15 : 0);
+  Colour tie = s.f.tie * round * (0.75 + 0.35 * t.light);
+  if (db < 0) tie = tie * (1 - 0.35 * Gauss(dk, 0, 0, 0, 0.25, 1));
+  return Mix(colour, tie, s.Cover(std::fmin(dk, db)));
+}
+
+Colour ShadeBowTie(const Sample& s, const Torso& t, Colour colour) {
+  const double y = t.top + 1.0;
+  const std::array<Point, 3> left{{{-0.3, y}, {-3.1, y - 1.5}, {-3.0, y + 1.6}}};
+  const std::array<Point, 3> right{{{0.3, y}, {3.1, y - 1.5}, {3.0, y + 1.6}}};
+  const double d = std::fmin(PolygonDistance({s.x, s.y}, left), PolygonDistance({s.x, s.y}, right));
+  const double sheen = 0.7 + 0.5 * Gauss(s.x, s.y, -1.8, y - 0.6, 1.0, 0.6);
+  colour = Mix(colour, s.f.tie * sheen, s.Cover(d));
+  return Mix(colour, s.f.tie * 0.8, s.Cover(EllipseDistance(s.x, s.y, 0, y, 0.75, 0.9)));
+}
+
 Colour ShadeBody(const Sample& s, Colour under) {
   const Figure& f = s.f;
-  const double edge = ShoulderLine(s, s.x) - s.y;
-  const double cover = s.Cover(edge);
+  const double cover = s.Cover(ShoulderLine(s, s.x) - s.y);
   if (cover <= 0) return under;
-  const double top = ShoulderTop(s);
-  const double t = std::clamp(s.x / (ShoulderHalf(s) * 1.15), -0.98, 0.98);
-  const double light = 0.45 + 0.7 * Lambert(f, t, -0.35, std::sqrt(1 - t * t));
-  const double depth = s.y - top;
+  const double across = std::clamp(s.x / (ShoulderHalf(s) * 1.15), -0.98, 0.98);
+  const Torso t{ShoulderTop(s), 0.45 + 0.7 * Lambert(f, across, -0.35, std::sqrt(1 - across * across)),
+                s.a * 0.6, s.y - ShoulderTop(s)};
 
   Colour cloth = f.clothes;
   if (f.clothing == Clothing::StripedShirt) {
@@ -73,75 +142,25 @@ Colour ShadeBody(const Sample& s, Colour under) {
     cloth = cloth * (0.94 + 0.12 * knit);
   }
   // Folds: a few soft creases from the shoulders towards the middle.
-  cloth = cloth * (0.94 + 0.12 * ValueNoise(s.x * 0.35 + depth * 0.25, s.y * 0.2, f.seed + 12));
-
-  const double neckHalf = s.a * 0.6;
+  cloth = cloth * (0.94 + 0.12 * ValueNoise(s.x * 0.35 + t.depth * 0.25, s.y * 0.2, f.seed + 12));
   // The neck's shadow falls on the collar and chest.
-  Colour colour = cloth * light * (1 - 0.3 * Gauss(s.x, s.y, f.lightX * -1.2, top + 0.5, neckHalf * 1.4, 2.0));
+  Colour colour = cloth * t.light * (1 - 0.3 * Gauss(s.x, s.y, f.lightX * -1.2, t.top + 0.5, t.neckHalf * 1.4, 2.0));
 
-  auto openingHalf = [&](double depthBelow, double width, double length) {
-    return width * Clamp01(1 - depthBelow / length);
-  };
-
-  if (f.clothing == Clothing::Suit) {
-    // The jacket's V shows the shirt and the tie; lapels catch the light along their edge.
-    const double half = openingHalf(depth + 1.0, neckHalf * 1.25, 15.0);
-    const double inV = std::fabs(s.x) - half;
-    const Colour shirt = f.shirt * (0.55 + 0.5 * light);
-    const double lapel = Gauss(inV, 0, 1.1, 0, 0.7, 1);
-    colour = Mix(colour * (1 + 0.35 * lapel), shirt, Coverage(inV, s.fw));
-    colour = colour * (1 - 0.35 * Gauss(inV, 0, 0.2, 0, 0.35, 1));
+  switch (f.clothing) {
+    case Clothing::Suit:
+      colour = ShadeCollar(s, t, ShadeSuitOpening(s, t, colour));
+      break;
+    case Clothing::Shirt:
+    case Clothing::StripedShirt:
+      colour = ShadeCollar(s, t, colour);
+      break;
+    case Clothing::Blouse:
+    case Clothing::Sweater:
+      colour = ShadeNeckline(s, t, colour);
+      break;
   }
-  if (f.clothing == Clothing::Shirt || f.clothing == Clothing::StripedShirt ||
-      f.clothing == Clothing::Suit) {
-    // Collar points on either side of the knot.
-    for (double side : {-1.0, 1.0}) {
-      const std::array<Point, 3> collar{{{side * neckHalf * 1.05, top - 0.8},
-                                         {side * (neckHalf + 1.6), top + 3.2},
-                                         {side * 0.3, top + 1.8}}};
-      const double d = PolygonDistance({s.x, s.y}, collar);
-      const Colour white = f.shirt * (0.6 + 0.55 * light);
-      colour = Mix(colour, white, s.Cover(d));
-      colour = colour * (1 - 0.3 * Gauss(d, 0, 0.35, 0, 0.35, 1) * (d > 0 ? 1 : 0));
-    }
-  }
-  if (f.clothing == Clothing::Blouse || f.clothing == Clothing::Sweater) {
-    const double ry = f.clothing == Clothing::Blouse ? 5.0 : 2.6;
-    const double rx = f.clothing == Clothing::Blouse ? neckHalf * 1.9 : neckHalf * 1.35;
-    const double neckline = EllipseDistance(s.x, s.y, 0, top - 0.5, rx, ry);
-    const double chest = 0.4 + 0.65 * Lambert(f, s.x / (rx * 2.5), -0.2, 1);
-    const Colour skin = LitSkin(f.skin, chest) * 0.92;
-    colour = Mix(colour * (1 - 0.2 * Gauss(s.x, s.y, f.lightX * -1.2, top + 0.5, neckHalf * 1.4, 2.0)), skin,
-                 s.Cover(neckline));
-    // The hem of the neckline stands off the skin.
-    if (s.y > top) colour = colour * (1 - 0.25 * Gauss(neckline, 0, 0.25, 0, 0.45, 1));
-    if (f.neckwear == Neckwear::Necklace) {
-      const double chain = EllipseDistance(s.x, s.y, 0, top - 0.5, rx * 0.75, ry * 0.8);
-      const double bead = 0.7 * Gauss(chain, 0, 0, 0, 0.3, 1) * (s.y > top ? 1 : 0);
-      colour = Mix(colour, Hex(0xF4F0E6) * (0.7 + 0.5 * light), bead);
-    }
-  }
-  if (f.neckwear == Neckwear::Tie) {
-    const std::array<Point, 4> knot{{{-0.95, top + 0.2}, {0.95, top + 0.2}, {0.6, top + 2.0}, {-0.6, top + 2.0}}};
-    const std::array<Point, 5> blade{{{-0.6, top + 2.0}, {0.6, top + 2.0}, {1.7, top + 13.5}, {0, top + 15.5}, {-1.7, top + 13.5}}};
-    const double dk = PolygonDistance({s.x, s.y}, knot);
-    const double db = PolygonDistance({s.x, s.y}, blade);
-    const double d = std::fmin(dk, db);
-    const double round = 0.65 + 0.45 * (1 - std::fabs(s.x) / 1.8) + 0.15 * (s.x * f.lightX < 0 ? 1 : 0);
-    Colour tie = f.tie * round * (0.75 + 0.35 * light);
-    tie = tie * (1 - 0.35 * Gauss(dk, 0, 0, 0, 0.25, 1) * (db < 0 ? 1 : 0));
-    colour = Mix(colour, tie, s.Cover(d));
-  }
-  if (f.neckwear == Neckwear::BowTie) {
-    const double y = top + 1.0;
-    const std::array<Point, 3> left{{{-0.3, y}, {-3.1, y - 1.5}, {-3.0, y + 1.6}}};
-    const std::array<Point, 3> right{{{0.3, y}, {3.1, y - 1.5}, {3.0, y + 1.6}}};
-    const double d = std::fmin(PolygonDistance({s.x, s.y}, left), PolygonDistance({s.x, s.y}, right));
-    const double dk = EllipseDistance(s.x, s.y, 0, y, 0.75, 0.9);
-    const double sheen = 0.7 + 0.5 * Gauss(s.x, s.y, -1.8, y - 0.6, 1.0, 0.6);
-    colour = Mix(colour, f.tie * sheen, s.Cover(d));
-    colour = Mix(colour, f.tie * 0.8, s.Cover(dk));
-  }
+  if (f.neckwear == Neckwear::Tie) colour = ShadeTie(s, t, colour);
+  if (f.neckwear == Neckwear::BowTie) colour = ShadeBowTie(s, t, colour);
   return Mix(under, colour, cover);
 }
 
