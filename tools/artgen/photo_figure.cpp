@@ -430,6 +430,12 @@ Colour ShadeHair(const Sample& s, Colour under) {
   if (cover <= 0) return under;
   Colour colour = hair * (0.45 + 0.55 * light + 0.28 * (strands - 0.5));
   colour = colour + (hair * 0.6 + Colour{0.16, 0.16, 0.19}) * (0.55 * sheen);
+  if (f.hairStyle == HairStyle::Slick) {
+    // A side parting, combed flat: a dark line with a glint beside it.
+    const double part = -0.38 * s.a;
+    colour = colour * (1 - 0.45 * Gauss(s.x, 0, part, 0, 0.3, 1) * Smoothstep(-0.45 * s.b, -0.7 * s.b, s.y));
+    colour = colour + Colour{0.2, 0.2, 0.22} * (0.4 * Gauss(s.x, s.y, part + 1.0, -0.85 * s.b, 0.6, 0.9));
+  }
   // Hair thins to the skin along the hairline.
   const double soft = Smoothstep(-0.9, 0.2, distance) * 0.35;
   return Mix(under, colour, cover * (1 - soft));
