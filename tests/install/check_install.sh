@@ -43,7 +43,13 @@ if command -v shellcheck >/dev/null; then
   shellcheck -s sh "$P/bin/tarvine" || fail "shellcheck finds fault with the launcher"
 fi
 
-desktop-file-validate "$P/share/applications/$APP_ID.desktop" || fail "desktop entry"
+entry=$P/share/applications/$APP_ID.desktop
+desktop-file-validate "$entry" || fail "desktop entry"
+[ -x "$P/bin/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")" ] ||
+  fail "the desktop entry does not start the installed launcher"
+[ "$(sed -n 's/^Icon=//p' "$entry")" = "$APP_ID" ] || fail "the desktop entry names another icon"
+grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" \
+  "$P/share/metainfo/$APP_ID.metainfo.xml" || fail "the metainfo does not launch the desktop entry"
 appstreamcli validate --no-net "$P/share/metainfo/$APP_ID.metainfo.xml" >"$WORK/appstream.log" ||
   { cat "$WORK/appstream.log" >&2; fail "metainfo"; }
 
