@@ -83,6 +83,7 @@ TEST_F(PickCardTest, ReserveRunsContinueInSuitAndRankButStopAtTheEnd) {
     int count;
   };
   SetReserve({{H, 3}, {H, 4}, {H, 5}, {H, 9}, {C, 2}, {D, 4}, {D, 5}});
+  game.Deck[8] = Ref({D, 6});  // beyond the reserve's end: never part of a run
   const Case cases[] = {
       {1, "3H", "5H", 3}, {2, "4H", "5H", 2}, {3, "5H", "5H", 1}, {4, "9H", "9H", 1},
       {5, "2C", "2C", 1}, {6, "4D", "5D", 2}, {7, "5D", "5D", 1},
