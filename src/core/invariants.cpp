@@ -5,7 +5,9 @@
 namespace tarvine {
 namespace {
 
-std::string At(int col, int row) { return "(" + std::to_string(col) + ", " + std::to_string(row) + ")"; }
+std::string At(int col, int row) {
+  return "(" + std::to_string(col) + ", " + std::to_string(row) + ")";
+}
 
 // A place on the table, spelt out only when a fault is reported.
 struct Where {
@@ -17,7 +19,8 @@ struct Where {
 bool Valid(CardRef ref) { return ref >= 1 && ref <= 52; }
 
 std::string CheckPileRefs(const TPile& p, Where where) {
-  if (!Valid(p.TopCard) || !Valid(p.BottomCard)) return where.Text() + ": card reference out of range";
+  if (!Valid(p.TopCard) || !Valid(p.BottomCard))
+    return where.Text() + ": card reference out of range";
   for (CardRef r : p.StackCards) {
     if (!Valid(r)) return where.Text() + ": stack card reference out of range";
   }
@@ -42,7 +45,8 @@ std::string CheckReferences(const Game& game) {
   if (!Valid(game.MoveBottom) || !Valid(game.MoveTop)) return "carried run reference out of range";
   for (int col = 1; col <= 4; ++col) {
     for (int row = 1; row <= 4; ++row) {
-      if (std::string f = CheckPileRefs(game.Pile(col, row), {"pile", col, row}); !f.empty()) return f;
+      if (std::string f = CheckPileRefs(game.Pile(col, row), {"pile", col, row}); !f.empty())
+        return f;
     }
   }
   for (const TPile* p : {&game.SourceCopy, &game.TargetCopy, &game.UndoSource, &game.UndoTarget}) {
@@ -66,7 +70,8 @@ class Tally {
     return "";
   }
   std::string Add(CardRef ref, Where where) {
-    if (++seen_[ref] > 1) return "card " + std::to_string(ref) + " seen twice, again at " + where.Text();
+    if (++seen_[ref] > 1)
+      return "card " + std::to_string(ref) + " seen twice, again at " + where.Text();
     return "";
   }
   int Seen(int n) const { return seen_[static_cast<std::size_t>(n)]; }
@@ -84,22 +89,26 @@ std::string CountGrid(const Game& game, Tally& tally) {
       const Where where{"pile", col, row};
       const bool button = (col == 2 || col == 3) && row == 1;
       if (button) {
-        if (!p.Empty || p.Outlined) return where.Text() + ": a button slot holds cards or an outline";
+        if (!p.Empty || p.Outlined)
+          return where.Text() + ": a button slot holds cards or an outline";
         continue;
       }
       if (p.IsStack != (col == 2 || col == 3)) return where.Text() + ": wrong IsStack";
       const bool source = carrying && game.SourceCol == col && game.SourceRow == row;
       if (p.IsStack) {
         if (p.Empty) {
-          if (p.StackIndex != (source ? 6 : 7)) return where.Text() + ": empty stack on slot " + std::to_string(p.StackIndex);
+          if (p.StackIndex != (source ? 6 : 7))
+            return where.Text() + ": empty stack on slot " + std::to_string(p.StackIndex);
           continue;
         }
-        if (p.StackIndex < 1 || p.StackIndex > 6) return where.Text() + ": stack on slot " + std::to_string(p.StackIndex);
+        if (p.StackIndex < 1 || p.StackIndex > 6)
+          return where.Text() + ": stack on slot " + std::to_string(p.StackIndex);
         for (int slot = p.StackIndex + (source ? 1 : 0); slot <= 6; ++slot) {
           if (std::string f = tally.Add(p.StackCards[slot], where); !f.empty()) return f;
         }
       } else if (!p.Empty) {
-        if (row == 1 && game.Card(p.BottomCard).Rank <= 10) return where.Text() + ": court pile starts below a Jack";
+        if (row == 1 && game.Card(p.BottomCard).Rank <= 10)
+          return where.Text() + ": court pile starts below a Jack";
         if (std::string f = tally.AddRun(p.BottomCard, p.TopCard, where); !f.empty()) return f;
       }
     }
@@ -108,7 +117,8 @@ std::string CountGrid(const Game& game, Tally& tally) {
 }
 
 std::string CountReserveAndHand(const Game& game, Tally& tally) {
-  if (game.ReserveCount < 0 || game.ReserveCount > 16) return "ReserveCount " + std::to_string(game.ReserveCount);
+  if (game.ReserveCount < 0 || game.ReserveCount > 16)
+    return "ReserveCount " + std::to_string(game.ReserveCount);
   for (int i = 1; i <= game.ReserveCount; ++i) {
     if (i > 1 && game.Card(game.Deck[i - 1]).Number() >= game.Card(game.Deck[i]).Number()) {
       return "reserve out of order at " + std::to_string(i);
@@ -117,14 +127,16 @@ std::string CountReserveAndHand(const Game& game, Tally& tally) {
   }
   if (!game.Window.TempPicVisible) return "";
   if (game.SourceCol != 5) {
-    if (game.MoveCount != 1) return "a run from a grid pile counts " + std::to_string(game.MoveCount);
-    return tally.AddRun(game.MoveBottom, game.MoveTop, {"hand from", game.SourceCol, game.SourceRow});
+    if (game.MoveCount != 1)
+      return "a run from a grid pile counts " + std::to_string(game.MoveCount);
+    return tally.AddRun(game.MoveBottom, game.MoveTop,
+                        {"hand from", game.SourceCol, game.SourceRow});
   }
   // A run carried from the reserve stays listed there until it is placed.
   const int first = game.SourceRow;
   const int last = first + game.MoveCount - 1;
-  if (game.MoveCount < 1 || first < 1 || last > game.ReserveCount || game.Deck[first] != game.MoveBottom ||
-      game.Deck[last] != game.MoveTop) {
+  if (game.MoveCount < 1 || first < 1 || last > game.ReserveCount ||
+      game.Deck[first] != game.MoveBottom || game.Deck[last] != game.MoveTop) {
     return "the carried run is not the reserve's run at " + std::to_string(first);
   }
   return "";
@@ -138,7 +150,8 @@ std::string CheckAccounting(const Game& game) {
   for (int suit = 1; suit <= 4; ++suit) {
     int gone = 0;
     for (int rank = 1; rank <= 13; ++rank) gone += tally.Seen(CardNumber(suit, rank)) == 0 ? 1 : 0;
-    if (gone != 0 && gone != 13) return "suit " + std::to_string(suit) + " lacks " + std::to_string(gone) + " cards";
+    if (gone != 0 && gone != 13)
+      return "suit " + std::to_string(suit) + " lacks " + std::to_string(gone) + " cards";
     goneSuits += gone / 13;
   }
   if (goneSuits > game.CompletedSuits) return "a suit is gone that was not completed";

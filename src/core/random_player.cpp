@@ -94,7 +94,8 @@ PlayReport PlayRandomGames(std::uint32_t seed, int games, int stepsPerGame, bool
   CountingWindow window;
   for (int g = 0; g < games && report.fault.empty(); ++g) {
     Game game;
-    game.Rng.SetState(static_cast<std::uint32_t>(seeds.Next(0x10000)) << 16 | static_cast<std::uint32_t>(seeds.Next(0x10000)));
+    game.Rng.SetState(static_cast<std::uint32_t>(seeds.Next(0x10000)) << 16 |
+                      static_cast<std::uint32_t>(seeds.Next(0x10000)));
     const std::uint32_t dealState = game.Rng.State();
     Deal(game, window);
     RandomPlayer player(dealState ^ 0x5A5A5A5Au);
@@ -112,8 +113,8 @@ PlayReport PlayRandomGames(std::uint32_t seed, int games, int stepsPerGame, bool
       }
       if (!check) continue;
       if (std::string fault = CheckInvariants(game); !fault.empty()) {
-        report.fault = "game from state " + std::to_string(dealState) + ", step " + std::to_string(s) + ": " + fault +
-                       "\n" + Dump(game);
+        report.fault = "game from state " + std::to_string(dealState) + ", step " +
+                       std::to_string(s) + ": " + fault + "\n" + Dump(game);
         break;
       }
     }

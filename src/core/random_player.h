@@ -17,7 +17,9 @@ class RandomPlayer {
   void Step(Game& game, WindowEffects& window);
 
  private:
-  std::int16_t Between(int low, int high) { return static_cast<std::int16_t>(low + rng_.Next(high - low + 1)); }
+  std::int16_t Between(int low, int high) {
+    return static_cast<std::int16_t>(low + rng_.Next(high - low + 1));
+  }
   void RandomPosition(const Game& game, std::int16_t& col, std::int16_t& row);
   bool AcceptingTarget(const Game& game, std::int16_t& col, std::int16_t& row);
   bool TakeablePile(const Game& game, std::int16_t& col, std::int16_t& row);
