@@ -1,6 +1,7 @@
 #include "solver.h"
 
 #include <algorithm>
+#include <array>
 #include <unordered_set>
 
 #include "core/no_window.h"
@@ -17,27 +18,61 @@ class WinWatch : public NoWindow {
 
 bool IsBuildColumn(int col) { return col == 1 || col == 4; }
 
-// What distinguishes one position from another for the rules ahead.
+// What distinguishes one position from another for the rules ahead. Build piles of one kind
+// are alike, and so are stacks down to their last card; their order is left out.
 std::string Key(const Game& game) {
-  std::string key;
-  key.reserve(96);
+  std::array<std::uint16_t, 2> court{};
+  std::array<std::uint16_t, 6> lower{};
+  std::array<std::uint16_t, 6> stacks{};
+  int nLower = 0;
+  int nStacks = 0;
   for (int col = 1; col <= 4; ++col) {
     for (int row = 1; row <= 4; ++row) {
       const TPile& p = game.Pile(col, row);
-      if (p.Empty) {
-        key += '\0';
-      } else if (p.IsStack) {
-        key += static_cast<char>(p.StackIndex | (p.FaceUp ? 16 : 0));
-        if (p.StackIndex == 6) key += static_cast<char>(p.StackCards[6]);
+      if (!p.Outlined) continue;
+      if (p.IsStack) {
+        // A stack still holding several cards is told apart by its place and its slot.
+        std::uint16_t token = 0;
+        if (!p.Empty && p.StackIndex < 6) {
+          token = static_cast<std::uint16_t>(0x100 * (col * 8 + row) + p.StackIndex * 2 +
+                                             (p.FaceUp ? 1 : 0));
+        } else if (!p.Empty) {
+          token = p.StackCards[6];
+        }
+        stacks[static_cast<std::size_t>(nStacks++)] = token;
+        continue;
+      }
+      const std::uint16_t token =
+          p.Empty ? 0 : static_cast<std::uint16_t>(p.BottomCard * 0x100 + p.TopCard);
+      if (row == 1) {
+        court[col == 1 ? 0 : 1] = token;
       } else {
-        key += static_cast<char>(p.BottomCard);
-        key += static_cast<char>(p.TopCard);
+        lower[static_cast<std::size_t>(nLower++)] = token;
       }
     }
   }
+  std::sort(court.begin(), court.end());
+  std::sort(lower.begin(), lower.end());
+  std::sort(stacks.begin(), stacks.end());
+  std::string key;
+  key.reserve(48);
+  auto put = [&key](std::uint16_t v) {
+    key += static_cast<char>(v >> 8);
+    key += static_cast<char>(v & 0xFF);
+  };
+  for (std::uint16_t v : court) put(v);
+  for (std::uint16_t v : lower) put(v);
+  for (std::uint16_t v : stacks) put(v);
   key += static_cast<char>(game.CompletedSuits);
   for (int i = 1; i <= game.ReserveCount; ++i) key += static_cast<char>(game.Deck[i]);
   return key;
+}
+
+// Empty places that take the same cards: either court pile, any lower build pile, any used-up
+// stack.
+int EmptyKind(int col, int row) {
+  if (!IsBuildColumn(col)) return 2;
+  return row == 1 ? 0 : 1;
 }
 
 struct Child {
@@ -82,13 +117,20 @@ class Search {
           out.push_back({{col, row, false, 0, 0}, picked, 0, false});
         return;
       }
+      std::array<bool, 3> triedEmpty{};
       for (std::int16_t c = 1; c <= 4; ++c) {
         for (std::int16_t r = 1; r <= 4; ++r) {
           if ((c == 2 || c == 3) && r == 1) continue;
           const TPile& target = game.Pile(c, r);
-          // Moving a whole run from one empty place to another of the same kind gains nothing.
-          if (target.Empty && IsBuildColumn(col) && IsBuildColumn(c) && (row == 1) == (r == 1))
-            continue;
+          if (target.Empty) {
+            const auto kind = static_cast<std::size_t>(EmptyKind(c, r));
+            // One empty place of a kind stands for all; and moving a whole run from one empty
+            // place to another of the same kind gains nothing.
+            if (triedEmpty[kind] ||
+                (IsBuildColumn(col) && static_cast<int>(kind) == EmptyKind(col, row)))
+              continue;
+            triedEmpty[kind] = true;
+          }
           Game placed = picked;
           WinWatch watch;
           PlaceCard(placed, watch, c, r);
