@@ -1,0 +1,18 @@
+#pragma once
+
+// The bitmap files of art/, compiled into the core by the build.
+
+#include <cstdint>
+#include <span>
+#include <string_view>
+
+namespace tarvine {
+
+struct EmbeddedArtFile {
+  std::string_view name;  // the file's name without its extension
+  std::span<const std::uint8_t> bytes;
+};
+
+std::span<const EmbeddedArtFile> EmbeddedArtFiles();
+
+}  // namespace tarvine

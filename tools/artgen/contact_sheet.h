@@ -1,0 +1,16 @@
+#pragma once
+
+// One picture that shows every built-in picture enlarged, to look at them all at once.
+
+#include <vector>
+
+#include "core/canvas.h"
+
+namespace tarvine::artgen {
+
+constexpr int kContactSheetScale = 4;
+
+// The pictures in the given order, each enlarged kContactSheetScale times, laid out in rows.
+Bitmap ContactSheet(const std::vector<Bitmap>& pictures);
+
+}  // namespace tarvine::artgen

@@ -1,0 +1,14 @@
+#pragma once
+
+// A plain 8-bit RGB PNG file of a bitmap, its image data in stored (uncompressed) deflate blocks.
+
+#include <cstdint>
+#include <vector>
+
+#include "core/canvas.h"
+
+namespace tarvine::artgen {
+
+std::vector<std::uint8_t> EncodePng(const Bitmap& image);
+
+}  // namespace tarvine::artgen

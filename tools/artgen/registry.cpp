@@ -1,0 +1,10 @@
+#include "artgen/registry.h"
+
+namespace tarvine::artgen {
+
+std::vector<PictureMaker>& Registry() {
+  static std::vector<PictureMaker> makers;
+  return makers;
+}
+
+}  // namespace tarvine::artgen
