@@ -317,12 +317,27 @@ void TForm1::ComposeCarriedImage(const TCard& bottom, const TCard& top) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == DealButton && event->type() == QEvent::MouseMove && DealButton->isEnabled()) {
-    const auto* move = static_cast<QMouseEvent*>(event);
-    const QPoint at = move->position().toPoint();
-    FormMouseMove(DealButton, move->modifiers(), at.x(), at.y());
+  const QEvent::Type type = event->type();
+  if (watched != DealButton || (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
+                                type != QEvent::MouseButtonRelease)) {
+    return QMainWindow::eventFilter(watched, event);
   }
-  return QMainWindow::eventFilter(watched, event);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint at = mouse->position().toPoint();
+  if (DealButton->isEnabled()) {
+    if (type == QEvent::MouseMove) FormMouseMove(DealButton, mouse->modifiers(), at.x(), at.y());
+    return false;
+  }
+  // A disabled button's mouse input belongs to the window beneath it, as the table's does.
+  const QPoint client = DealButton->mapTo(Client, at);
+  if (type == QEvent::MouseMove) {
+    FormMouseMove(this, mouse->modifiers(), client.x(), client.y());
+  } else if (type == QEvent::MouseButtonPress) {
+    FormMouseDown(this, mouse->button(), mouse->modifiers(), client.x(), client.y());
+  } else {
+    FormMouseUp(this, mouse->button(), mouse->modifiers(), client.x(), client.y());
+  }
+  return true;
 }
 
 }  // namespace tarvine::ui
