@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
+#include <QGuiApplication>
 #include <QTime>
 #include <QUrl>
 
@@ -51,10 +53,6 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
   setWindowTitle(QStringLiteral("Tarvine"));
   setWindowIcon(QIcon(QPixmap::fromImage(ToImage(art.WindowIcon))));
   setFont(SystemFont());
-  QPalette green = palette();
-  green.setColor(QPalette::Window, kTableGreen);
-  setPalette(green);
-  setAutoFillBackground(true);
 
   CreateComponents();
   CreateMenus();
@@ -62,6 +60,10 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
   MirrorState();
 
   resize(kInitialClientWidth, kInitialClientHeight + menuBar()->sizeHint().height());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+  }
 }
 
 TForm1::~TForm1() = default;
@@ -69,6 +71,10 @@ TForm1::~TForm1() = default;
 void TForm1::CreateComponents() {
   Client = new ClientArea(*this);
   setCentralWidget(Client);
+  QPalette green = Client->palette();
+  green.setColor(QPalette::Window, kTableGreen);
+  Client->setPalette(green);
+  Client->setAutoFillBackground(true);
   Client->setMinimumSize(geometry::MinOuterWidth - geometry::FrameWidth,
                          geometry::MinOuterHeight - geometry::FrameHeight);
 
