@@ -208,6 +208,8 @@ TEST_F(Form1Test, AnOpenMenuShowsTheHighlightedItemsHint) {
 TEST_F(Form1Test, TheAboutBoxHintShowsAnywhereOverIt) {
   dialogs.whileModal = [this](QDialog& box) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    // The offscreen platform lets the pointer enter the first window it finds under it.
+    box.move(form.frameGeometry().right() + 10, 0);
     for (QWidget* part : {static_cast<QWidget*>(&box), static_cast<QWidget*>(about.Version),
                           static_cast<QWidget*>(about.OKButton)}) {
       const QPoint at = part->mapTo(&box, part->rect().center());
