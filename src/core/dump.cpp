@@ -3,9 +3,8 @@
 #include <cstdio>
 
 namespace tarvine {
-namespace {
 
-std::string SlotText(const Game& game, int col, int row) {
+std::string PileText(const Game& game, int col, int row) {
   const TPile& p = game.Pile(col, row);
   if (!p.Outlined) return "..";
   if (p.Empty) return "--";
@@ -18,8 +17,6 @@ std::string SlotText(const Game& game, int col, int row) {
   const std::string current = CardName(game.Card(p.StackCards[p.StackIndex]));
   return std::to_string(p.StackIndex) + ":" + (p.FaceUp ? current : "[" + current + "]");
 }
-
-}  // namespace
 
 std::string CardName(const TCard& card) {
   static const char kRanks[] = "?A23456789TJQK";
@@ -34,8 +31,8 @@ std::string Dump(const Game& game) {
   std::string out;
   char line[96];
   for (int row = 1; row <= 4; ++row) {
-    std::snprintf(line, sizeof line, "%d | %-7s %-7s %-7s %-7s\n", row, SlotText(game, 1, row).c_str(),
-                  SlotText(game, 2, row).c_str(), SlotText(game, 3, row).c_str(), SlotText(game, 4, row).c_str());
+    std::snprintf(line, sizeof line, "%d | %-7s %-7s %-7s %-7s\n", row, PileText(game, 1, row).c_str(),
+                  PileText(game, 2, row).c_str(), PileText(game, 3, row).c_str(), PileText(game, 4, row).c_str());
     out += line;
   }
   out += "reserve " + std::to_string(game.ReserveCount) + ":";
