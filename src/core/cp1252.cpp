@@ -8,10 +8,9 @@ namespace {
 
 // The code points of bytes 0x80 to 0x9F; the rest of the set is Latin-1.
 constexpr std::array<char32_t, 32> kHighControls = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 char32_t CodePoint(std::uint8_t byte) {
   if (byte >= 0x80 && byte < 0xA0) return kHighControls[byte - 0x80u];
@@ -42,13 +41,15 @@ char ByteFor(char32_t c) {
 // Decodes one UTF-8 sequence at text[i], advancing i; a malformed sequence yields nothing and
 // advances by one byte.
 bool NextCodePoint(std::string_view text, std::size_t& i, char32_t& c) {
+  const auto malformed = [&i] {
+    ++i;
+    return false;
+  };
   const auto lead = static_cast<std::uint8_t>(text[i]);
-  int length = 0;
+  std::size_t length = 1;
   char32_t min = 0;
   if (lead < 0x80) {
     c = lead;
-    ++i;
-    return true;
   } else if (lead >= 0xC2 && lead <= 0xDF) {
     length = 2, c = lead & 0x1Fu, min = 0x80;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
@@ -56,26 +57,16 @@ bool NextCodePoint(std::string_view text, std::size_t& i, char32_t& c) {
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     length = 4, c = lead & 0x07u, min = 0x10000;
   } else {
-    ++i;
-    return false;
+    return malformed();
   }
-  if (i + static_cast<std::size_t>(length) > text.size()) {
-    ++i;
-    return false;
-  }
-  for (int k = 1; k < length; ++k) {
-    const auto next = static_cast<std::uint8_t>(text[i + static_cast<std::size_t>(k)]);
-    if ((next & 0xC0) != 0x80) {
-      ++i;
-      return false;
-    }
+  if (i + length > text.size()) return malformed();
+  for (std::size_t k = 1; k < length; ++k) {
+    const auto next = static_cast<std::uint8_t>(text[i + k]);
+    if ((next & 0xC0) != 0x80) return malformed();
     c = (c << 6) | (next & 0x3Fu);
   }
-  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) {
-    ++i;
-    return false;
-  }
-  i += static_cast<std::size_t>(length);
+  if (c < min || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return malformed();
+  i += length;
   return true;
 }
 

@@ -42,7 +42,9 @@ struct EndGamePlan {
   std::string Message;
   bool NewBestTime = false;  // BestTime becomes the elapsed time and Label1 shows Label1Text
   std::string Label1Text;
-  bool RecordLowTime = false;  // ask for the name, insert the entry, show the low-times window
+  // Ask for the name, insert the entry, show the low-times window; the elapsed time is then at
+  // most the tenth entry's and fits a Time.
+  bool RecordLowTime = false;
 };
 
 EndGamePlan PlanEndGame(std::int32_t elapsed, bool won, std::int32_t bestTime,

@@ -56,9 +56,7 @@ std::int16_t OptionWord(bool autopause, bool dragCards) {
   return static_cast<std::int16_t>((autopause ? 0 : 4) + (dragCards ? 0 : 8));
 }
 
-OptionTicks OptionsFromWord(std::int16_t word) {
-  return {word % 8 < 4, word % 16 < 8};
-}
+OptionTicks OptionsFromWord(std::int16_t word) { return {word % 8 < 4, word % 16 < 8}; }
 
 Bytes EncodeSettings(const Settings& settings) {
   Bytes file(kSettingsFileSize, 0);

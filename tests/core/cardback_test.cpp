@@ -11,9 +11,17 @@ TEST(CardBack, TheDialogTakesNamesEndingInBmpInAnyCase) {
     bool taken;
   };
   const Case cases[] = {
-      {"C:\\PICS\\BACK.BMP", true}, {"back.Bmp", true}, {"back.bMP", true}, {"BACKBMP", true},
-      {"bmp", true},                {"back.bmq", false}, {"back.bm", false}, {"back.bmp ", false},
-      {"mp", false},                {"", false},         {"back.bmp\xC3\xA9", false},
+      {"C:\\PICS\\BACK.BMP", true},
+      {"back.Bmp", true},
+      {"back.bMP", true},
+      {"BACKBMP", true},
+      {"bmp", true},
+      {"back.bmq", false},
+      {"back.bm", false},
+      {"back.bmp ", false},
+      {"mp", false},
+      {"", false},
+      {"back.bmp\xC3\xA9", false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -54,10 +62,18 @@ TEST(CardBack, DecodedSizeIsLimitedTo64MiB) {
     bool allowed;
   };
   const Case cases[] = {
-      {106, 156, true},           {4096, 4096, true},          {4096, -4096, true},
-      {4096, 4097, false},        {16777216, 1, true},         {16777217, 1, false},
-      {1, -16777217, false},      {0, 10, false},              {10, 0, false},
-      {-5, 10, false},            {INT64_MAX, INT64_MAX, false}, {1, INT64_MIN, false},
+      {106, 156, true},
+      {4096, 4096, true},
+      {4096, -4096, true},
+      {4096, 4097, false},
+      {16777216, 1, true},
+      {16777217, 1, false},
+      {1, -16777217, false},
+      {0, 10, false},
+      {10, 0, false},
+      {-5, 10, false},
+      {INT64_MAX, INT64_MAX, false},
+      {1, INT64_MIN, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
@@ -78,7 +94,8 @@ Bitmap Blocks(int width, int height) {
   Bitmap picture(width, height);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      picture.SetPixel(x, y, {static_cast<std::uint8_t>(x / 2 * 4), static_cast<std::uint8_t>(y / 2 * 3), 200});
+      picture.SetPixel(
+          x, y, {static_cast<std::uint8_t>(x / 2 * 4), static_cast<std::uint8_t>(y / 2 * 3), 200});
     }
   }
   return picture;

@@ -32,10 +32,10 @@ TEST(Cp1252, WhatHasNoCodeBecomesAQuestionMark) {
   const Case cases[] = {
       {"李", "?"},
       {"a😀b", "a?b"},
-      {"\u0080", "?"},    // a C1 control whose byte holds the euro sign
-      {"\xC3", "?"},      // cut short
-      {"\xE9t\xE9", "?t?"},  // Latin-1 bytes, not UTF-8
-      {"\xC0\xAF", "??"},    // overlong
+      {"\u0080", "?"},          // a C1 control whose byte holds the euro sign
+      {"\xC3", "?"},            // cut short
+      {"\xE9t\xE9", "?t?"},     // Latin-1 bytes, not UTF-8
+      {"\xC0\xAF", "??"},       // overlong
       {"\xED\xA0\x80", "???"},  // a surrogate
       {"\xE2\x82", "??"},
   };

@@ -64,8 +64,9 @@ TEST(LowTimes, PlanFollowsTheEndOfGameSteps) {
       {"win at 0", 0, true, 9999, defaults, false, false, "", false, false},
       {"negative clock", -5, true, 9999, defaults, false, false, "", false, false},
       {"a loss", 350, false, 9999, defaults, false, false, "", false, false},
-      {"tenth entry negative", 5, true, 9999, TableOfTimes({-9, -8, -7, -6, -5, -4, -3, -2, -1, -1}),
-       false, true, "Good job!  Your time was 5.  You got a new personal best.", true, false},
+      {"tenth entry negative", 5, true, 9999,
+       TableOfTimes({-9, -8, -7, -6, -5, -4, -3, -2, -1, -1}), false, true,
+       "Good job!  Your time was 5.  You got a new personal best.", true, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -87,14 +88,26 @@ TEST(LowTimes, InsertionRanksTheNewerFirstOnATie) {
     int place;
   };
   const Case cases[] = {
-      {"350 into the defaults", DefaultLowTimes(), 350,
-       {100, 200, 300, 350, 400, 500, 600, 700, 800, 900}, 4},
-      {"tie at 400", TableOfTimes({100, 200, 300, 400, 400, 500, 600, 700, 800, 900}), 400,
-       {100, 200, 300, 400, 400, 400, 500, 600, 700, 800}, 4},
+      {"350 into the defaults",
+       DefaultLowTimes(),
+       350,
+       {100, 200, 300, 350, 400, 500, 600, 700, 800, 900},
+       4},
+      {"tie at 400",
+       TableOfTimes({100, 200, 300, 400, 400, 500, 600, 700, 800, 900}),
+       400,
+       {100, 200, 300, 400, 400, 400, 500, 600, 700, 800},
+       4},
       {"best of all", DefaultLowTimes(), 1, {1, 100, 200, 300, 400, 500, 600, 700, 800, 900}, 1},
-      {"equal to the tenth", DefaultLowTimes(), 1000,
-       {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000}, 10},
-      {"all equal", TableOfTimes({7, 7, 7, 7, 7, 7, 7, 7, 7, 7}), 7, {7, 7, 7, 7, 7, 7, 7, 7, 7, 7},
+      {"equal to the tenth",
+       DefaultLowTimes(),
+       1000,
+       {100, 200, 300, 400, 500, 600, 700, 800, 900, 1000},
+       10},
+      {"all equal",
+       TableOfTimes({7, 7, 7, 7, 7, 7, 7, 7, 7, 7}),
+       7,
+       {7, 7, 7, 7, 7, 7, 7, 7, 7, 7},
        1},
   };
   for (const Case& c : cases) {

@@ -14,7 +14,8 @@ void PutRecord(Bytes& file, std::size_t record, const std::string& cp1252Name, s
                std::uint8_t filler = 0xCC) {
   const std::size_t at = record * 258;
   if (file.size() < at + 258) file.resize(at + 258);
-  std::fill(file.begin() + static_cast<long>(at), file.begin() + static_cast<long>(at + 258), filler);
+  std::fill(file.begin() + static_cast<long>(at), file.begin() + static_cast<long>(at + 258),
+            filler);
   file[at] = static_cast<std::uint8_t>(cp1252Name.size());
   std::copy(cp1252Name.begin(), cp1252Name.end(), file.begin() + static_cast<long>(at + 1));
   file[at + 256] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(number) & 0xFF);
@@ -35,7 +36,8 @@ Settings HandMadeSettings() {
   s.PlayerName = "René€";
   s.Autopause = false;
   s.DragCards = true;
-  for (int i = 1; i <= 10; ++i) s.Table[i] = {"Player " + std::to_string(i), static_cast<std::int16_t>(i * 7 - 20)};
+  for (int i = 1; i <= 10; ++i)
+    s.Table[i] = {"Player " + std::to_string(i), static_cast<std::int16_t>(i * 7 - 20)};
   return s;
 }
 
@@ -50,7 +52,8 @@ bool SameMeaning(const Bytes& a, const Bytes& b) {
   if (a.size() != 2838 || b.size() != 2838) return false;
   for (std::size_t at = 0; at < 2838; at += 258) {
     const std::size_t meaningful = 1 + a[at];
-    if (!std::equal(a.begin() + static_cast<long>(at), a.begin() + static_cast<long>(at + meaningful),
+    if (!std::equal(a.begin() + static_cast<long>(at),
+                    a.begin() + static_cast<long>(at + meaningful),
                     b.begin() + static_cast<long>(at)) ||
         a[at + 256] != b[at + 256] || a[at + 257] != b[at + 257]) {
       return false;
@@ -105,10 +108,9 @@ TEST(SettingsFile, OddOptionWordsReadByTheirSignedRemainders) {
     OptionTicks ticks;
   };
   const Case cases[] = {
-      {1, {true, true}},       {5, {false, true}},     {20, {false, true}},
-      {24, {true, false}},     {100, {false, true}},   {32767, {false, false}},
-      {-1, {true, true}},      {-4, {true, true}},     {-12, {true, true}},
-      {-32768, {true, true}},  {-32756, {true, true}},
+      {1, {true, true}},    {5, {false, true}},      {20, {false, true}},    {24, {true, false}},
+      {100, {false, true}}, {32767, {false, false}}, {-1, {true, true}},     {-4, {true, true}},
+      {-12, {true, true}},  {-32768, {true, true}},  {-32756, {true, true}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
@@ -167,7 +169,9 @@ TEST(SettingsFile, RecordsCutShortLeaveTheirTargetsAsTheyWere) {
     EXPECT_EQ(read.Autopause, settingsFrom.Autopause);
     EXPECT_EQ(read.DragCards, settingsFrom.DragCards);
     for (int i = 1; i <= 10; ++i) {
-      EXPECT_EQ(read.Table[i], records > static_cast<std::size_t>(i) ? written.Table[i] : defaults.Table[i]) << i;
+      EXPECT_EQ(read.Table[i],
+                records > static_cast<std::size_t>(i) ? written.Table[i] : defaults.Table[i])
+          << i;
     }
   }
 }
@@ -223,7 +227,8 @@ TEST(CardFaceFile, RecordIsTheLengthThenThePathBytes) {
   ASSERT_EQ(record->size(), 256u);
   EXPECT_EQ((*record)[0], 16);
   EXPECT_EQ(std::string(record->begin() + 1, record->begin() + 17), "C:\\PICS\\BACK.BMP");
-  EXPECT_TRUE(std::all_of(record->begin() + 17, record->end(), [](std::uint8_t b) { return b == 0; }));
+  EXPECT_TRUE(
+      std::all_of(record->begin() + 17, record->end(), [](std::uint8_t b) { return b == 0; }));
   EXPECT_EQ(DecodeCardFace(*record), "C:\\PICS\\BACK.BMP");
 }
 
