@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/art.h"
+#include "core/clock.h"
 #include "core/lowtimes.h"
 #include "core/model.h"
 #include "core/table.h"
@@ -78,7 +79,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   LowTimes lowTimes = DefaultLowTimes();
   std::int32_t BestTime = kInitialBestTime;
   std::string PlayerName = "New Player";
-  bool Paused = false;  // PauseButton's Tag
+  PauseState pause;  // the Pause button, Pause1 and Deal1 as the clock leaves them
 
   // The low-times window's lines.
   QStringList LowTimesLines() const;

@@ -116,7 +116,6 @@ void TForm1::CreateComponents() {
   PauseButton->setObjectName(QStringLiteral("PauseButton"));
   PauseButton->setStatusTip(QStringLiteral("Pauses the game"));
   PauseButton->setFocusPolicy(Qt::NoFocus);
-  PauseButton->setGeometry(136, 40, 89, 41);
   connect(PauseButton, &QPushButton::clicked, this, &TForm1::PauseButtonClick);
 
   Timer1.setObjectName(QStringLiteral("Timer1"));
@@ -246,6 +245,7 @@ void TForm1::FormResize() {
   table.Resize(cw, ch, ch - kStatusLineHeight);
   DealButton->move(geometry::ButtonLeft(cw), DealButton->y());
   ResizePauseButton();
+  MirrorState();
   Base->update();
   ArenaUpdate();
 }
@@ -296,6 +296,11 @@ void TForm1::MirrorState() {
       Timer1.start(w.Timer1Interval);
     }
   }
+  PauseButton->setGeometry(pause.PauseButtonLeft, pause.PauseButtonTop, pause.PauseButtonWidth,
+                           pause.PauseButtonHeight);
+  PauseButton->setText(QString::fromLatin1(pause.PauseButtonCaption));
+  Pause1->setText(QString::fromLatin1(pause.Pause1Caption));
+  Deal1->setEnabled(pause.Deal1Enabled);
   const QString caption = QString::fromStdString(w.Panel1Caption);
   if (Panel1->text() != caption) Panel1->setText(caption);
 }
