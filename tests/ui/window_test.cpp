@@ -191,8 +191,10 @@ TEST_F(Form1Test, AnOpenMenuShowsTheHighlightedItemsHint) {
   QTest::mouseMove(form.Game1->windowHandle(),
                    form.Game1->actionGeometry(form.HighScores1).center());
   EXPECT_EQ(form.Label1->text(), "Show low time record list");
-  form.Game1->hide();
-  QCoreApplication::processEvents();
+  QTest::keyClick(form.Game1, Qt::Key_Escape);
+  QTest::keyClick(form.menuBar(), Qt::Key_Escape);
+  EXPECT_FALSE(form.Game1->isVisible());
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
 
   QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
                     bar->mapTo(&form, bar->actionGeometry(form.Help1->menuAction()).center()));
