@@ -15,6 +15,7 @@
 #include "core/clock.h"
 #include "core/lowtimes.h"
 #include "core/model.h"
+#include "core/savefiles.h"
 #include "core/table.h"
 
 class QAction;
@@ -129,6 +130,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void CreateComponents();
   void CreateMenus();
   void FormCreate();
+  // What the settings file keeps: the name, the two ticks and the low times.
+  Settings SettingsToKeep() const;
   // The pause cover over the whole client area, or the button in its place beside Deal.
   void ResizePauseButton();
   bool MainWindowActive() const;

@@ -33,7 +33,6 @@ namespace {
 
 constexpr int kInitialClientWidth = 401;
 constexpr int kInitialClientHeight = 408;
-constexpr int kStatusLineHeight = 21;
 
 const QColor kTableGreen(0, 128, 0);
 
@@ -80,7 +79,7 @@ void TForm1::CreateComponents() {
 
   Base = new TableImage(table.Base, Client);
   Base->setObjectName(QStringLiteral("Base"));
-  Base->setGeometry(0, 0, kInitialClientWidth, kInitialClientHeight - kStatusLineHeight);
+  Base->setGeometry(0, 0, kInitialClientWidth, kInitialClientHeight - game.Window.Panel1Height);
 
   TempPic = new CarriedImage(*this, Client);
   TempPic->setObjectName(QStringLiteral("TempPic"));
@@ -199,11 +198,7 @@ void TForm1::FormCreate() {
   Label1->setText(QString::fromStdString(TimeToBeatText(BestTime)));
   Label1->adjustSize();
   if (QFileInfo::exists(QString::fromLatin1(kSettingsFileName))) {
-    Settings settings;
-    settings.PlayerName = PlayerName;
-    settings.Autopause = Autopause1->isChecked();
-    settings.DragCards = DragCards->isChecked();
-    settings.Table = lowTimes;
+    Settings settings = SettingsToKeep();
     ReadSettingsFile(std::filesystem::path(kSettingsFileName), settings);
     PlayerName = settings.PlayerName;
     Autopause1->setChecked(settings.Autopause);
@@ -215,12 +210,16 @@ void TForm1::FormCreate() {
 
 void TForm1::FormClose() {
   EndGame(false);
+  WriteSettingsFile(std::filesystem::path(kSettingsFileName), SettingsToKeep());
+}
+
+Settings TForm1::SettingsToKeep() const {
   Settings settings;
   settings.PlayerName = PlayerName;
   settings.Autopause = Autopause1->isChecked();
   settings.DragCards = DragCards->isChecked();
   settings.Table = lowTimes;
-  WriteSettingsFile(std::filesystem::path(kSettingsFileName), settings);
+  return settings;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
@@ -240,9 +239,9 @@ void TForm1::FormResize() {
   const int ch = Client->height();
   game.Window.ClientWidth = static_cast<std::int16_t>(cw);
   game.Window.ClientHeight = static_cast<std::int16_t>(ch);
-  Base->setGeometry(0, 0, cw, ch - kStatusLineHeight);
-  Panel1->setGeometry(0, ch - kStatusLineHeight, cw, kStatusLineHeight);
-  table.Resize(cw, ch, ch - kStatusLineHeight);
+  Base->setGeometry(0, 0, cw, ch - game.Window.Panel1Height);
+  Panel1->setGeometry(0, ch - game.Window.Panel1Height, cw, game.Window.Panel1Height);
+  table.Resize(cw, ch, ch - game.Window.Panel1Height);
   DealButton->move(geometry::ButtonLeft(cw), DealButton->y());
   ResizePauseButton();
   MirrorState();
