@@ -10,14 +10,14 @@
 namespace tarvine::ui {
 namespace {
 
-// Runs with a scale factor of 2 as a test of its own (see CMakeLists.txt).
+// Runs as a test of its own with a scale factor of 2 (see CMakeLists.txt).
 TEST(DenseScreen, TheTableIsScaledByWholePixels) {
   ScriptedDialogs dialogs;
   TForm1 form(dialogs);
   form.show();
   const QImage shown = form.Base->grab().toImage();
   const int ratio = static_cast<int>(shown.devicePixelRatio());
-  if (ratio < 2) GTEST_SKIP() << "the screen is not dense";
+  ASSERT_GE(ratio, 2) << "run with QT_SCALE_FACTOR=2";
   ASSERT_EQ(shown.width(), form.Base->width() * ratio);
   const Bitmap& table = form.table.Base;
   int mismatches = 0;
