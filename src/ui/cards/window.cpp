@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -230,6 +231,14 @@ Settings TForm1::SettingsToKeep() const {
 void TForm1::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
+}
+
+// The window system may leave a window smaller than its minimum (without a window manager it
+// does); the window then takes its minimum back, as FormResize asks.
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const QSize least = layout()->minimumSize();
+  if (width() < least.width() || height() < least.height()) resize(size().expandedTo(least));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
