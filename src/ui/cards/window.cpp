@@ -66,7 +66,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
   }
 }
 
-TForm1::~TForm1() = default;
+// The hint is let go first: taking the widgets down may still send it a last status tip.
+TForm1::~TForm1() { delete hint_; }
 
 void TForm1::CreateComponents() {
   Client = new ClientArea(*this);
@@ -324,7 +325,8 @@ void TForm1::UpdatePile(std::int16_t col, std::int16_t row) {
   if (col >= 5) {
     Base->update(geometry::ReserveLeft(cw), 2, 56, 350);
   } else {
-    Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 85);
+    // The cell, and the row below it that the top card of a twelve-card run reaches.
+    Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 86);
   }
 }
 
