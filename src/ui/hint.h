@@ -14,8 +14,6 @@ class ApplicationHint : public QObject {
   explicit ApplicationHint(QObject* parent = nullptr);
   ~ApplicationHint() override;
 
-  const QString& Hint() const { return hint_; }
-
  signals:
   void HintChanged(const QString& hint);
 
