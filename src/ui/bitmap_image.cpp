@@ -7,6 +7,8 @@ QImage ViewImage(const Bitmap& bitmap) {
                 QImage::Format_RGB888);
 }
 
+QColor ToColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
+
 QImage ToImage(const Bitmap& bitmap) { return ViewImage(bitmap).copy(); }
 
 }  // namespace tarvine::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 
 #include "core/canvas.h"
@@ -8,6 +9,9 @@ namespace tarvine::ui {
 
 // A copy of the core bitmap as a Qt image, pixel for pixel.
 QImage ToImage(const Bitmap& bitmap);
+
+// One of the core's colours as a Qt colour.
+QColor ToColor(Rgb colour);
 
 // The bitmap's pixels seen as a Qt image without a copy; valid while the bitmap keeps its size.
 QImage ViewImage(const Bitmap& bitmap);

@@ -6,16 +6,10 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "ui/bitmap_image.h"
 #include "ui/fonts.h"
 
 namespace tarvine::ui {
-namespace {
-
-const QColor kTeal(0, 128, 128);
-const QColor kSilver(192, 192, 192);
-
-}  // namespace
-
 TForm2::TForm2(LinesSource lines, QWidget* parent) : QDialog(parent), lines_(std::move(lines)) {
   setObjectName(QStringLiteral("Form2"));
   setWindowTitle(QStringLiteral("Low Times"));
@@ -25,7 +19,7 @@ TForm2::TForm2(LinesSource lines, QWidget* parent) : QDialog(parent), lines_(std
   setFixedSize(273, 220);
   setAutoFillBackground(true);
   QPalette own = palette();
-  own.setColor(QPalette::Window, kTeal);
+  own.setColor(QPalette::Window, ToColor(clTeal));
   setPalette(own);
 
   Memo1 = new QTextEdit(this);
@@ -38,8 +32,8 @@ TForm2::TForm2(LinesSource lines, QWidget* parent) : QDialog(parent), lines_(std
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette memo = Memo1->palette();
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    memo.setColor(group, QPalette::Base, kTeal);
-    memo.setColor(group, QPalette::Text, kSilver);
+    memo.setColor(group, QPalette::Base, ToColor(clTeal));
+    memo.setColor(group, QPalette::Text, ToColor(clSilver));
   }
   Memo1->setPalette(memo);
 

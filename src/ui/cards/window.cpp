@@ -35,8 +35,6 @@ namespace {
 constexpr int kInitialClientWidth = 401;
 constexpr int kInitialClientHeight = 408;
 
-const QColor kTableGreen(0, 128, 0);
-
 QAction* MenuItem(QMenu* menu, const QString& caption, const QString& hint,
                   const QKeySequence& shortcut = {}) {
   QAction* item = menu->addAction(caption);
@@ -73,7 +71,7 @@ void TForm1::CreateComponents() {
   Client = new ClientArea(*this);
   setCentralWidget(Client);
   QPalette green = Client->palette();
-  green.setColor(QPalette::Window, kTableGreen);
+  green.setColor(QPalette::Window, ToColor(clGreen));
   Client->setPalette(green);
   Client->setAutoFillBackground(true);
   Client->setMinimumSize(geometry::MinOuterWidth - geometry::FrameWidth,
