@@ -30,6 +30,22 @@ TEST(Random, FirstDrawsFollowTheFormula) {
   }
 }
 
+TEST(Random, SeedPutsHourAndMinuteLowAndSecondAndHundredthsHigh) {
+  struct Case {
+    int hour, minute, second, hundredths;
+    std::uint32_t seed;
+  };
+  const Case cases[] = {
+      {0, 0, 0, 0, 0x00000000u},
+      {13, 45, 7, 99, 0x07630D2Du},
+      {23, 59, 59, 99, 0x3B63173Bu},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Random::SeedFromTimeOfDay(c.hour, c.minute, c.second, c.hundredths), c.seed)
+        << c.hour << ":" << c.minute << ":" << c.second << "." << c.hundredths;
+  }
+}
+
 std::vector<std::string> Names(const Game& game, const std::vector<CardRef>& refs) {
   std::vector<std::string> out;
   for (CardRef r : refs) out.push_back(CardName(game.Card(r)));
