@@ -192,12 +192,14 @@ TEST_F(PickCardTest, TheImageIsCentredWithItsPresentSizeAndKeptOnTheTableOnlyFro
   const Case cases[] = {
       {5, 1, 200, 150, 55, 173, 110},  // inside: only centred
       {5, 1, 390, 150, 55, 345, 110},  // right edge one pixel inside
+      {5, 1, 200, 150, 69, 166, 110},  // centred with the previous, wider image
       {5, 1, 380, 150, 69, 331, 110},  // clamped with the previous, wider image
       {5, 1, 390, 400, 55, 345, 306},  // bottom edge above the status line
       {5, 1, 10, 5, 55, 1, 1},         // top-left corner
       {5, 1, 27, 40, 55, 1, 1},        // exactly at 0 counts as off the table
       {1, 2, 390, 400, 55, 363, 360},  // grid piles are only centred
       {1, 2, 10, 5, 55, -17, -35},
+      {1, 2, 200, 150, 69, 166, 110},
   };
   SetReserve({{S, 1}, {S, 2}});
   SetRun(1, 2, C, 4, 4);

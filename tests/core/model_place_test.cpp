@@ -280,6 +280,17 @@ TEST_F(PlaceCardTest, TheFourthSuitWinsAndDealsWithinTheSameDrop) {
   EXPECT_EQ(PileText(game, 2, 2).substr(0, 2), "1:");
 }
 
+TEST_F(PlaceCardTest, TheThirdSuitDoesNotEndTheGame) {
+  game.CompletedSuits = 2;
+  SetRun(1, 4, H, 1, 12);
+  SetReserve({{H, 13}});
+  Move({5, 1}, {1, 4});
+  EXPECT_EQ(game.CompletedSuits, 3);
+  for (const std::string& call : window.calls) EXPECT_NE(call.substr(0, 7), "EndGame");
+  EXPECT_EQ(game.ReserveCount, 0);
+  EXPECT_TRUE(game.Window.Undo1Visible);
+}
+
 TEST_F(PlaceCardTest, InCheatModeTheGameGoesOnPastFourSuits) {
   game.CheatMode = true;
   game.Window.Timer1Tag = 0;
