@@ -82,6 +82,18 @@ TEST_F(EndGameTest, TheFourthSuitDroppedByMouseEndsTheGameAndDealsAgain) {
   EXPECT_EQ(form.Panel1->text(), "Time: 350 ");
 }
 
+TEST_F(EndGameTest, ANewDealDropsTheCarriedCards) {
+  form.DragCards->trigger();
+  Click(PileCentre(2, 2, 13 + 27));
+  ASSERT_TRUE(form.TempPic->isVisible());
+  form.Deal1->trigger();
+  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_FALSE(form.game.Window.TempPicVisible);
+  EXPECT_TRUE(form.DealButton->isEnabled());
+  EXPECT_TRUE(form.DragCards->isEnabled());
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
 TEST_F(EndGameTest, CancelInThePromptKeepsThePreviousName) {
   dialogs.inputAnswers.push_back(QStringLiteral("Bo"));
   Win(350);
