@@ -121,6 +121,20 @@ TEST_F(MouseTest, TheDealButtonsMovesAreTranslatedToTheClient) {
   EXPECT_EQ(form.TempPic->pos(), QPoint(114 + 40 - 26, 0));
 }
 
+TEST_F(MouseTest, AClickOnTheDisabledDealButtonDropsOnItsPlace) {
+  form.DragCards->trigger();
+  const TPile dealt = form.game.Pile(2, 2);
+  Click(stack);
+  ASSERT_TRUE(form.TempPic->isVisible());
+  ASSERT_FALSE(form.DealButton->isEnabled());
+  const QPoint onDeal = form.DealButton->geometry().center();
+  Move(onDeal);
+  Click(onDeal);
+  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_EQ(form.game.Pile(2, 2), dealt);
+  EXPECT_FALSE(form.Undo1->isVisible());
+}
+
 TEST_F(MouseTest, MovesWithNothingCarriedLeaveTheImageWhereItWas) {
   const QRect before = form.TempPic->geometry();
   Move({200, 200});
