@@ -50,6 +50,25 @@ TEST_F(ClockTest, PauseCoversTheClientAreaAndResumeBringsTheButtonBack) {
   EXPECT_FALSE(form.Timer1.isActive());
 }
 
+// A running clock keeps its rhythm through further moves: the carried image's moves and the
+// next drops must not start a fresh second. The clock's timer may fire up to a twentieth of its
+// interval early, so a tenth of the second is let run first to tell a restart apart.
+TEST_F(ClockTest, FurtherMovesDoNotRestartTheRunningClock) {
+  MakeAMove();
+  ASSERT_TRUE(form.Timer1.isActive());
+  while (form.Timer1.remainingTime() > form.Timer1.interval() * 9 / 10) {
+  }
+  const int remaining = form.Timer1.remainingTime();
+  const std::int32_t seconds = form.game.ElapsedTime;
+  Press(PileCentre(1, 2));
+  Move({200, 200});
+  Release(PileCentre(4, 2));
+  ASSERT_FALSE(form.game.Pile(4, 2).Empty);
+  EXPECT_TRUE(form.Timer1.isActive());
+  if (form.game.ElapsedTime != seconds) GTEST_SKIP() << "a tick came in between";
+  EXPECT_LE(form.Timer1.remainingTime(), remaining);
+}
+
 TEST_F(ClockTest, F3PausesAndResumesARunningClock) {
   MakeAMove();
   ASSERT_TRUE(form.Timer1.isActive());
