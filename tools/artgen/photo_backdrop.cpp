@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "artgen/photo_shapes.h"
+#include "artgen/geometry.h"
 
 namespace tarvine::artgen::photo {
 namespace {

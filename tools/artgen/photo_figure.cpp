@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "artgen/photo_shapes.h"
+#include "artgen/geometry.h"
 
 namespace tarvine::artgen::photo {
 namespace {

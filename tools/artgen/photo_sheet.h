@@ -33,8 +33,6 @@ void RenderPhoto(PhotoImage& image, const Rect& block, const Photo& photo);
 // A one-pixel outline along the block's edges.
 void DrawFrame(PhotoImage& image, const Rect& block, Rgb colour);
 
-Colour ToColour(Rgb c);
-
 // Cells side by side, each framed in the portrait border, quantised to one palette.
 PaletteImage PortraitSheet(std::span<const Photo> cells);
 

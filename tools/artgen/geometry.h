@@ -1,13 +1,14 @@
 #pragma once
 
-// Signed distances and soft masks from which the photographs are shaded. Distances are
-// negative inside a shape; fw is the width of one sample, so an edge blends over one sample.
+// Points, signed distances and soft masks from which every smooth-edged picture is drawn.
+// Distances are negative inside a shape; fw is the width of one sample, so an edge blends over
+// one sample.
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 
-namespace tarvine::artgen::photo {
+namespace tarvine::artgen {
 
 struct Point {
   double x = 0;
@@ -44,6 +45,9 @@ inline double SegmentDistance(Point p, Point a, Point b) {
   return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
 }
 
+// Even-odd rule.
+bool InsidePolygon(Point p, std::span<const Point> vertices);
+
 double PolygonDistance(Point p, std::span<const Point> vertices);
 
-}  // namespace tarvine::artgen::photo
+}  // namespace tarvine::artgen
