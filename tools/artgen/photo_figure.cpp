@@ -19,38 +19,64 @@ struct Sample {
   double Cover(double distance) const { return Coverage(distance, fw); }
 };
 
-struct Light {
+// The same sample in the frame of the head, which leans about the top of the neck.
+Sample InHead(const Sample& s) {
+  const double pivot = s.b * 1.0;
+  const double c = std::cos(s.f.tilt);
+  const double n = std::sin(s.f.tilt);
+  const double dy = s.y - pivot;
+  return {s.f, c * s.x - n * dy, n * s.x + c * dy + pivot, s.fw, s.a, s.b};
+}
+
+struct Vec3 {
   double x;
   double y;
   double z;
 };
 
-Light LightOf(const Figure& f) {
-  const double n = std::sqrt(f.lightX * f.lightX + 0.36 + 0.81);
-  return {f.lightX / n, -0.6 / n, 0.9 / n};
+Vec3 Unit(Vec3 v) {
+  const double n = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+  return {v.x / n, v.y / n, v.z / n};
 }
 
-double Lambert(const Figure& f, double nx, double ny, double nz) {
-  const Light l = LightOf(f);
-  const double len = std::sqrt(nx * nx + ny * ny + nz * nz);
-  return std::fmax(0.0, (nx * l.x + ny * l.y + nz * l.z) / len);
+double Diffuse(Vec3 n, Vec3 light) { return std::fmax(0.0, n.x * light.x + n.y * light.y + n.z * light.z); }
+
+// The key light and the fill, which comes lower from the other side and is softer.
+double Illumination(const Figure& f, double nx, double ny, double nz) {
+  const Vec3 n = Unit({nx, ny, nz});
+  const double key = Diffuse(n, Unit({f.lightX, -0.6, 0.9}));
+  const double fill = Diffuse(n, Unit({-f.lightX * 1.3, -0.1, 0.8}));
+  return key + f.fill * 0.55 * fill;
 }
+
+// The rim light, behind the sitter on the side away from the key: it lights only the edges.
+double Rim(const Figure& f, double nx, double ny, double nz) {
+  if (f.rim <= 0) return 0;
+  const Vec3 n = Unit({nx, ny, nz});
+  const double side = f.lightX < 0 ? 1 : -1;
+  return f.rim * std::pow(1 - Clamp01(n.z), 2.2) * Clamp01(n.x * side * 1.4 + 0.15 - 0.3 * n.y);
+}
+
+const Colour kRimColour = Hex(0xFFF2E0);
 
 // Skin under a light of the given strength: shadows turn warmer and redder, not grey.
 Colour LitSkin(Colour skin, double light) {
-  const Colour shadow = skin * Colour{0.58, 0.42, 0.40};
-  return Mix(shadow, skin * 1.08, Clamp01(light));
+  const Colour shadow = skin * Colour{0.5, 0.35, 0.33};
+  return Mix(shadow, skin * 1.08, Clamp01(light)) + skin * (0.12 * std::fmax(0.0, light - 1));
 }
 
-double ShoulderTop(const Sample& s) { return s.b * 1.2; }
-double ShoulderHalf(const Sample& s) { return s.a * 2.35; }
+double ShoulderTop(const Sample& s) { return s.b * 1.1; }
+double ShoulderHalf(const Sample& s) { return s.a * 2.3 * s.f.shoulderWidth; }
+double NeckHalf(const Sample& s) { return s.a * 0.58 * s.f.neckWidth; }
 
-// The outline of neck and shoulders: below this line lies the body.
+// The outline of neck and shoulders: below this line lies the body. The trapezius slopes off
+// the neck, then the shoulder rounds over into the arm.
 double ShoulderLine(const Sample& s, double x) {
-  const double t = std::fabs(x) / ShoulderHalf(s);
+  const double half = ShoulderHalf(s);
+  const double t = std::fabs(x) / half;
   const double top = ShoulderTop(s);
-  if (t <= 1) return top + 9.0 * std::pow(t, 1.25);
-  return top + 9.0 + (std::fabs(x) - ShoulderHalf(s)) * 3.0;
+  if (t <= 1) return top + 4.2 * std::sqrt(t) + 6.8 * std::pow(std::fmax(0.0, t - 0.62) / 0.38, 2.0);
+  return top + 11.0 + (std::fabs(x) - half) * 3.0;
 }
 
 // What the parts of the clothing share at one sample.
@@ -90,8 +116,11 @@ Colour ShadeNeckline(const Sample& s, const Torso& t, Colour colour) {
   const double ry = scoop ? 5.0 : 2.6;
   const double rx = t.neckHalf * (scoop ? 1.9 : 1.35);
   const double neckline = EllipseDistance(s.x, s.y, 0, t.top - 0.5, rx, ry);
-  const double chest = 0.4 + 0.65 * Lambert(f, s.x / (rx * 2.5), -0.2, 1);
-  colour = Mix(colour, LitSkin(f.skin, chest) * 0.92, s.Cover(neckline));
+  const double chest = 0.4 + 0.65 * Illumination(f, s.x / (rx * 2.5), -0.2, 1);
+  // The collarbones: a soft ridge with a hollow above it.
+  const double bones = Gauss(0, s.y - t.top - 1.6 - 0.1 * std::fabs(s.x), 0, 0, 1, 0.45);
+  Colour skin = LitSkin(f.skin, chest) * (0.92 + 0.06 * bones);
+  colour = Mix(colour, skin, s.Cover(neckline));
   // The hem stands off the skin.
   if (s.y > t.top) colour = colour * (1 - 0.25 * Gauss(neckline, 0, 0.25, 0, 0.45, 1));
   if (f.neckwear == Neckwear::Necklace && s.y > t.top) {
@@ -108,7 +137,7 @@ Colour ShadeTie(const Sample& s, const Torso& t, Colour colour) {
   const double dk = PolygonDistance({s.x, s.y}, knot);
   const double db = PolygonDistance({s.x, s.y}, blade);
   // Rounded across, brighter on the lit side, the knot's lower edge in shadow.
-  const double round = 0.65 + 0.45 * (1 - std::fabs(s.x) / 1.8) + (s.x * s.f.lightX < 0 ? 0.15 : 0);
+  const double round = 0.65 + 0.45 * (1 - std::fabs(s.x) / 1.8) + (s.x * s.f.lightX > 0 ? 0.15 : 0);
   Colour tie = s.f.tie * round * (0.75 + 0.35 * t.light);
   if (db < 0) tie = tie * (1 - 0.35 * Gauss(dk, 0, 0, 0, 0.25, 1));
   return Mix(colour, tie, s.Cover(std::fmin(dk, db)));
@@ -128,9 +157,12 @@ Colour ShadeBody(const Sample& s, Colour under) {
   const Figure& f = s.f;
   const double cover = s.Cover(ShoulderLine(s, s.x) - s.y);
   if (cover <= 0) return under;
-  const double across = std::clamp(s.x / (ShoulderHalf(s) * 1.15), -0.98, 0.98);
-  const Torso t{ShoulderTop(s), 0.45 + 0.7 * Lambert(f, across, -0.35, std::sqrt(1 - across * across)),
-                s.a * 0.6, s.y - ShoulderTop(s)};
+  // The chest is a wide cylinder, the shoulders round over at its sides.
+  const double across = std::clamp(s.x / (ShoulderHalf(s) * 1.1), -0.98, 0.98);
+  const double nz = std::sqrt(1 - across * across);
+  const double overShoulder = -0.9 * Smoothstep(ShoulderTop(s) + 6, ShoulderTop(s), s.y) * std::fabs(across);
+  const Torso t{ShoulderTop(s), 0.4 + 0.7 * Illumination(f, across, overShoulder - 0.2, nz), NeckHalf(s),
+                s.y - ShoulderTop(s)};
 
   Colour cloth = f.clothes;
   if (f.clothing == Clothing::StripedShirt) {
@@ -142,9 +174,15 @@ Colour ShadeBody(const Sample& s, Colour under) {
     cloth = cloth * (0.94 + 0.12 * knit);
   }
   // Folds: a few soft creases from the shoulders towards the middle.
-  cloth = cloth * (0.94 + 0.12 * ValueNoise(s.x * 0.35 + t.depth * 0.25, s.y * 0.2, f.seed + 12));
-  // The neck's shadow falls on the collar and chest.
-  Colour colour = cloth * t.light * (1 - 0.3 * Gauss(s.x, s.y, f.lightX * -1.2, t.top + 0.5, t.neckHalf * 1.4, 2.0));
+  cloth = cloth * (0.93 + 0.14 * ValueNoise(s.x * 0.35 + t.depth * 0.25, s.y * 0.2, f.seed + 12));
+  // The neck and the head throw a shadow on the collar and chest, away from the key.
+  const double neckShadow = Gauss(s.x, s.y, f.lightX * -1.6, t.top + 1.0, t.neckHalf * 1.5, 2.4);
+  Colour colour = cloth * t.light * (1 - 0.32 * neckShadow);
+  colour = colour + kRimColour * (0.5 * Rim(f, across, overShoulder, nz));
+  // Where the arms meet the chest the cloth folds into shadow.
+  for (double side : {-1.0, 1.0}) {
+    colour = colour * (1 - 0.22 * Gauss(s.x, 0, side * ShoulderHalf(s) * 0.78, 0, 1.1, 1) * Smoothstep(t.top + 7, t.top + 13, s.y));
+  }
 
   switch (f.clothing) {
     case Clothing::Suit:
@@ -164,61 +202,77 @@ Colour ShadeBody(const Sample& s, Colour under) {
   return Mix(under, colour, cover);
 }
 
+// Fine strands along a direction given by (along, across): two octaves of stretched noise.
+double Strands(double along, double across, std::uint32_t seed) {
+  return 0.6 * ValueNoise(across * 3.2, along * 0.22, seed) + 0.4 * ValueNoise(across * 7.0, along * 0.4, seed + 1);
+}
+
 // Hair that hangs behind the head and neck; in front, the part that falls over the shoulders.
 Colour ShadeLongHair(const Sample& s, Colour under, Colour hair, bool front) {
   const Figure& f = s.f;
   if (f.hairStyle == HairStyle::TiedBack && !front) {
-    // A knot of hair high at the back of the head, seen over the crown.
-    const double d = EllipseDistance(s.x, s.y, s.a * 0.45, -1.08 * s.b, s.a * 0.42, s.b * 0.3);
-    const double lit = 0.6 + 0.4 * Gauss(s.x, s.y, s.a * 0.3, -1.2 * s.b, 1.2, 0.8);
-    return Mix(under, hair * lit + Colour{0.1, 0.1, 0.12} * (lit - 0.6), s.Cover(d));
+    // A knot of hair high at the back of the head, seen over the crown, its strands wound round.
+    const double cx = s.a * 0.45 * f.fringeSide;
+    const double d = EllipseDistance(s.x, s.y, cx, -1.08 * s.b, s.a * 0.42, s.b * 0.3);
+    const double wound = ValueNoise(std::atan2(s.y + 1.08 * s.b, s.x - cx) * 5, 0.5, f.seed + 23);
+    const double lit = 0.55 + 0.45 * Gauss(s.x, s.y, cx + f.lightX * 1.5, -1.25 * s.b, 1.3, 0.8);
+    return Mix(under, hair * (lit + 0.3 * (wound - 0.5)) + Colour{0.12, 0.12, 0.14} * (lit - 0.55), s.Cover(d));
   }
   if (f.hairStyle != HairStyle::Long && f.hairStyle != HairStyle::Bob) return under;
   if (front && s.y < ShoulderLine(s, s.x) - 1.5) return under;
   const double rx = s.a * (1.18 + 0.12 * f.hairVolume);
+  const double waveX = f.wave * 0.9 * std::sin(s.y * 0.55 + f.seed % 7);
   double distance;
   if (s.y < 0) {
     distance = EllipseDistance(s.x, s.y, 0, -0.1 * s.b, rx, s.b * 1.2);
   } else {
     const double fall = Clamp01(s.y / f.hairLength);
     const double flare = f.hairStyle == HairStyle::Long ? 5.0 : 1.2;
-    const double half = rx + fall * f.hairVolume * flare * 0.6;
-    const double ragged = 0.8 * ValueNoise(s.x * 0.9, 3.0, f.seed + 21);
+    const double half = rx + fall * f.hairVolume * flare * 0.6 + waveX * fall;
+    const double ragged = 1.2 * ValueNoise(s.x * 1.4, 3.0, f.seed + 21);
     distance = std::fmax(std::fabs(s.x) - half, s.y - (f.hairLength + ragged));
     // Below the chin the hair parts around the neck and the chest.
-    const double inner = s.a * 0.66 + std::fmax(0.0, s.y - s.b * 0.9) * 0.3;
+    const double inner = s.a * 0.66 + std::fmax(0.0, s.y - s.b * 0.9) * 0.3 + waveX * 0.5;
     if (s.y > s.b * 0.4) distance = std::fmax(distance, inner - std::fabs(s.x));
   }
+  distance += 0.3 * (ValueNoise(s.x * 2.5, s.y * 0.6, f.seed + 24) - 0.5);
   const double cover = s.Cover(distance);
   if (cover <= 0) return under;
-  // Inside, behind the head, the hair lies in shadow.
+  // Inside, behind the head, the hair lies in shadow; the lit side of each lock shines.
   const double depth = Clamp01(-distance / (rx * 0.6));
-  const double strands = ValueNoise(s.x * 2.2, s.y * 0.25, f.seed + 22);
-  Colour colour = hair * (0.55 + 0.25 * (1 - depth) + 0.25 * strands);
+  const double strands = Strands(s.y, s.x + waveX, f.seed + 22);
+  const double lit = Illumination(f, std::clamp(s.x / (rx * 1.6), -0.95, 0.95), 0, 0.6);
+  const double sheen = std::pow(strands, 3) * Gauss(std::fabs(s.x), 0, rx * 0.95, 0, 1.6, 1) *
+                       (0.5 + 0.5 * std::sin(s.y * 0.55 + f.seed % 7 + 1.2));
+  Colour colour = hair * (0.4 + 0.25 * (1 - depth) + 0.3 * strands + 0.2 * lit);
+  colour = colour + (hair * 0.5 + Colour{0.12, 0.12, 0.15}) * (0.6 * sheen * lit);
   return Mix(under, colour, cover);
 }
 
 Colour ShadeNeck(const Sample& s, Colour under) {
   const Figure& f = s.f;
-  const double half = s.a * 0.6 + std::fmax(0.0, s.y - s.b) * 0.15;
+  const double half = NeckHalf(s) + std::fmax(0.0, s.y - s.b) * 0.15;
   const double distance = std::fmax(std::fabs(s.x) - half, std::fmax(0.3 * s.b - s.y, s.y - (ShoulderTop(s) + 4)));
   const double cover = s.Cover(distance);
   if (cover <= 0) return under;
   const double t = std::clamp(s.x / (half * 1.2), -0.95, 0.95);
-  double light = 0.25 + 0.65 * Lambert(f, t, 0, std::sqrt(1 - t * t));
-  light *= 0.45 + 0.55 * Smoothstep(s.b * 0.9, s.b * 1.4, s.y);  // the chin's shadow
-  return Mix(under, LitSkin(f.skin, light), cover);
+  double light = 0.2 + 0.7 * Illumination(f, t, 0, std::sqrt(1 - t * t));
+  // The chin throws its shadow down the neck, longer on the side away from the key.
+  const double edge = s.b * 1.15 + s.b * 0.25 * Clamp01(-s.x * f.lightX * 0.4) + s.b * 0.2 * std::fabs(f.tilt) * 3;
+  light *= 0.4 + 0.6 * Smoothstep(edge - s.b * 0.2, edge + s.b * 0.25, s.y);
+  return Mix(under, LitSkin(f.skin * Colour{1.0, 0.97, 0.96}, light), cover);
 }
 
 Colour ShadeEars(const Sample& s, Colour under) {
   const Figure& f = s.f;
   for (double side : {-1.0, 1.0}) {
-    const double cx = side * s.a * 0.97 + f.turn * 0.6;
+    // A turned head shows less of the near ear and more of the far one.
+    const double cx = side * s.a * (0.97 - 0.1 * f.turn * side) + f.turn * 0.6;
     const double d = EllipseDistance(s.x, s.y, cx, 0.08 * s.b, 1.15, 2.1);
     const double cover = s.Cover(d);
     if (cover <= 0) continue;
-    const double lit = side * f.lightX > 0 ? 0.75 : 0.45;
-    Colour colour = LitSkin(f.skin, lit);
+    const double lit = side * f.lightX > 0 ? 0.8 : 0.4 + 0.3 * f.fill;
+    Colour colour = LitSkin(f.skin * Colour{1.04, 0.9, 0.88}, lit);
     colour = colour * (1 - 0.25 * Gauss(s.x, s.y, cx - side * 0.1, 0.08 * s.b, 0.45, 1.0));
     under = Mix(under, colour, cover);
   }
@@ -234,13 +288,60 @@ struct FaceFrame {
 };
 
 FaceFrame FaceAt(const Sample& s) {
+  const Figure& f = s.f;
   const double v = s.y / s.b;
   if (std::fabs(v) > 1.1) return {0, v, 1.0};
-  const double narrow = s.y > 0 ? 1 - s.f.jaw * 0.42 * v * v : 1 - 0.08 * v * v;
+  double narrow = s.y > 0 ? 1 - f.jaw * 0.42 * v * v : 1 - 0.08 * v * v;
+  // Cheekbones widen the face below the eyes and leave it narrower under them.
+  narrow *= 1 + 0.06 * f.cheekbones * Gauss(v, 0, 0.05, 0, 0.3, 1) - 0.04 * f.cheekbones * Gauss(v, 0, 0.6, 0, 0.2, 1);
   const double half = s.a * narrow;
   const double u = s.x / half;
   const double r = std::sqrt(u * u + v * v);
   return {u, v, (r - 1) * std::fmin(half, s.b)};
+}
+
+// Where the features sit, given the build of the face.
+struct Features {
+  double shift;     // towards the side the face is turned
+  double eyeX;
+  double eyeY;
+  double noseX;
+  double noseY;     // the tip
+  double mouthY;
+  double mouthHalf;
+};
+
+Features FeaturesOf(const Sample& s) {
+  const Figure& f = s.f;
+  Features p{};
+  p.shift = f.turn * s.a * 0.24;
+  p.eyeX = s.a * 0.41 * f.eyeSpacing;
+  p.eyeY = -0.06 * s.b;
+  p.noseX = p.shift * 1.35;
+  p.noseY = p.eyeY + (0.42 * s.b) * f.noseLength;
+  p.mouthY = std::fmax(0.6 * s.b, p.noseY + 2.3);
+  p.mouthHalf = s.a * (0.3 + 0.2 * f.smile) * f.mouthWidth;
+  return p;
+}
+
+// Skin is not one colour: warmer and redder on cheeks, nose and chin, with a faint mottle, and
+// on a man the shadow of a shaved beard.
+Colour SkinTone(const Sample& s, const Features& p) {
+  const Figure& f = s.f;
+  Colour skin = f.skin;
+  const double flush = 0.6 * Gauss(s.x, s.y, p.noseX, p.noseY - 0.4, 1.0, 1.0) +
+                       Gauss(std::fabs(s.x - p.shift), s.y, s.a * 0.55, 0.3 * s.b, 1.8, 1.4) * (f.feminine ? 1.0 : 0.6) +
+                       0.4 * Gauss(s.x, s.y, p.shift, 0.9 * s.b, 1.8, 0.8);
+  skin = Mix(skin, skin * Colour{1.04, 0.84, 0.84}, 0.45 * Clamp01(flush));
+  skin = skin * Colour{1 + 0.05 * (ValueNoise(s.x * 0.9, s.y * 0.9, f.seed + 41) - 0.5),
+                       1 + 0.04 * (ValueNoise(s.x * 0.9, s.y * 0.9, f.seed + 42) - 0.5),
+                       1 + 0.04 * (ValueNoise(s.x * 1.3, s.y * 1.3, f.seed + 43) - 0.5)};
+  if (!f.feminine) {
+    const double jaw = Smoothstep(p.mouthY - 1.6, p.mouthY + 0.6, s.y) * (1 - 0.6 * Gauss(s.x, s.y, p.shift, p.mouthY, 1.2, 0.5)) +
+                       0.6 * Gauss(s.x, s.y, p.shift, p.noseY + 1.3, p.mouthHalf * 1.1, 0.6);
+    skin = Mix(skin, skin * Colour{0.86, 0.84, 0.88}, 0.35 * Clamp01(jaw));
+  }
+  return skin;
 }
 
 Colour ShadeFace(const Sample& s, Colour under) {
@@ -248,105 +349,132 @@ Colour ShadeFace(const Sample& s, Colour under) {
   const FaceFrame face = FaceAt(s);
   const double cover = s.Cover(face.distance);
   if (cover <= 0) return under;
+  const Features p = FeaturesOf(s);
   const double r2 = std::fmin(face.u * face.u + face.v * face.v, 0.999);
-  // A face is flatter than a ball: the normal leans less towards the sides than the outline says.
-  double light = 0.15 + 0.95 * Lambert(f, face.u, face.v * 0.8, std::sqrt(1 - r2) + 0.1);
-  light *= 1 - 0.3 * Smoothstep(0.55, 1.0, r2);  // the rim turns away from the light
-  Colour colour = LitSkin(f.skin, light);
+  // A face is flatter than a ball, and a turned one shows more of its far side.
+  const double nu = face.u - 0.3 * f.turn;
+  const double nz = std::sqrt(1 - r2) + 0.1;
+  double light = 0.12 + 0.95 * Illumination(f, nu, face.v * 0.8, nz);
+  light *= 1 - 0.28 * Smoothstep(0.55, 1.0, r2);  // the rim turns away from the light
+  Colour colour = LitSkin(SkinTone(s, p), light);
   const double sheen = Gauss(face.u, face.v, f.lightX * 0.35, -0.45, 0.35, 0.25);
   colour = colour + Colour{1, 0.95, 0.9} * (0.06 * sheen);
+  colour = colour + kRimColour * (0.45 * Rim(f, nu, face.v, nz));
 
-  const double shift = f.turn * s.a * 0.22;
-  const double eyeY = -0.06 * s.b;
-  const double eyeX = s.a * 0.41;
   const double shadowSide = f.lightX < 0 ? 1 : -1;
   auto darken = [&colour](double amount) { colour = colour * (1 - amount); };
+  auto brighten = [&colour](double amount) { colour = colour * (1 + amount); };
 
   // The hair throws a shadow on the forehead.
-  if (f.hairStyle != HairStyle::Shaved) {
-    const double hairline = HairDistance(s);
-    darken(0.16 * Smoothstep(1.4, 0.0, hairline));
-  }
+  if (f.hairStyle != HairStyle::Shaved) darken(0.18 * Smoothstep(1.6, 0.0, HairDistance(s)));
 
-  // Cheeks: a soft highlight over the cheekbone, a hollow below it.
+  // Cheeks: a highlight over the cheekbone, lifted by a smile, and a hollow below it.
   for (double side : {-1.0, 1.0}) {
-    const double cx = side * s.a * 0.55 + shift;
-    colour = colour * (1 + (0.05 + 0.08 * f.smile) * Gauss(s.x, s.y, cx, (0.26 - 0.06 * f.smile) * s.b, 1.6, 1.1));
-    darken(0.07 * Gauss(s.x, s.y, side * s.a * 0.72 + shift, 0.5 * s.b, 1.2, 1.8));
-    if (f.feminine) colour = Mix(colour, Hex(0xE07A78) * light, 0.2 * Gauss(s.x, s.y, cx, 0.3 * s.b, 1.6, 1.1));
+    const double cx = side * s.a * 0.56 + p.shift;
+    const double lit = side * f.lightX > 0 ? 1.0 : 0.45;
+    brighten(lit * (0.04 + 0.07 * f.smile + 0.05 * f.cheekbones) *
+             Gauss(s.x, s.y, cx, (0.22 - 0.06 * f.smile) * s.b, 1.5, 1.0));
+    darken((0.05 + 0.08 * f.cheekbones) * Gauss(s.x, s.y, side * s.a * 0.74 + p.shift, 0.5 * s.b, 1.1, 1.7));
+    if (f.feminine) colour = Mix(colour, Hex(0xE07A78) * light, 0.18 * Gauss(s.x, s.y, cx, 0.3 * s.b, 1.6, 1.1));
   }
 
   // Eyes in their sockets, with brows above.
   for (double side : {-1.0, 1.0}) {
-    const double cx = side * eyeX + shift;
-    darken(0.2 * Gauss(s.x, s.y, cx, eyeY - 0.2, 1.9, 1.3));
-    const double rx = f.feminine ? 1.15 : 1.0;
-    const double ry = f.feminine ? 0.55 : 0.48;
-    const double d = EllipseDistance(s.x, s.y, cx, eyeY, rx, ry);
-    const Colour white = Hex(0xE0D8D0) * (0.45 + 0.35 * light);
-    colour = Mix(colour, white, s.Cover(d) * 0.9);
-    const double iris = EllipseDistance(s.x, s.y, cx + f.turn * 0.35, eyeY + 0.05, 0.55, 0.55);
+    const double cx = side * p.eyeX + p.shift;
+    // The near eye of a turned face looks a little larger.
+    const double size = f.eyeSize * (1 + 0.08 * f.turn * side);
+    const double ey = s.y - f.eyeTilt * 0.35 * (s.x - cx) * side;
+    darken(0.22 * Gauss(s.x, ey, cx - shadowSide * 0.2, p.eyeY - 0.25, 1.9 * size, 1.3));
+    const double rx = (f.feminine ? 1.15 : 1.0) * size;
+    const double ry = (f.feminine ? 0.55 : 0.48) * size * (1 - 0.25 * f.smile);
+    const double d = EllipseDistance(s.x, ey, cx, p.eyeY, rx, ry);
+    const Colour white = Hex(0xEEE2D8) * (0.5 + 0.32 * light);
+    colour = Mix(colour, white, s.Cover(d) * 0.6);
+    const double irisX = cx + f.turn * 0.35;
+    const double iris = EllipseDistance(s.x, ey, irisX, p.eyeY + 0.05, 0.55 * size, 0.55 * size);
     colour = Mix(colour, f.iris, s.Cover(std::fmax(iris, d)));
-    // The upper lid and its lashes.
-    const double lid = Gauss(s.x, s.y, cx, eyeY - ry * 0.85, rx * 1.05, f.feminine ? 0.32 : 0.24);
-    colour = Mix(colour, f.hair * 0.45, (f.feminine ? 0.8 : 0.5) * lid);
+    // The key light caught in the wet of the eye.
+    const double glint = Gauss(s.x, ey, irisX + f.lightX * 0.3, p.eyeY - 0.18, 0.2, 0.2);
+    colour = Mix(colour, Hex(0xFFFCF4), 0.9 * glint * s.Cover(d));
+    // The upper lid and its lashes, the crease above it.
+    const double lid = Gauss(s.x, ey, cx, p.eyeY - ry * 0.85, rx * 1.05, f.feminine ? 0.32 : 0.24);
+    colour = Mix(colour, f.hair * 0.4, (f.feminine ? 0.85 : 0.5) * lid);
+    darken(0.1 * Gauss(s.x, ey, cx, p.eyeY - ry - 0.55, rx * 0.9, 0.22));
+    // The lower lid catches a little light.
+    brighten(0.05 * Gauss(s.x, ey, cx, p.eyeY + ry + 0.35, rx * 0.9, 0.2));
 
-    const double bx = (s.x - cx) / 1.75;
+    const double bx = (s.x - cx) / (1.75 * (0.8 + 0.2 * f.eyeSpacing));
     if (std::fabs(bx) < 1.25) {
-      const double arch = eyeY - 1.55 - 0.45 * (1 - bx * bx) + side * bx * 0.15;
-      const double thick = (f.feminine ? 0.32 : 0.45) * (1 - 0.35 * std::fabs(bx) * (side * bx > 0 ? 1 : 0));
-      const double brow = Gauss(0, s.y, 0, arch, 1, thick) * Smoothstep(1.25, 0.8, std::fabs(bx));
+      const double arch = p.eyeY - 1.55 * f.browHeight - 0.45 * f.browArch * (1 - bx * bx) + side * bx * 0.15 * f.browArch;
+      const double thick = (f.feminine ? 0.3 : 0.45) * f.browWeight * (1 - 0.4 * std::fabs(bx) * (side * bx > 0 ? 1 : 0));
+      const double brow = Gauss(0, s.y, 0, arch, 1, thick) * Smoothstep(1.25, 0.8, std::fabs(bx)) *
+                          (0.75 + 0.25 * ValueNoise(s.x * 2.5, s.y * 2.5, f.seed + 33));
       const Colour browColour = f.greying ? Mix(f.hair, Hex(0x9A9088), 0.5) : f.hair;
-      colour = Mix(colour, browColour * 0.85, 0.85 * brow);
+      colour = Mix(colour, browColour * 0.85, 0.85 * Clamp01(brow));
     }
   }
 
-  // The nose: a shadow down the far side of the bridge, a darker patch under the tip.
-  const double noseY = 0.36 * s.b;
-  const double noseX = shift * 1.3;
-  darken(0.2 * Gauss(s.x, s.y, noseX + shadowSide * 0.85, (eyeY + noseY) / 2 + 0.6, 0.55, 2.4));
-  colour = colour * (1 + 0.07 * Gauss(s.x, s.y, noseX - shadowSide * 0.3, noseY - 1.2, 0.4, 1.8));
-  darken(0.3 * Gauss(s.x, s.y, noseX, noseY + 0.75, 1.35, 0.45));
+  // The nose: the bridge lit on the key's side and in shadow on the other, a lit tip, the
+  // nostrils, and the shadow it throws down and away from the key.
+  const double bridgeY = (p.eyeY + p.noseY) / 2;
+  const double bridgeLength = (p.noseY - p.eyeY) * 0.42;
+  const double w = f.noseWidth;
+  darken(0.3 * Gauss(s.x, s.y, p.noseX + shadowSide * 0.85 * w, bridgeY + 0.5, 0.55 * w, bridgeLength));
+  brighten(0.09 * Gauss(s.x, s.y, p.noseX - shadowSide * 0.3, bridgeY, 0.4, bridgeLength));
+  brighten(0.08 * Gauss(s.x, s.y, p.noseX - shadowSide * 0.2, p.noseY - 0.4, 0.55 * w, 0.4));
+  darken(0.28 * Gauss(s.x, s.y, p.noseX, p.noseY + 0.7, 1.3 * w, 0.4));
   for (double side : {-1.0, 1.0}) {
-    darken(0.3 * Gauss(s.x, s.y, noseX + side * 0.6, noseY + 0.3, 0.3, 0.25));
+    darken(0.32 * Gauss(s.x, s.y, p.noseX + side * 0.62 * w, p.noseY + 0.3, 0.3, 0.25));
+    darken(0.1 * Gauss(s.x, s.y, p.noseX + side * 1.15 * w, p.noseY - 0.1, 0.3, 0.6));  // the wings
   }
+  darken(0.34 * Gauss(s.x, s.y, p.noseX - f.lightX * 1.5, p.noseY + 1.1, 0.9 * w, 0.6));
 
-  // The mouth: a curved parting line, lips, and teeth in a broad smile.
-  const double mouthY = 0.6 * s.b;
-  const double mouthHalf = s.a * (0.3 + 0.2 * f.smile);
-  const double mouthX = shift;
-  const double mx = (s.x - mouthX) / mouthHalf;
+  // The mouth: lips with a bow in the upper one, a curved parting line, teeth in a broad smile.
+  const double mx = (s.x - p.shift) / p.mouthHalf;
   if (std::fabs(mx) < 1.3) {
     const double taper = Smoothstep(1.15, 0.75, std::fabs(mx));
     const double lift = f.smile * 1.7;
-    const double line = mouthY + lift * 0.3 - lift * mx * mx;
-    const double open = f.teeth ? f.smile * 0.5 * (1 - mx * mx) : 0;
-    const double upperLip = Gauss(0, s.y, 0, line - 0.45, 1, 0.4) * taper;
-    const double lowerLip = Gauss(0, s.y, 0, line + open + 0.55, 1, 0.45) * taper;
-    const Colour lip = Mix(colour, f.lips * (0.55 + 0.5 * light), f.feminine ? 0.6 : 0.35);
-    colour = Mix(colour, lip, 0.35 * upperLip);
-    colour = Mix(colour, lip * 1.08, 0.45 * lowerLip);
+    const double line = p.mouthY + lift * 0.3 - lift * mx * mx;
+    const double open = f.teeth ? f.smile * 0.95 * (1 - mx * mx) : 0;
+    const double full = f.lipFullness;
+    const double bow = 0.18 * full * Gauss(mx, 0, 0, 0, 0.22, 1);
+    const double upperLip = Gauss(0, s.y, 0, line - 0.42 * full + bow, 1, 0.36 * full) * taper;
+    const double lowerLip = Gauss(0, s.y, 0, line + open + 0.55 * full, 1, 0.45 * full) * taper;
+    const Colour lip = Mix(colour, f.lips * (0.62 + 0.45 * light), f.feminine ? 0.8 : 0.38);
+    colour = Mix(colour, lip, 0.4 * upperLip);
+    colour = Mix(colour, lip * 1.08, 0.5 * lowerLip);
+    // The lower lip's sheen.
+    brighten(0.12 * f.lipFullness * Gauss(s.x, s.y, p.shift - shadowSide * 0.4, line + open + 0.45 * full, p.mouthHalf * 0.35, 0.18));
     if (open > 0.05 && s.y > line && s.y < line + open) {
       const double inTeeth = Smoothstep(0, 0.15, s.y - line) * Smoothstep(0, 0.15, line + open - s.y) * taper;
-      colour = Mix(colour, Hex(0xE8DED0) * (0.5 + 0.3 * light), 0.85 * inTeeth);
+      colour = Mix(colour, Hex(0xF6F0E6) * (0.68 + 0.3 * light), 0.9 * inTeeth);
     }
     const double parting = Gauss(0, s.y, 0, line, 1, 0.25);
-    colour = Mix(colour, f.lips * 0.22, std::fmin(1.0, parting) * 0.92 * taper);
+    colour = Mix(colour, f.lips * Colour{0.3, 0.16, 0.16}, std::fmin(1.0, parting) * 0.95 * taper);
     // Smile creases at the corners.
     for (double side : {-1.0, 1.0}) {
-      darken(f.smile * 0.14 * Gauss(s.x, s.y, mouthX + side * mouthHalf * 1.12, line - lift * 0.8, 0.35, 0.6));
+      darken(f.smile * 0.14 * Gauss(s.x, s.y, p.shift + side * p.mouthHalf * 1.12, line - lift * 0.8, 0.35, 0.6));
     }
   }
-  darken(0.06 * Gauss(s.x, s.y, mouthX, mouthY + 2.0, 1.3, 0.4));  // under the lower lip
+  darken(0.08 * Gauss(s.x, s.y, p.shift, p.mouthY + 2.0, 1.3, 0.4));  // under the lower lip
+  brighten(0.06 * Gauss(s.x, s.y, p.shift - shadowSide * 0.4, 0.86 * s.b, 1.4, 0.6));  // the chin
 
   if (f.age > 0) {
     for (double side : {-1.0, 1.0}) {
-      const double t = Clamp01((s.y - noseY) / (mouthY - noseY + 0.6));
-      const double foldX = noseX + side * (1.5 + 0.6 * t);
-      darken(f.age * 0.16 * Gauss(s.x, 0, foldX, 0, 0.3, 1) * Smoothstep(-0.1, 0.1, t) * Smoothstep(1.1, 0.9, t));
+      // The folds from nose to mouth, lines at the eyes' outer corners, bags beneath them.
+      const double t = Clamp01((s.y - p.noseY) / (p.mouthY - p.noseY + 0.6));
+      const double foldX = p.noseX + side * (1.5 * f.noseWidth + 0.6 * t + 0.3 * f.smile);
+      darken(f.age * 0.18 * Gauss(s.x, 0, foldX, 0, 0.3, 1) * Smoothstep(-0.1, 0.1, t) * Smoothstep(1.1, 0.9, t));
+      const double outer = side * (p.eyeX + 1.5) + p.shift;
+      for (double row : {-0.35, 0.25}) {
+        darken(f.age * 0.12 * Gauss(s.x, s.y, outer + side * 0.3, p.eyeY + row + row * (s.x - outer) * side, 0.45, 0.12));
+      }
+      darken(f.age * 0.1 * Gauss(s.x, s.y, side * p.eyeX + p.shift, p.eyeY + 1.15, 1.0, 0.25));
+      // The jaw softens at the jowls.
+      darken(f.age * 0.1 * Gauss(s.x, s.y, side * s.a * 0.6 + p.shift, 0.82 * s.b, 0.9, 0.5));
     }
-    for (double row : {-0.55, -0.68}) {
-      darken(f.age * 0.08 * Gauss(0, s.y, 0, row * s.b, 1, 0.18) * Smoothstep(0.75, 0.3, std::fabs(face.u)));
+    for (double row : {-0.55, -0.68, -0.8}) {
+      darken(f.age * 0.08 * Gauss(0, s.y, 0, row * s.b, 1, 0.16) * Smoothstep(0.75, 0.3, std::fabs(face.u)));
     }
   }
   return Mix(under, colour, cover);
@@ -380,8 +508,8 @@ double HairDistance(const Sample& s) {
     hairline = -0.85 * s.b + 0.7 * s.b * std::pow(t, 1.3);
   }
   if (f.fringe == Fringe::None && f.feminine && f.hairStyle != HairStyle::TiedBack) {
-    // A middle parting: the hair sweeps down from it to cover the temples.
-    hairline = -0.85 * s.b + 0.62 * s.b * std::fabs(u);
+    // A parting: the hair sweeps down from it to cover the temples.
+    hairline = -0.85 * s.b + 0.62 * s.b * std::fabs(u - 0.3 * f.fringeSide);
   }
   double distance = std::fmax(cap, s.y - hairline);
   // Hair framing the face down the sides.
@@ -397,7 +525,7 @@ double HairDistance(const Sample& s) {
   const double side = std::fmax(std::fmax(sideInner - std::fabs(s.x), hug),
                                 std::fmax(s.y - sideLength, -0.6 * s.b - s.y));
   distance = std::fmin(distance, side);
-  return distance + 0.35 * (ValueNoise(s.x * 1.3, s.y * 1.3, f.seed + 31) - 0.5);
+  return distance + 0.4 * (ValueNoise(s.x * 1.6, s.y * 1.6, f.seed + 31) - 0.5);
 }
 
 Colour ShadeHair(const Sample& s, Colour under) {
@@ -407,16 +535,22 @@ Colour ShadeHair(const Sample& s, Colour under) {
   const double u = s.x / (s.a * 1.1);
   const double v = (s.y + 0.16 * s.b) / (s.b * 1.05);
   const double r2 = std::fmin(u * u + v * v, 0.99);
-  const double light = Lambert(f, u, v, std::sqrt(1 - r2));
-  // Strands run from the crown outwards.
-  const double angle = std::atan2(s.y + 0.9 * s.b, s.x);
-  const double strands = ValueNoise(angle * 18, std::hypot(s.x, s.y + 0.9 * s.b) * 0.3, f.seed + 32);
-  const double sheen = Gauss(s.x, s.y, f.lightX * s.a * 0.5, -0.75 * s.b, s.a * 0.45, s.b * 0.18);
+  const double nz = std::sqrt(1 - r2);
+  const double light = std::fmin(1.2, Illumination(f, u, v, nz));
+  // Strands run from the crown, or from the parting, outwards.
+  const double crownX = f.fringe == Fringe::None ? 0.3 * f.fringeSide * s.a : -0.3 * f.fringeSide * s.a;
+  const double angle = std::atan2(s.y + 0.9 * s.b, s.x - crownX);
+  const double radius = std::hypot(s.x - crownX, s.y + 0.9 * s.b);
+  const double strands = Strands(radius, angle * 6.0, f.seed + 32);
+  // The highlight is a band across the strands, where the hair faces between light and camera.
+  const double band = Gauss(radius, 0, s.b * 0.6, 0, s.b * 0.24, 1) *
+                      Gauss(std::cos(angle), 0, -f.lightX * 0.6, 0, 0.8, 1);
 
   if (f.hairStyle == HairStyle::Shaved) {
     // Stubble: skin darkened by the hair beneath it, fading out at the hairline.
     const double cover = Smoothstep(0.9, -0.9, distance) * s.Cover(FaceAt(s).distance - 0.6);
     Colour colour = Mix(LitSkin(f.skin, 0.25 + 0.85 * light), hair, 0.5 + 0.15 * strands);
+    colour = colour + kRimColour * (0.4 * Rim(f, u, v, nz));
     under = Mix(under, colour, cover);
     if (f.tuft) {
       const std::array<Point, 6> lock{{{-1.6, -0.72 * s.b}, {-1.4, -1.08 * s.b}, {-0.4, -1.36 * s.b},
@@ -428,8 +562,10 @@ Colour ShadeHair(const Sample& s, Colour under) {
   }
   const double cover = s.Cover(distance);
   if (cover <= 0) return under;
-  Colour colour = hair * (0.45 + 0.55 * light + 0.28 * (strands - 0.5));
-  colour = colour + (hair * 0.6 + Colour{0.16, 0.16, 0.19}) * (0.55 * sheen);
+  Colour colour = hair * (0.4 + 0.55 * light + 0.4 * (strands - 0.5));
+  const Colour gloss = hair * 0.6 + Colour{0.17, 0.17, 0.2};
+  colour = colour + gloss * (1.1 * band * (0.3 + std::pow(strands, 2)) * std::fmin(1.0, light + 0.2));
+  colour = colour + kRimColour * (0.35 * Rim(f, u, v, nz));
   if (f.hairStyle == HairStyle::Slick) {
     // A side parting, combed flat: a dark line with a glint beside it.
     const double part = -0.38 * s.a;
@@ -444,22 +580,21 @@ Colour ShadeHair(const Sample& s, Colour under) {
 Colour ShadeEyewear(const Sample& s, Colour under) {
   const Figure& f = s.f;
   if (f.eyewear == Eyewear::None) return under;
-  const double shift = f.turn * s.a * 0.22;
-  const double eyeY = -0.06 * s.b + 0.1;
-  const double eyeX = s.a * 0.41;
+  const Features p = FeaturesOf(s);
+  const double eyeY = p.eyeY + 0.1;
   const Colour frame = Hex(0x1E1A18);
   const bool dark = f.eyewear == Eyewear::Sunglasses;
   const double rx = dark ? 2.15 : 1.95;
   const double ry = dark ? 1.45 : 1.35;
   for (double side : {-1.0, 1.0}) {
-    const double cx = side * eyeX + shift;
+    const double cx = side * p.eyeX + p.shift;
     // A rounded rectangle: a superellipse is close enough at this size.
     const double u = std::fabs(s.x - cx) / rx;
     const double v = std::fabs(s.y - eyeY) / ry;
     const double r = std::pow(std::pow(u, 3) + std::pow(v, 3), 1.0 / 3);
     const double d = (r - 1) * ry;
     if (dark) {
-      const double gloss = Gauss(s.x, s.y, cx - 0.7, eyeY - 0.6, 0.9, 0.5);
+      const double gloss = Gauss(s.x, s.y, cx + f.lightX * 1.2, eyeY - 0.6, 0.9, 0.5);
       under = Mix(under, Hex(0x0C0C12) + Colour{0.35, 0.38, 0.45} * gloss, s.Cover(d));
     } else {
       under = under * (1 + 0.04 * s.Cover(d));
@@ -469,7 +604,7 @@ Colour ShadeEyewear(const Sample& s, Colour under) {
     const double arm = SegmentDistance({s.x, s.y}, {cx + side * rx * 0.95, eyeY - 0.4}, {side * s.a * 0.98, eyeY - 0.2});
     under = Mix(under, frame, s.Cover(arm - 0.22));
   }
-  const double bridge = SegmentDistance({s.x, s.y}, {shift - eyeX + rx * 0.9, eyeY - 0.3}, {shift + eyeX - rx * 0.9, eyeY - 0.3});
+  const double bridge = SegmentDistance({s.x, s.y}, {p.shift - p.eyeX + rx * 0.9, eyeY - 0.3}, {p.shift + p.eyeX - rx * 0.9, eyeY - 0.3});
   return Mix(under, frame, s.Cover(bridge - 0.2));
 }
 
@@ -477,7 +612,7 @@ Colour ShadeEarrings(const Sample& s, Colour under) {
   const Figure& f = s.f;
   if (!f.earrings) return under;
   for (double side : {-1.0, 1.0}) {
-    const double cx = side * s.a * 0.98 + f.turn * 0.6;
+    const double cx = side * s.a * (0.98 - 0.1 * f.turn * side) + f.turn * 0.6;
     const double cy = 0.34 * s.b;
     const double d = EllipseDistance(s.x, s.y, cx, cy, 0.55, 0.55);
     const double glint = Gauss(s.x, s.y, cx - 0.2, cy - 0.2, 0.3, 0.3);
@@ -489,20 +624,21 @@ Colour ShadeEarrings(const Sample& s, Colour under) {
 }  // namespace
 
 Colour ShadeFigure(const Figure& figure, double x, double y, double fw, Colour under) {
-  const Sample s{figure, (x - figure.x) / figure.scale, (y - figure.y) / figure.scale,
-                 fw / figure.scale, figure.faceWidth, figure.faceHeight};
+  const Sample body{figure, (x - figure.x) / figure.scale, (y - figure.y) / figure.scale,
+                    fw / figure.scale, figure.faceWidth, figure.faceHeight};
   // Nothing of the figure lies above its hair.
-  if (s.y < -s.b * 1.5) return under;
+  if (body.y < -body.b * 1.6) return under;
+  const Sample head = InHead(body);
   const Colour hair = figure.greying ? Mix(figure.hair, Hex(0xB8B2AA), 0.55) : figure.hair;
-  Colour c = ShadeLongHair(s, under, hair, false);
-  c = ShadeNeck(s, c);
-  c = ShadeBody(s, c);
-  c = ShadeLongHair(s, c, hair, true);
-  c = ShadeEars(s, c);
-  c = ShadeFace(s, c);
-  c = ShadeHair(s, c);
-  c = ShadeEarrings(s, c);
-  return ShadeEyewear(s, c);
+  Colour c = ShadeLongHair(head, under, hair, false);
+  c = ShadeNeck(body, c);
+  c = ShadeBody(body, c);
+  c = ShadeLongHair(head, c, hair, true);
+  c = ShadeEars(head, c);
+  c = ShadeFace(head, c);
+  c = ShadeHair(head, c);
+  c = ShadeEarrings(head, c);
+  return ShadeEyewear(head, c);
 }
 
 }  // namespace tarvine::artgen::photo

@@ -21,6 +21,7 @@ constexpr Rgb kPortraitBorder{0x00, 0x00, 0x84};
 struct Photo {
   Backdrop backdrop;
   std::vector<Figure> figures;  // back to front
+  double halo = 0;  // a light on the ground behind the sitter's head, which sets it off
   Tone tone = Tone::Natural;
   double contrast = 1.0;
   double grain = 0.03;
