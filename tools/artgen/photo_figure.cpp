@@ -76,7 +76,7 @@ double ShoulderLine(const Sample& s, double x) {
   const double t = std::fabs(x) / half;
   const double top = ShoulderTop(s);
   if (t <= 1) return top + 4.2 * std::sqrt(t) + 6.8 * std::pow(std::fmax(0.0, t - 0.62) / 0.38, 2.0);
-  return top + 11.0 + (std::fabs(x) - half) * 3.0;
+  return top + 11.0 + (std::fabs(x) - half) * 9.0;  // the arms hang almost straight
 }
 
 // What the parts of the clothing share at one sample.
@@ -339,7 +339,7 @@ Colour SkinTone(const Sample& s, const Features& p) {
   if (!f.feminine) {
     const double jaw = Smoothstep(p.mouthY - 1.6, p.mouthY + 0.6, s.y) * (1 - 0.6 * Gauss(s.x, s.y, p.shift, p.mouthY, 1.2, 0.5)) +
                        0.6 * Gauss(s.x, s.y, p.shift, p.noseY + 1.3, p.mouthHalf * 1.1, 0.6);
-    skin = Mix(skin, skin * Colour{0.86, 0.84, 0.88}, 0.35 * Clamp01(jaw));
+    skin = Mix(skin, skin * Colour{0.9, 0.88, 0.92}, 0.25 * Clamp01(jaw));
   }
   return skin;
 }
@@ -384,7 +384,7 @@ Colour ShadeFace(const Sample& s, Colour under) {
     // The near eye of a turned face looks a little larger.
     const double size = f.eyeSize * (1 + 0.08 * f.turn * side);
     const double ey = s.y - f.eyeTilt * 0.35 * (s.x - cx) * side;
-    darken(0.22 * Gauss(s.x, ey, cx - shadowSide * 0.2, p.eyeY - 0.25, 1.9 * size, 1.3));
+    darken(0.15 * Gauss(s.x, ey, cx - shadowSide * 0.3, p.eyeY - 0.3, 1.6 * size, 1.1));
     const double rx = (f.feminine ? 1.15 : 1.0) * size;
     const double ry = (f.feminine ? 0.55 : 0.48) * size * (1 - 0.25 * f.smile);
     const double d = EllipseDistance(s.x, ey, cx, p.eyeY, rx, ry);
