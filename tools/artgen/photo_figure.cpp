@@ -211,12 +211,17 @@ double Strands(double along, double across, std::uint32_t seed) {
 Colour ShadeLongHair(const Sample& s, Colour under, Colour hair, bool front) {
   const Figure& f = s.f;
   if (f.hairStyle == HairStyle::TiedBack && !front) {
-    // A knot of hair high at the back of the head, seen over the crown, its strands wound round.
-    const double cx = s.a * 0.45 * f.fringeSide;
-    const double d = EllipseDistance(s.x, s.y, cx, -1.08 * s.b, s.a * 0.42, s.b * 0.3);
-    const double wound = ValueNoise(std::atan2(s.y + 1.08 * s.b, s.x - cx) * 5, 0.5, f.seed + 23);
-    const double lit = 0.55 + 0.45 * Gauss(s.x, s.y, cx + f.lightX * 1.5, -1.25 * s.b, 1.3, 0.8);
-    return Mix(under, hair * (lit + 0.3 * (wound - 0.5)) + Colour{0.12, 0.12, 0.14} * (lit - 0.55), s.Cover(d));
+    // A round bun high at the back of the head, seen over the crown, its strands wound round.
+    const double cx = s.a * 0.22 * f.fringeSide;
+    const double cy = -1.12 * s.b;
+    const double r = s.a * 0.4;
+    const double d = EllipseDistance(s.x, s.y, cx, cy, r, r * 0.9);
+    const double u = std::clamp((s.x - cx) / r, -0.95, 0.95);
+    const double v = std::clamp((s.y - cy) / r, -0.95, 0.95);
+    const double lit = std::fmin(1.2, Illumination(f, u, v, std::sqrt(std::fmax(0.05, 1 - u * u - v * v))));
+    const double wound = Strands(std::atan2(s.y - cy, s.x - cx) * 3, std::hypot(s.x - cx, s.y - cy) * 2.5, f.seed + 23);
+    const Colour colour = hair * (0.35 + 0.5 * lit + 0.35 * (wound - 0.5)) + Colour{0.12, 0.12, 0.14} * (0.5 * lit * wound);
+    return Mix(under, colour, s.Cover(d));
   }
   if (f.hairStyle != HairStyle::Long && f.hairStyle != HairStyle::Bob) return under;
   if (front && s.y < ShoulderLine(s, s.x) - 1.5) return under;
@@ -227,7 +232,7 @@ Colour ShadeLongHair(const Sample& s, Colour under, Colour hair, bool front) {
     distance = EllipseDistance(s.x, s.y, 0, -0.1 * s.b, rx, s.b * 1.2);
   } else {
     const double fall = Clamp01(s.y / f.hairLength);
-    const double flare = f.hairStyle == HairStyle::Long ? 5.0 : 1.2;
+    const double flare = f.hairStyle == HairStyle::Long ? 8.0 : 1.2;
     const double half = rx + fall * f.hairVolume * flare * 0.6 + waveX * fall;
     const double ragged = 1.2 * ValueNoise(s.x * 1.4, 3.0, f.seed + 21);
     distance = std::fmax(std::fabs(s.x) - half, s.y - (f.hairLength + ragged));
@@ -388,8 +393,8 @@ Colour ShadeFace(const Sample& s, Colour under) {
     const double rx = (f.feminine ? 1.15 : 1.0) * size;
     const double ry = (f.feminine ? 0.55 : 0.48) * size * (1 - 0.25 * f.smile);
     const double d = EllipseDistance(s.x, ey, cx, p.eyeY, rx, ry);
-    const Colour white = Hex(0xEEE2D8) * (0.5 + 0.32 * light);
-    colour = Mix(colour, white, s.Cover(d) * 0.6);
+    const Colour white = Hex(0xF2E4DA) * (0.52 + 0.32 * light);
+    colour = Mix(colour, white, s.Cover(d) * 0.45);
     const double irisX = cx + f.turn * 0.35;
     const double iris = EllipseDistance(s.x, ey, irisX, p.eyeY + 0.05, 0.55 * size, 0.55 * size);
     colour = Mix(colour, f.iris, s.Cover(std::fmax(iris, d)));
@@ -441,13 +446,13 @@ Colour ShadeFace(const Sample& s, Colour under) {
     const double upperLip = Gauss(0, s.y, 0, line - 0.42 * full + bow, 1, 0.36 * full) * taper;
     const double lowerLip = Gauss(0, s.y, 0, line + open + 0.55 * full, 1, 0.45 * full) * taper;
     const Colour lip = Mix(colour, f.lips * (0.62 + 0.45 * light), f.feminine ? 0.8 : 0.38);
-    colour = Mix(colour, lip, 0.4 * upperLip);
-    colour = Mix(colour, lip * 1.08, 0.5 * lowerLip);
+    colour = Mix(colour, lip, 0.55 * Clamp01(upperLip));
+    colour = Mix(colour, lip * 1.08, 0.65 * Clamp01(lowerLip));
     // The lower lip's sheen.
     brighten(0.12 * f.lipFullness * Gauss(s.x, s.y, p.shift - shadowSide * 0.4, line + open + 0.45 * full, p.mouthHalf * 0.35, 0.18));
     if (open > 0.05 && s.y > line && s.y < line + open) {
       const double inTeeth = Smoothstep(0, 0.15, s.y - line) * Smoothstep(0, 0.15, line + open - s.y) * taper;
-      colour = Mix(colour, Hex(0xF6F0E6) * (0.68 + 0.3 * light), 0.9 * inTeeth);
+      colour = Mix(colour, Hex(0xFAF0E4) * (0.74 + 0.28 * light), 0.9 * inTeeth);
     }
     const double parting = Gauss(0, s.y, 0, line, 1, 0.25);
     colour = Mix(colour, f.lips * Colour{0.3, 0.16, 0.16}, std::fmin(1.0, parting) * 0.95 * taper);
@@ -509,7 +514,7 @@ double HairDistance(const Sample& s) {
   }
   if (f.fringe == Fringe::None && f.feminine && f.hairStyle != HairStyle::TiedBack) {
     // A parting: the hair sweeps down from it to cover the temples.
-    hairline = -0.85 * s.b + 0.62 * s.b * std::fabs(u - 0.3 * f.fringeSide);
+    hairline = -0.72 * s.b + 0.5 * s.b * std::fabs(u - 0.3 * f.fringeSide);
   }
   double distance = std::fmax(cap, s.y - hairline);
   // Hair framing the face down the sides.

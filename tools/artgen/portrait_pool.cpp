@@ -11,7 +11,7 @@ using namespace photo;
 // What the seven have in common: dark hair, a smile.
 Figure Sitter(Figure f) {
   f.feminine = true;
-  f.hair = Mix(Hex(0x100C0A), f.hair, 0.35);
+  f.hair = Mix(Hex(0x100C0A), f.hair, 0.5);
   f.iris = Hex(0x24160E);
   return f;
 }
@@ -57,13 +57,13 @@ std::vector<Photo> Pool() {
                 .hairStyle = HairStyle::TiedBack, .hairVolume = 0.2, .clothing = Clothing::Shirt,
                 .clothes = Hex(0xF4F2EC), .shirt = Hex(0xF4F2EC), .earrings = true, .earring = Hex(0xF0F0F4), .seed = 432},
                0.3, 430),
-      // Very long hair, parted a little off the middle; wide-set eyes and full lips.
+      // Very long waves under a straight fringe; wide-set eyes and full lips.
       Portrait({.kind = BackdropKind::Lights, .light = Hex(0x7A6A5A), .dark = Hex(0x1E1814), .accent = Hex(0xFFD89A), .lightX = 0.5},
-               {.faceWidth = 7.3, .faceHeight = 9.9, .cheekbones = 0.7, .turn = 0.18, .eyeSpacing = 1.12,
+               {.faceWidth = 7.3, .faceHeight = 9.9, .cheekbones = 0.7, .tilt = 0.1, .turn = 0.3, .eyeSpacing = 1.12,
                 .browHeight = 1.1, .noseLength = 0.95, .noseWidth = 1.1, .mouthWidth = 1.15, .lipFullness = 1.25,
                 .smile = 0.9, .teeth = true, .shoulderWidth = 1.05, .lightX = -0.3, .fill = 0.5, .rim = 0.4,
-                .skin = Hex(0xE8BC9C), .hair = Hex(0x2A1A12), .hairStyle = HairStyle::Long, .fringeSide = 0.6,
-                .hairLength = 26, .hairVolume = 0.45, .wave = 0.4, .clothing = Clothing::Sweater,
+                .skin = Hex(0xE8BC9C), .hair = Hex(0x2A1A12), .hairStyle = HairStyle::Long, .fringe = Fringe::Straight,
+                .hairLength = 26, .hairVolume = 0.5, .wave = 0.7, .clothing = Clothing::Sweater,
                 .clothes = Hex(0x3A7A4A), .seed = 442},
                0.15, 440),
       // A short cut with a swept fringe, a small face and large eyes.
@@ -78,8 +78,8 @@ std::vector<Photo> Pool() {
       Portrait({.kind = BackdropKind::Window, .light = Hex(0xE8A878), .dark = Hex(0x6A3820), .accent = Hex(0xFFF0D0), .lightX = 0.78},
                {.y = 23, .faceWidth = 7.5, .faceHeight = 9.9, .jaw = 0.2, .cheekbones = 0.2, .tilt = -0.07, .turn = 0.12,
                 .eyeSize = 0.9, .browWeight = 1.3, .browArch = 0.6, .noseLength = 1.1, .noseWidth = 1.1,
-                .mouthWidth = 1.2, .lipFullness = 1.1, .smile = 0.65, .teeth = true, .lightX = 0.6, .fill = 0.25,
-                .rim = 0.3, .skin = Hex(0xCC9670), .lips = Hex(0xB04048), .hairStyle = HairStyle::Bob,
+                .mouthWidth = 1.2, .lipFullness = 1.1, .smile = 0.65, .teeth = true, .lightX = 0.6, .fill = 0.45,
+                .rim = 0.3, .skin = Hex(0xD8A47E), .lips = Hex(0xB04048), .hairStyle = HairStyle::Bob,
                 .fringe = Fringe::Swept, .hairLength = 12, .hairVolume = 1.3, .clothing = Clothing::Suit,
                 .clothes = Hex(0x282830), .shirt = Hex(0xF0E8E0), .seed = 462},
                0, 460),
