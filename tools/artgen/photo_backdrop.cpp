@@ -10,8 +10,10 @@ namespace {
 Colour Studio(const Backdrop& b, double u, double v) {
   // A painted cloth: lit in one spot, mottled, falling off to the corners.
   const double spot = Gauss(u, v, b.lightX, 0.35, 0.55, 0.6);
-  const double mottle = ValueNoise(u * 4, v * 3, b.seed) - 0.5;
-  return Mix(b.dark, b.light, Clamp01(spot + 0.25 * mottle));
+  const double mottle = ValueNoise(u * 4, v * 3, b.seed) - 0.5 + 0.5 * (ValueNoise(u * 9, v * 7, b.seed + 1) - 0.5);
+  // The cloth curves away into the floor: the lower part falls into shade.
+  const double floor = Smoothstep(0.55, 1.0, v);
+  return Mix(b.dark, b.light, Clamp01(spot + 0.25 * mottle - 0.3 * floor));
 }
 
 Colour Wall(const Backdrop& b, double u, double v) {

@@ -344,7 +344,7 @@ Colour SkinTone(const Sample& s, const Features& p) {
   if (!f.feminine) {
     const double jaw = Smoothstep(p.mouthY - 1.6, p.mouthY + 0.6, s.y) * (1 - 0.6 * Gauss(s.x, s.y, p.shift, p.mouthY, 1.2, 0.5)) +
                        0.6 * Gauss(s.x, s.y, p.shift, p.noseY + 1.3, p.mouthHalf * 1.1, 0.6);
-    skin = Mix(skin, skin * Colour{0.9, 0.88, 0.92}, 0.25 * Clamp01(jaw));
+    skin = Mix(skin, skin * Colour{0.9, 0.88, 0.92}, 0.15 * Clamp01(jaw));
   }
   return skin;
 }
@@ -476,7 +476,7 @@ Colour ShadeFace(const Sample& s, Colour under) {
       }
       darken(f.age * 0.1 * Gauss(s.x, s.y, side * p.eyeX + p.shift, p.eyeY + 1.15, 1.0, 0.25));
       // The jaw softens at the jowls.
-      darken(f.age * 0.1 * Gauss(s.x, s.y, side * s.a * 0.6 + p.shift, 0.82 * s.b, 0.9, 0.5));
+      darken(f.age * 0.06 * Gauss(s.x, s.y, side * s.a * 0.6 + p.shift, 0.82 * s.b, 0.9, 0.5));
     }
     for (double row : {-0.55, -0.68, -0.8}) {
       darken(f.age * 0.08 * Gauss(0, s.y, 0, row * s.b, 1, 0.16) * Smoothstep(0.75, 0.3, std::fabs(face.u)));

@@ -28,22 +28,22 @@ PaletteImage DrawKings() {
                     .eyewear = Eyewear::Sunglasses, .seed = 112}},
        .seed = 113},
       // In sepia: an oval face turned to the light, a suit and tie.
-      {.backdrop = {.kind = BackdropKind::Studio, .light = Hex(0xB0A89C), .dark = Hex(0x3C3830), .lightX = 0.3, .seed = 121},
+      {.backdrop = {.kind = BackdropKind::Studio, .light = Hex(0x8E887C), .dark = Hex(0x2A2620), .lightX = 0.3, .seed = 121},
        .figures = {{.x = 17, .faceWidth = 6.8, .faceHeight = 9.9, .jaw = 0.6, .cheekbones = 0.7, .tilt = -0.06,
                     .turn = -0.35, .eyeSize = 0.95, .browArch = 1.3, .noseLength = 1.1, .noseWidth = 0.9, .smile = 0.3,
-                    .lightX = -0.7, .fill = 0.15, .skin = Hex(0xD8B098), .hair = Hex(0x2A2018),
-                    .hairStyle = HairStyle::Short, .hairVolume = 0.8, .clothing = Clothing::Suit,
+                    .lightX = -0.7, .fill = 0.3, .skin = Hex(0xE4BCA0), .hair = Hex(0x2A2018),
+                    .hairStyle = HairStyle::Slick, .hairVolume = 0.4, .clothing = Clothing::Suit,
                     .clothes = Hex(0x4A4440), .neckwear = Neckwear::Tie, .tie = Hex(0x5A5048), .seed = 122}},
        .halo = 0.2, .tone = Tone::Sepia, .contrast = 1.15, .grain = 0.045, .seed = 123},
       // In warm golden light: a round face and a broad grin.
-      {.backdrop = {.kind = BackdropKind::Window, .light = Hex(0xA87030), .dark = Hex(0x3A200A), .accent = Hex(0xFFE6A0), .lightX = 0.78, .seed = 131},
+      {.backdrop = {.kind = BackdropKind::Window, .light = Hex(0x9A6428), .dark = Hex(0x2E1806), .accent = Hex(0xFFE6A0), .lightX = 0.85, .seed = 131},
        .figures = {{.x = 18, .faceWidth = 7.7, .faceHeight = 9.4, .jaw = 0.3, .cheekbones = 0.2, .turn = 0.25,
                     .eyeSize = 0.9, .eyeTilt = -0.2, .noseLength = 0.9, .noseWidth = 1.2, .mouthWidth = 1.15,
                     .smile = 0.9, .teeth = true, .lightX = 0.5, .rim = 0.4, .skin = Hex(0xE0A878),
                     .hair = Hex(0x6A4220), .hairStyle = HairStyle::Short, .fringe = Fringe::Swept, .fringeSide = -1,
                     .hairVolume = 0.9, .clothing = Clothing::Shirt, .clothes = Hex(0xE8D8B8), .shirt = Hex(0xF0E4CC),
                     .seed = 132}},
-       .tone = Tone::Golden, .seed = 133},
+       .tone = Tone::Golden, .contrast = 1.15, .seed = 133},
   };
   return PortraitSheet(cells);
 }
