@@ -212,9 +212,9 @@ Colour ShadeLongHair(const Sample& s, Colour under, Colour hair, bool front) {
   const Figure& f = s.f;
   if (f.hairStyle == HairStyle::TiedBack && !front) {
     // A round bun high at the back of the head, seen over the crown, its strands wound round.
-    const double cx = s.a * 0.22 * f.fringeSide;
-    const double cy = -1.12 * s.b;
-    const double r = s.a * 0.4;
+    const double cx = s.a * 0.4 * f.fringeSide;
+    const double cy = -1.2 * s.b;
+    const double r = s.a * 0.48;
     const double d = EllipseDistance(s.x, s.y, cx, cy, r, r * 0.9);
     const double u = std::clamp((s.x - cx) / r, -0.95, 0.95);
     const double v = std::clamp((s.y - cy) / r, -0.95, 0.95);

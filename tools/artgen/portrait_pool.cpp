@@ -51,9 +51,9 @@ std::vector<Photo> Pool() {
                0, 420),
       // Hair drawn back into a knot; a long narrow face, a closed smile.
       Portrait({.kind = BackdropKind::Studio, .light = Hex(0xD8C070), .dark = Hex(0x5A4418), .lightX = 0.6},
-               {.y = 24.5, .faceWidth = 6.6, .faceHeight = 10.6, .jaw = 0.7, .cheekbones = 0.6, .tilt = 0.09,
+               {.y = 25, .faceWidth = 6.7, .faceHeight = 10.2, .jaw = 0.7, .cheekbones = 0.6, .tilt = 0.09,
                 .turn = -0.12, .eyeSpacing = 0.92, .eyeSize = 0.95, .eyeTilt = 0.4, .browArch = 1.4, .noseLength = 1.15,
-                .noseWidth = 0.9, .lipFullness = 0.9, .smile = 0.7, .shoulderWidth = 0.95, .skin = Hex(0xD8A07C),
+                .noseWidth = 0.9, .lipFullness = 0.9, .smile = 0.85, .shoulderWidth = 0.95, .skin = Hex(0xD8A07C),
                 .hairStyle = HairStyle::TiedBack, .hairVolume = 0.2, .clothing = Clothing::Shirt,
                 .clothes = Hex(0xF4F2EC), .shirt = Hex(0xF4F2EC), .earrings = true, .earring = Hex(0xF0F0F4), .seed = 432},
                0.3, 430),
