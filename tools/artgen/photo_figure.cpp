@@ -39,7 +39,11 @@ Vec3 Unit(Vec3 v) {
   return {v.x / n, v.y / n, v.z / n};
 }
 
-double Diffuse(Vec3 n, Vec3 light) { return std::fmax(0.0, n.x * light.x + n.y * light.y + n.z * light.z); }
+// A large, soft source: its light wraps a little past the line where a point source would end.
+double Diffuse(Vec3 n, Vec3 light) {
+  constexpr double kWrap = 0.3;
+  return std::fmax(0.0, (n.x * light.x + n.y * light.y + n.z * light.z + kWrap) / (1 + kWrap));
+}
 
 // The key light and the fill, which comes lower from the other side and is softer.
 double Illumination(const Figure& f, double nx, double ny, double nz) {
@@ -530,7 +534,10 @@ double HairDistance(const Sample& s) {
   const double side = std::fmax(std::fmax(sideInner - std::fabs(s.x), hug),
                                 std::fmax(s.y - sideLength, -0.6 * s.b - s.y));
   distance = std::fmin(distance, side);
-  return distance + 0.4 * (ValueNoise(s.x * 1.6, s.y * 1.6, f.seed + 31) - 0.5);
+  // Loose strands break the outline, most of all round the crown.
+  const double around = std::atan2(s.y + 0.18 * s.b, s.x);
+  const double flyaway = Smoothstep(0.2 * s.b, -0.6 * s.b, s.y) * (ValueNoise(around * 30, 0.5, f.seed + 34) - 0.5);
+  return distance + 0.4 * (ValueNoise(s.x * 1.6, s.y * 1.6, f.seed + 31) - 0.5) + 0.7 * flyaway;
 }
 
 Colour ShadeHair(const Sample& s, Colour under) {
