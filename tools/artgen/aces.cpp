@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string_view>
 
+#include "artgen/geometry.h"
 #include "artgen/photo_image.h"
 #include "artgen/photo_quantise.h"
 #include "artgen/registry.h"
@@ -24,37 +25,26 @@ constexpr int kHeight = 60;
 constexpr Rgb kSpadeGrey{138, 138, 142};
 constexpr Colour kWhite = Hex(0xFFFFFF);
 
-struct Vec {
-  double x, y, z;
-};
-
-Vec Normalised(Vec v) {
-  const double n = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-  return {v.x / n, v.y / n, v.z / n};
-}
-
-double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
-
 // A little fixed grain, so the duck reads as a photograph rather than a flat drawing.
 double Grain(double x, double y) {
   return photo::Hash01(static_cast<std::int64_t>(std::floor(x * 2)), static_cast<std::int64_t>(std::floor(y * 2)), 7) - 0.5;
 }
 
 // An ellipsoid blob: the surface normal where (x, y) lies inside the ellipse, or no normal.
-bool Blob(double x, double y, double cx, double cy, double rx, double ry, Vec& normal) {
+bool Blob(double x, double y, double cx, double cy, double rx, double ry, Vec3& normal) {
   const double u = (x - cx) / rx;
   const double v = (y - cy) / ry;
   const double d = u * u + v * v;
   if (d > 1) return false;
-  normal = Normalised({u, v, std::sqrt(1 - d) + 0.05});
+  normal = Unit({u, v, std::sqrt(1 - d) + 0.05});
   return true;
 }
 
-const Vec kLight = Normalised({-0.55, -0.7, 0.6});
+const Vec3 kLight = Unit({-0.55, -0.7, 0.6});
 
-Colour Shade(Colour base, Vec n, double shininess, double x, double y) {
+Colour Shade(Colour base, Vec3 n, double shininess, double x, double y) {
   const double diffuse = std::max(0.0, Dot(n, kLight));
-  const Vec half = Normalised({kLight.x, kLight.y, kLight.z + 1});
+  const Vec3 half = Unit({kLight.x, kLight.y, kLight.z + 1});
   const double specular = std::pow(std::max(0.0, Dot(n, half)), shininess);
   // Light bouncing up from the white table softens the underside.
   const double bounce = std::max(0.0, n.y) * 0.18;
@@ -66,7 +56,7 @@ Colour Shade(Colour base, Vec n, double shininess, double x, double y) {
 bool Duck(double x, double y, Colour& out) {
   constexpr Colour kYellow = Hex(0xFACC14);
   constexpr Colour kOrange = Hex(0xF06E14);
-  Vec n{};
+  Vec3 n{};
   const double ex = x - 21.4;
   const double ey = y - 33.9;
   if (ex * ex + ey * ey < 1.1 * 1.1) {
@@ -83,7 +73,7 @@ bool Duck(double x, double y, Colour& out) {
     return true;
   }
   const bool tail = Blob(x, y, 31.9, 41.6, 2.6, 4.0, n);
-  Vec body{};
+  Vec3 body{};
   if (Blob(x, y, 25.8, 46.2, 8.9, 6.6, body)) {
     // The wing: a shallow fold on the side that catches less light.
     const double wx = (x - 27.6) / 5.0;

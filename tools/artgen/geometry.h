@@ -15,6 +15,20 @@ struct Point {
   double y = 0;
 };
 
+// A direction in space, for shading: x to the right, y down, z towards the viewer.
+struct Vec3 {
+  double x = 0;
+  double y = 0;
+  double z = 0;
+};
+
+inline double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+inline Vec3 Unit(Vec3 v) {
+  const double n = std::sqrt(Dot(v, v));
+  return {v.x / n, v.y / n, v.z / n};
+}
+
 inline double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
 inline double Smoothstep(double edge0, double edge1, double v) {

@@ -5,21 +5,10 @@
 namespace tarvine::artgen::photo::parts {
 namespace {
 
-struct Vec3 {
-  double x;
-  double y;
-  double z;
-};
-
-Vec3 Unit(Vec3 v) {
-  const double n = std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-  return {v.x / n, v.y / n, v.z / n};
-}
-
 // A large, soft source: its light wraps a little past the line where a point source would end.
 double Diffuse(Vec3 n, Vec3 light) {
   constexpr double kWrap = 0.3;
-  return std::fmax(0.0, (n.x * light.x + n.y * light.y + n.z * light.z + kWrap) / (1 + kWrap));
+  return std::fmax(0.0, (Dot(n, light) + kWrap) / (1 + kWrap));
 }
 
 }  // namespace

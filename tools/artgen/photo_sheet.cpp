@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "artgen/photo_quantise.h"
 #include "artgen/geometry.h"
+#include "artgen/photo_quantise.h"
 
 namespace tarvine::artgen::photo {
 namespace {
