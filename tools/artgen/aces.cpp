@@ -8,6 +8,7 @@
 
 #include "artgen/geometry.h"
 #include "artgen/photo_image.h"
+#include "artgen/photo_lettering.h"
 #include "artgen/photo_quantise.h"
 #include "artgen/registry.h"
 #include "artgen/shapes.h"
@@ -104,47 +105,7 @@ double Shadow(double x, double y) {
   return d < 1 ? 0.22 * (1 - d) : 0.0;
 }
 
-// "A duck!" in a small hand-set face, each glyph 6 rows high.
-struct Glyph {
-  char ch;
-  std::array<std::string_view, 6> rows;
-};
-
-constexpr std::array<Glyph, 8> kCaptionFace{{
-    {'"', {"#.#", "#.#", "...", "...", "...", "..."}},
-    {'A', {".#.", "#.#", "#.#", "###", "#.#", "#.#"}},
-    {' ', {".", ".", ".", ".", ".", "."}},
-    {'d', {"..#", "..#", ".##", "#.#", "#.#", ".##"}},
-    {'u', {"...", "...", "#.#", "#.#", "#.#", ".##"}},
-    {'c', {"...", "...", ".##", "#..", "#..", ".##"}},
-    {'k', {"#..", "#..", "#.#", "##.", "#.#", "#.#"}},
-    {'!', {"#", "#", "#", "#", ".", "#"}},
-}};
-
-const Glyph& GlyphOf(char ch) {
-  return *std::find_if(kCaptionFace.begin(), kCaptionFace.end(), [ch](const Glyph& g) { return g.ch == ch; });
-}
-
 constexpr std::string_view kCaption = "\"A duck!\"";
-
-int CaptionWidth() {
-  int w = -1;
-  for (char ch : kCaption) w += static_cast<int>(GlyphOf(ch).rows[0].size()) + 1;
-  return w;
-}
-
-bool CaptionInk(int px, int py, int left, int top) {
-  int x = left;
-  for (char ch : kCaption) {
-    const Glyph& g = GlyphOf(ch);
-    const int w = static_cast<int>(g.rows[0].size());
-    if (px >= x && px < x + w && py >= top && py < top + 6) {
-      return g.rows[static_cast<std::size_t>(py - top)][static_cast<std::size_t>(px - x)] == '#';
-    }
-    x += w + 1;
-  }
-  return false;
-}
 
 PaletteImage DrawAces() {
   const Shape spade = Spade(1.5, 1.5, 29.5, 38.0);
@@ -165,13 +126,16 @@ PaletteImage DrawAces() {
     return symbols[s].Contains({cx, y}) ? inks[s] : kWhite;
   });
 
-  // The caption is set pixel for pixel, over the spade and under the duck.
-  const int captionLeft = (kCell - CaptionWidth()) / 2;
+  // The caption is lettered over the spade and under the duck.
   constexpr int kCaptionTop = 17;
-  for (int y = kCaptionTop; y < kCaptionTop + 6; ++y) {
+  photo::PhotoImage caption(kCell, 8, kWhite);
+  photo::DrawCentredText(caption, 0, kCell, 0, kCaption, {});
+  for (int y = 0; y < caption.Height(); ++y) {
     for (int x = 0; x < kCell; ++x) {
       Colour ignored;
-      if (CaptionInk(x, y, captionLeft, kCaptionTop) && !Duck(x + 0.5, y + 0.5, ignored)) sheet.Set(x, y, {});
+      if (photo::Luminance(caption.At(x, y)) < 0.5 && !Duck(x + 0.5, kCaptionTop + y + 0.5, ignored)) {
+        sheet.Set(x, kCaptionTop + y, {});
+      }
     }
   }
   return photo::Quantise(sheet, {.exact = {clWhite, clBlack, clRed, kSpadeGrey}});
