@@ -1,9 +1,9 @@
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QFileInfo>
 
 #include "form1_fixture.h"
 #include "ui/app_names.h"
@@ -34,8 +34,7 @@ TEST_F(EndGameTest, AFirstWinIsAPersonalBestAndALowTime) {
   ASSERT_EQ(dialogs.shown.size(), 3u);
   EXPECT_EQ(dialogs.shown[0].kind, Kind::Message);
   EXPECT_EQ(dialogs.shown[0].caption, ProgramFileName());
-  EXPECT_EQ(dialogs.shown[0].text,
-            "Good job!  Your time was 350.  You got a new personal best.");
+  EXPECT_EQ(dialogs.shown[0].text, "Good job!  Your time was 350.  You got a new personal best.");
   EXPECT_EQ(dialogs.shown[1].kind, Kind::Input);
   EXPECT_EQ(dialogs.shown[1].caption, "Congrats!");
   EXPECT_EQ(dialogs.shown[1].text, "You got a low time.  Please enter your name.");
@@ -72,8 +71,7 @@ TEST_F(EndGameTest, TheFourthSuitDroppedByMouseEndsTheGameAndDealsAgain) {
   Release(PileCentre(1, 2));
 
   ASSERT_EQ(dialogs.shown.size(), 3u);
-  EXPECT_EQ(dialogs.shown[0].text,
-            "Good job!  Your time was 350.  You got a new personal best.");
+  EXPECT_EQ(dialogs.shown[0].text, "Good job!  Your time was 350.  You got a new personal best.");
   EXPECT_EQ(form.lowTimes[4].Name, "New Player");
   EXPECT_EQ(form.lowTimes[4].Time, 350);
   EXPECT_EQ(form.game.CompletedSuits, 0);

@@ -68,8 +68,7 @@ TEST_F(Form1Test, MenusHoldTheirItemsInOrder) {
       {"Deck1", "&Deck...", {}, "Change the card backs", false, false},
       {"", "", {}, "", false, false},
       {"DragCards", "Drag Cards", {}, "Use drag card interface", true, true},
-      {"Autopause1", "Autopause", {}, "Automatically pause when not playing Tarvine", true,
-       true}};
+      {"Autopause1", "Autopause", {}, "Automatically pause when not playing Tarvine", true, true}};
   const MenuItemCase help[] = {
       {"Help2", "&Help...", QKeySequence(Qt::Key_F1), "", false, false},
       {"AboutTarvine1", "&About Tarvine", {}, "Show who made Tarvine", false, false}};

@@ -43,7 +43,6 @@ class TForm1 : public QMainWindow, public WindowEffects {
   ~TForm1() override;
 
   // The windows created after this one, which its commands show.
-  QDialog* DeckForm = nullptr;
   TForm2* Form2 = nullptr;
   TAboutBox* AboutBox = nullptr;
 
@@ -98,8 +97,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void Undo1Click();
   void DoHint(const QString& hint);
 
-  void FormMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                     int x, int y);
+  void FormMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                     int y);
   void FormMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                    int y);
   void FormMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);

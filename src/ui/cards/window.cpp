@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,7 +15,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
-#include <QGuiApplication>
 #include <QTime>
 #include <QUrl>
 
@@ -143,8 +143,8 @@ void TForm1::CreateMenus() {
   Options1->menuAction()->setCheckable(true);
   Deck1 = MenuItem(Options1, QStringLiteral("&Deck..."), QStringLiteral("Change the card backs"));
   Options1->addSeparator();
-  DragCards = MenuItem(Options1, QStringLiteral("Drag Cards"),
-                       QStringLiteral("Use drag card interface"));
+  DragCards =
+      MenuItem(Options1, QStringLiteral("Drag Cards"), QStringLiteral("Use drag card interface"));
   DragCards->setCheckable(true);
   DragCards->setChecked(true);
   Autopause1 = MenuItem(Options1, QStringLiteral("Autopause"),
@@ -160,15 +160,20 @@ void TForm1::CreateMenus() {
   Help1 = bar->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   Help2 = MenuItem(Help1, QStringLiteral("&Help..."), QString(), QKeySequence(Qt::Key_F1));
-  AboutTarvine1 = MenuItem(Help1, QStringLiteral("&About Tarvine"),
-                           QStringLiteral("Show who made Tarvine"));
+  AboutTarvine1 =
+      MenuItem(Help1, QStringLiteral("&About Tarvine"), QStringLiteral("Show who made Tarvine"));
 
-  const std::pair<QAction*, const char*> names[] = {
-      {Deal1, "Deal1"},           {Pause1, "Pause1"}, {HighScores1, "HighScores1"},
-      {ClearHighScores1, "ClearHighScores1"},         {Exit1, "Exit1"},
-      {Deck1, "Deck1"},           {DragCards, "DragCards"},
-      {Autopause1, "Autopause1"}, {Undo1, "Undo1"},   {Help2, "Help2"},
-      {AboutTarvine1, "AboutTarvine1"}};
+  const std::pair<QAction*, const char*> names[] = {{Deal1, "Deal1"},
+                                                    {Pause1, "Pause1"},
+                                                    {HighScores1, "HighScores1"},
+                                                    {ClearHighScores1, "ClearHighScores1"},
+                                                    {Exit1, "Exit1"},
+                                                    {Deck1, "Deck1"},
+                                                    {DragCards, "DragCards"},
+                                                    {Autopause1, "Autopause1"},
+                                                    {Undo1, "Undo1"},
+                                                    {Help2, "Help2"},
+                                                    {AboutTarvine1, "AboutTarvine1"}};
   for (const auto& [item, name] : names) item->setObjectName(QLatin1String(name));
 
   // Drag Cards and Autopause reverse their own ticks when chosen; the mouse handlers and the
