@@ -25,10 +25,14 @@ TEST_F(DenseScreenPlay, APressNamesThePileUnderThePointer) {
   };
   const int cw = form.Client->width();
   const Case cases[] = {
-      {PileCentre(2, 2, 13 + 27), 2, 2}, {PileCentre(2, 3, 13 + 27), 2, 3},
-      {PileCentre(2, 4, 13 + 27), 2, 4}, {PileCentre(3, 2, 13 + 27), 3, 2},
-      {PileCentre(3, 3, 13 + 27), 3, 3}, {PileCentre(3, 4, 13 + 27), 3, 4},
-      {{cw - 30, 2 + 10}, 5, 1},         {{cw - 30, 2 + 18 * 7 + 10}, 5, 8},
+      {PileCentre(2, 2, 13 + 27), 2, 2},
+      {PileCentre(2, 3, 13 + 27), 2, 3},
+      {PileCentre(2, 4, 13 + 27), 2, 4},
+      {PileCentre(3, 2, 13 + 27), 3, 2},
+      {PileCentre(3, 3, 13 + 27), 3, 3},
+      {PileCentre(3, 4, 13 + 27), 3, 4},
+      {{cw - 30, 2 + 10}, 5, 1},
+      {{cw - 30, 2 + 18 * 7 + 10}, 5, 8},
       {{cw - 30, 2 + 18 * 15 + 40}, 5, 16},
   };
   for (const Case& c : cases) {
@@ -51,8 +55,8 @@ TEST_F(DenseScreenPlay, TheCarriedImageIsScaledByWholePixels) {
   ASSERT_EQ(ratio, 2);
   const QImage picture = ToImage(form.tempPicture);
   ASSERT_EQ(shown.size(), picture.size() * ratio);
-  EXPECT_EQ(shown, picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio,
-                                  Qt::FastTransformation));
+  EXPECT_EQ(shown,
+            picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 }  // namespace

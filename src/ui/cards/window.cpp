@@ -21,6 +21,7 @@
 #include "core/faces.h"
 #include "core/savefiles.h"
 #include "ui/about.h"
+#include "ui/accessibility.h"
 #include "ui/bitmap_image.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
@@ -55,6 +56,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
 
   CreateComponents();
   CreateMenus();
+  DescribeMainWindow(*this);
   FormCreate();
   MirrorState();
 
@@ -307,6 +309,7 @@ void TForm1::MirrorState() {
   Deal1->setEnabled(pause.Deal1Enabled);
   const QString caption = QString::fromStdString(w.Panel1Caption);
   if (Panel1->text() != caption) Panel1->setText(caption);
+  UpdateTableDescription(*this);
 }
 
 void TForm1::UpdatePile(std::int16_t col, std::int16_t row) {
