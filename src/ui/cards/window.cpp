@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -67,7 +68,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
   }
 }
 
-TForm1::~TForm1() = default;
+// The hint is let go first: taking the widgets down may still send it a last status tip.
+TForm1::~TForm1() { delete hint_; }
 
 void TForm1::CreateComponents() {
   Client = new ClientArea(*this);
@@ -234,6 +236,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// The window system may leave a window smaller than its minimum (without a window manager it
+// does); the window then takes its minimum back, as FormResize asks.
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const QSize least = layout()->minimumSize();
+  if (width() < least.width() || height() < least.height()) resize(size().expandedTo(least));
+}
+
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   FormShow();
@@ -318,7 +328,8 @@ void TForm1::UpdatePile(std::int16_t col, std::int16_t row) {
   if (col >= 5) {
     Base->update(geometry::ReserveLeft(cw), 2, 56, 350);
   } else {
-    Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 85);
+    // The cell, and the row below it that the top card of a twelve-card run reaches.
+    Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 86);
   }
 }
 
