@@ -56,6 +56,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
 
   CreateComponents();
   CreateMenus();
+  CreateCheatComponents();
   FormCreate();
   MirrorState();
 
