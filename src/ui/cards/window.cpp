@@ -57,6 +57,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
 
   CreateComponents();
   CreateMenus();
+  CreateCheatComponents();
   DescribeMainWindow(*this);
   FormCreate();
   MirrorState();
