@@ -1,10 +1,12 @@
 #include "ui/accessibility.h"
 
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QStringList>
 #include <QTextEdit>
 
+#include "ui/cards/cheat_list.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
 #include "ui/cardshs.h"
@@ -83,6 +85,12 @@ void DescribeMainWindow(TForm1& form) {
   form.PauseButton->setAccessibleDescription(QStringLiteral("Pause or resume the game"));
   form.Panel1->setAccessibleDescription(QStringLiteral("Game clock"));
   form.Label1->setAccessibleDescription(QStringLiteral("Time to beat, or the hint"));
+  form.CheatList1->setAccessibleName(QStringLiteral("Cheat: suit or clock"));
+  form.CheatList1->setAccessibleDescription(
+      QStringLiteral("A suit opens the ranks; the clock items move the clock; or win the game"));
+  form.CheatList2->setAccessibleName(QStringLiteral("Cheat: rank"));
+  form.CheatList2->setAccessibleDescription(QStringLiteral("The rank of the card to put there"));
+  form.PopupMenu1->setAccessibleName(QStringLiteral("Cheat: reserve"));
   UpdateTableDescription(form);
 }
 
