@@ -65,5 +65,18 @@ TEST_F(CheatAccessibilityTest, TheReservesPopupReadsItsCommands) {
   form.PopupMenu1->hide();
 }
 
+TEST_F(CheatAccessibilityTest, TheTablesDescriptionFollowsTheCheatEdits) {
+  auto description = [this] { return Face(form.Base)->text(QAccessible::Description); };
+  Click(ReserveCard(1), Qt::RightButton);
+  ChoosePopupItem(form.Remove1);
+  ASSERT_EQ(form.game.ReserveCount, 15);
+  EXPECT_TRUE(description().contains("Reserve of 15 cards: ")) << description().toStdString();
+
+  ChooseCard(StackFace(2, 2), Hearts, 12);
+  EXPECT_TRUE(
+      description().contains("Row 2: empty pile; stack of 6 cards showing Queen of Hearts;"))
+      << description().toStdString();
+}
+
 }  // namespace
 }  // namespace tarvine::ui

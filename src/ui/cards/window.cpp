@@ -332,11 +332,13 @@ void TForm1::UpdatePile(std::int16_t col, std::int16_t row) {
     // The cell, and the row below it that the top card of a twelve-card run reaches.
     Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 86);
   }
+  UpdateTableDescription(*this);
 }
 
 void TForm1::ArenaUpdate() {
   table.ArenaUpdate(game);
   Base->update();
+  UpdateTableDescription(*this);
 }
 
 void TForm1::PortraitSwap(int k) { tarvine::PortraitSwap(art, k); }
