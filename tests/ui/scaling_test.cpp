@@ -1,8 +1,10 @@
-// Play on a dense screen: runs in the dense-screen run, with a scale factor of 2 (see
+// Play on a dense screen: runs in the dense-screen runs, with a scale factor of 2 and of 1.5 (see
 // CMakeLists.txt). Positions stay logical, so the pile under the pointer is the one drawn there.
 
 #include <QImage>
 #include <QPixmap>
+#include <algorithm>
+#include <cmath>
 
 #include "form1_fixture.h"
 #include "ui/bitmap_image.h"
@@ -14,11 +16,36 @@ class DenseScreenPlay : public Form1Test {
  protected:
   DenseScreenPlay() { DealFrom(12345); }
 
-  static int Ratio(const QWidget* widget) { return static_cast<int>(widget->devicePixelRatioF()); }
+  // The pixels of the widget's image on the screen whose colour is none of the picture's pixels
+  // that the screen pixel covers: a blend, where scaling smoothed.
+  static int BlendedPixels(QWidget* widget, const QImage& picture) {
+    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    const qreal ratio = widget->devicePixelRatioF();
+    auto covered = [ratio](int device, int limit) {
+      const int first = static_cast<int>(std::floor(device / ratio));
+      const int last = static_cast<int>(std::ceil((device + 1) / ratio)) - 1;
+      return std::pair{std::min(first, limit - 1), std::min(last, limit - 1)};
+    };
+    int blended = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      const auto [top, bottom] = covered(y, picture.height());
+      for (int x = 0; x < shown.width(); ++x) {
+        const auto [left, right] = covered(x, picture.width());
+        bool found = false;
+        for (int py = top; py <= bottom && !found; ++py) {
+          for (int px = left; px <= right && !found; ++px) {
+            found = shown.pixel(x, y) == picture.pixel(px, py);
+          }
+        }
+        if (!found) ++blended;
+      }
+    }
+    return blended;
+  }
 };
 
 TEST_F(DenseScreenPlay, APressNamesThePileUnderThePointer) {
-  ASSERT_EQ(form.devicePixelRatioF(), 2.0) << "run with QT_SCALE_FACTOR=2";
+  ASSERT_GT(form.devicePixelRatioF(), 1.0) << "run with QT_SCALE_FACTOR above 1";
   struct Case {
     QPoint at;
     int col, row;
@@ -47,16 +74,26 @@ TEST_F(DenseScreenPlay, APressNamesThePileUnderThePointer) {
   }
 }
 
-TEST_F(DenseScreenPlay, TheCarriedImageIsScaledByWholePixels) {
+TEST_F(DenseScreenPlay, TheTableAndTheCarriedImageAreNeverSmoothed) {
+  ASSERT_GT(form.devicePixelRatioF(), 1.0) << "run with QT_SCALE_FACTOR above 1";
+  Press(PileCentre(2, 2, 13 + 27));
+  ASSERT_TRUE(form.TempPic->isVisible());
+  EXPECT_EQ(BlendedPixels(form.TempPic, ToImage(form.tempPicture)), 0);
+  Release(PileCentre(1, 2));
+  ASSERT_FALSE(form.game.Pile(1, 2).Empty);
+  EXPECT_EQ(BlendedPixels(form.Base, ToImage(form.table.Base)), 0);
+}
+
+TEST_F(DenseScreenPlay, AtAWholeRatioTheCarriedImageIsItsPictureInWholeBlocks) {
+  const qreal ratio = form.TempPic->devicePixelRatioF();
+  if (ratio != std::round(ratio)) GTEST_SKIP() << "a fractional ratio";
   Press(PileCentre(2, 2, 13 + 27));
   ASSERT_TRUE(form.TempPic->isVisible());
   const QImage shown = form.TempPic->grab().toImage().convertToFormat(QImage::Format_RGB888);
-  const int ratio = Ratio(form.TempPic);
-  ASSERT_EQ(ratio, 2);
   const QImage picture = ToImage(form.tempPicture);
-  ASSERT_EQ(shown.size(), picture.size() * ratio);
-  EXPECT_EQ(shown,
-            picture.scaled(picture.size() * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+  const QSize size = picture.size() * static_cast<int>(ratio);
+  ASSERT_EQ(shown.size(), size);
+  EXPECT_EQ(shown, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));
 }
 
 }  // namespace
