@@ -28,28 +28,32 @@ CLIENT_Y=$((Y + HEIGHT - 408 * S))
 [ "$WIDTH" -eq $((401 * S)) ] || fail "the window is $WIDTH pixels wide, not $((401 * S))"
 
 TABLE="$REF_DIR/table.png"
-# The table in device pixels, with the two buttons' slot (no pile there) painted over: buttons
-# are drawn by the toolkit, with smooth text.
-table_shot() {
-  shoot
+# The table of the last screenshot in device pixels, with the two buttons' slot (no pile there)
+# painted over: buttons are drawn by the toolkit, with smooth text.
+BUTTONS="rectangle $((100 * S)),0 $((240 * S - 1)),$((86 * S - 1))"
+crop_table() {
   convert "$SHOT" -crop "$((401 * S))x$((387 * S))+$CLIENT_X+$CLIENT_Y" +repage \
-    -fill black -draw "rectangle $((100 * S)),0 $((240 * S - 1)),$((86 * S - 1))" "$TABLE"
+    -fill black -draw "$BUTTONS" "$TABLE"
 }
 
-# Counts the pixels that differ from the top-left pixel of their S x S block.
+# Counts the pixels that differ from the pixel their S x S block is sampled at.
 expect_whole_blocks() {
+  crop_table
   convert "$TABLE" -sample "$((100 / S))%" -sample "$((100 * S))%" "$REF_DIR/blocks.png"
   local diff
   diff=$(compare -metric AE "$TABLE" "$REF_DIR/blocks.png" null: 2>&1 || true)
   [ "$diff" = 0 ] || fail "$1: $diff pixels differ from their ${S} x ${S} block"
 }
 
-table_shot
-expect_whole_blocks "the first deal"
 convert "$REF_DIR/base.png" -crop 401x387+0+0 +repage -sample "$((100 * S))%" \
-  -fill black -draw "rectangle $((100 * S)),0 $((240 * S - 1)),$((86 * S - 1))" "$REF_DIR/want.png"
-diff=$(compare -metric AE "$TABLE" "$REF_DIR/want.png" null: 2>&1 || true)
-[ "$diff" = 0 ] || fail "the table differs from the game's table bitmap doubled in $diff pixels"
+  -fill black -draw "$BUTTONS" "$REF_DIR/want.png"
+differing() {
+  crop_table
+  compare -metric AE "$TABLE" "$REF_DIR/want.png" null: 2>&1 || true
+}
+shoot_until eval '[ "$(differing)" = 0 ]' ||
+  fail "the table differs from the game's table bitmap doubled in $(differing) pixels"
+expect_whole_blocks "the first deal"
 
 # Pointer positions in device pixels: S times the logical ones.
 to() { pointer_to "$(($1 * S))" "$(($2 * S))"; }
@@ -61,11 +65,9 @@ for step in 1 2 3 4; do
   to $((128 - 23 * step)) 130
   sleep 0.05
 done
-sleep 0.3
-table_shot
+# The carried card lies under the pointer, over the empty pile's green inside.
+await_not_pixel $((36 * S)) $((130 * S)) "$GREEN" "the carried card under the pointer"
 expect_whole_blocks "while a card is carried"
 xdotool mouseup 1
-sleep 0.3
-table_shot
+await_not_pixel $((35 * S)) $((94 * S)) "$GREEN" "the build pile (1, 2) after the drag"
 expect_whole_blocks "after the drop"
-expect_not_pixel $((35 * S)) $((94 * S)) "$GREEN" "the build pile (1, 2) after the drag"
