@@ -97,6 +97,9 @@ CheatListBox::CheatListBox(std::span<const std::string_view> items, QWidget* par
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setUniformItemSizes(true);
+  // The rank list is a pixel short of "Queen" in the system font: clipping the last letter's
+  // bearing beats eliding the word.
+  setTextElideMode(Qt::ElideNone);
   setPalette(ButtonFace(palette()));
   viewport()->setMouseTracking(true);
   for (const std::string_view text : items) {
