@@ -27,6 +27,7 @@ fail() {
   local shot="$SHOTS/$TEST_NAME-failed.png"
   import -window root "$shot" 2>/dev/null || true
   echo "FAIL: $*  (screenshot: $shot)" >&2
+  [ -s "$WORK/game.log" ] && sed 's/^/game: /' "$WORK/game.log" >&2
   exit 1
 }
 
@@ -117,15 +118,14 @@ drag() {
   sleep 0.3
 }
 
-# Waits for the game to end by itself; prints its exit code.
+# Waits for the game to end by itself and sets EXIT_CODE.
 wait_exit() {
   local i
   for i in $(seq 1 50); do
     if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      local code=0
-      wait "$GAME_PID" || code=$?
+      EXIT_CODE=0
+      wait "$GAME_PID" || EXIT_CODE=$?
       GAME_PID=
-      echo "$code"
       return 0
     fi
     sleep 0.1

@@ -1,5 +1,5 @@
 # A real drag of a stack's card onto an empty build pile, the clock counting after it, F3 pausing
-# and resuming, F10 showing the ten default low times.
+# and resuming, F10 showing the ten default low times while autopause covers the table.
 source "$(dirname "$0")/harness.sh"
 start_game
 shoot
@@ -41,3 +41,8 @@ bands=$(convert "$SHOT" -crop "257x161+$((X + 8))+$((Y + HEIGHT - 220 + 8))" -de
           for (y = 0; y < 161; y++) { if (y in rows) { if (!inside) n++; inside = 1 } else inside = 0 }
           print n }')
 [ "$bands" -eq 10 ] || fail "Low Times shows $bands lines, not 10"
+
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$WIN")"
+shoot
+expect_not_pixel 3 200 "$GREEN" "autopause behind Low Times"

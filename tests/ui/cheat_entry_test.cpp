@@ -118,7 +118,7 @@ TEST_F(CheatEntryTest, TheGestureNeedsTheButtonToTakePresses) {
   form.PauseButtonClick();
   PressDealButton(ShiftAlt);
   EXPECT_TRUE(dialogs.shown.empty());
-  EXPECT_FALSE(form.Paused);
+  EXPECT_FALSE(form.pause.Paused != 0);
 }
 
 }  // namespace

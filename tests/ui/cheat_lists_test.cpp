@@ -135,7 +135,7 @@ TEST_F(CheatListsTest, OpenListsLieAboveTheButtonsAndThePauseCover) {
 
   ClickItem(form.CheatList1, Spades);
   form.Pause1->trigger();
-  ASSERT_TRUE(form.Paused);
+  ASSERT_TRUE(form.pause.Paused != 0);
   const QPoint onRanks = Panel2().topLeft() + QPoint(1, 1) + Item(2);
   EXPECT_TRUE(form.CheatList2->isAncestorOf(form.Client->childAt(onRanks)));
   ClickItem(form.CheatList2, 2);
