@@ -120,6 +120,23 @@ TEST_F(CheatListsTest, PressesOnTheTableCloseTheListsAndNothingElseDoes) {
   }
 }
 
+TEST_F(CheatListsTest, PressesOnTheListsAreNeverPressesOnTheTableBeneath) {
+  form.DragCards->trigger();
+  Click({100, 100}, Qt::RightButton);
+  const QRect opened = Panel1();
+  const QPoint edge = opened.bottomLeft();
+  ASSERT_EQ(form.Client->childAt(edge), form.CheatPnl1);
+  const QPoint onSpades = opened.topLeft() + QPoint(1, 1) + Item(Spades);
+  for (const auto& [at, button] : {std::pair{edge, Qt::LeftButton}, {edge, Qt::RightButton},
+                                   {onSpades, Qt::RightButton}}) {
+    Click(at, button);
+    EXPECT_TRUE(form.CheatPnl1->isVisible());
+    EXPECT_EQ(Panel1(), opened);
+    EXPECT_FALSE(form.CheatPnl2->isVisible());
+    EXPECT_FALSE(form.TempPic->isVisible());
+  }
+}
+
 TEST_F(CheatListsTest, OpenListsLieAboveTheButtonsAndThePauseCover) {
   // "Add" chosen from the keyboard opens the suit list where the pointer is, here on the
   // Deal button.
