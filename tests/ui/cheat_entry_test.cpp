@@ -24,7 +24,7 @@ struct GestureCase {
   bool autopause;
   bool answer;  // OK, or Cancel, when asked
   bool asks;
-  bool deals;   // the button's own click
+  bool deals;  // the button's own click
 };
 
 constexpr Qt::KeyboardModifiers ShiftAlt = Qt::ShiftModifier | Qt::AltModifier;

@@ -134,8 +134,7 @@ void TForm1::MirrorCheat() {
   Remove1->setEnabled(cheat.Remove1Enabled);
 }
 
-bool TForm1::DealButtonMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers shift, int,
-                                 int) {
+bool TForm1::DealButtonMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers shift, int, int) {
   if (!CheatGestureAsks(Autopause1->isChecked(), shift.testFlag(Qt::ShiftModifier),
                         shift.testFlag(Qt::AltModifier))) {
     return false;
@@ -155,12 +154,9 @@ void TForm1::HideCheatLists() {
 }
 
 void TForm1::CheatMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-  const CheatMenu menu =
-      tarvine::CheatMouseDown(game, cheat, static_cast<std::int16_t>(x),
-                              static_cast<std::int16_t>(y),
-                              [this](std::int16_t& col, std::int16_t& row) {
-                                GetPileCoordinates(col, row);
-                              });
+  const CheatMenu menu = tarvine::CheatMouseDown(
+      game, cheat, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+      [this](std::int16_t& col, std::int16_t& row) { GetPileCoordinates(col, row); });
   MirrorCheat();
   if (menu == CheatMenu::ReservePopup) PopupMenu1->popup(Client->mapToGlobal(QPoint(x, y)));
 }
