@@ -146,6 +146,7 @@ TEST_F(CheatEditsTest, AChosenCardRunsABuildPileInItsSuit) {
 
 TEST_F(CheatEditsTest, ChoosingARankOverAPileInTheClickInterfacePicksNothingUp) {
   form.DragCards->trigger();
+  Click({3, 200});
   ChooseCard(StackFace(2, 3), Spades, 1);
   const QPoint onRank = form.CheatPnl2->geometry().topLeft() + QPoint(1, 1) + Item(0);
   std::int16_t col = 0, row = 0;

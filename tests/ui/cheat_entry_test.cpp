@@ -24,7 +24,7 @@ struct GestureCase {
   bool autopause;
   bool answer;  // OK, or Cancel, when asked
   bool asks;
-  bool deals;   // the button's own click
+  bool deals;  // the button's own click
 };
 
 constexpr Qt::KeyboardModifiers ShiftAlt = Qt::ShiftModifier | Qt::AltModifier;
@@ -118,7 +118,7 @@ TEST_F(CheatEntryTest, TheGestureNeedsTheButtonToTakePresses) {
   form.PauseButtonClick();
   PressDealButton(ShiftAlt);
   EXPECT_TRUE(dialogs.shown.empty());
-  EXPECT_FALSE(form.pause.Paused);
+  EXPECT_FALSE(form.pause.Paused != 0);
 }
 
 }  // namespace

@@ -100,12 +100,21 @@ TEST_F(CheatListsTest, PressesOnTheTableCloseTheListsAndNothingElseDoes) {
     bool ranksOpen;
   };
   const Case cases[] = {
-      {"a left press on the table", [&] { Click({3, 200}); }, false, false},
-      {"a middle press on an empty pile",
-       [&] { Click(PileCentre(1, 2), Qt::MiddleButton); }, false, false},
+      {"a left press on the table",
+       [&] {
+         Click({3, 200});
+       },
+       false, false},
+      {"a middle press on an empty pile", [&] { Click(PileCentre(1, 2), Qt::MiddleButton); }, false,
+       false},
       {"a click on More Time", [&] { ClickItem(form.CheatList1, MoreTime); }, true, false},
       {"a deal", [&] { QTest::keyClick(&form, Qt::Key_F2); }, true, true},
-      {"pause and resume", [&] { form.Pause1->trigger(); form.Pause1->trigger(); }, true, true},
+      {"pause and resume",
+       [&] {
+         form.Pause1->trigger();
+         form.Pause1->trigger();
+       },
+       true, true},
       {"a chosen rank", [&] { ClickItem(form.CheatList2, 0); }, false, false},
   };
   for (const Case& c : cases) {
@@ -117,6 +126,23 @@ TEST_F(CheatListsTest, PressesOnTheTableCloseTheListsAndNothingElseDoes) {
     c.act();
     EXPECT_EQ(form.CheatPnl1->isVisible(), c.suitsOpen);
     EXPECT_EQ(form.CheatPnl2->isVisible(), c.ranksOpen);
+  }
+}
+
+TEST_F(CheatListsTest, PressesOnTheListsAreNeverPressesOnTheTableBeneath) {
+  form.DragCards->trigger();
+  Click({100, 100}, Qt::RightButton);
+  const QRect opened = Panel1();
+  const QPoint edge = opened.bottomLeft();
+  ASSERT_EQ(form.Client->childAt(edge), form.CheatPnl1);
+  const QPoint onSpades = opened.topLeft() + QPoint(1, 1) + Item(Spades);
+  for (const auto& [at, button] :
+       {std::pair{edge, Qt::LeftButton}, {edge, Qt::RightButton}, {onSpades, Qt::RightButton}}) {
+    Click(at, button);
+    EXPECT_TRUE(form.CheatPnl1->isVisible());
+    EXPECT_EQ(Panel1(), opened);
+    EXPECT_FALSE(form.CheatPnl2->isVisible());
+    EXPECT_FALSE(form.TempPic->isVisible());
   }
 }
 
@@ -135,7 +161,7 @@ TEST_F(CheatListsTest, OpenListsLieAboveTheButtonsAndThePauseCover) {
 
   ClickItem(form.CheatList1, Spades);
   form.Pause1->trigger();
-  ASSERT_TRUE(form.pause.Paused);
+  ASSERT_TRUE(form.pause.Paused != 0);
   const QPoint onRanks = Panel2().topLeft() + QPoint(1, 1) + Item(2);
   EXPECT_TRUE(form.CheatList2->isAncestorOf(form.Client->childAt(onRanks)));
   ClickItem(form.CheatList2, 2);

@@ -16,24 +16,15 @@
 namespace tarvine::ui {
 namespace {
 
-QString Latin1(std::string_view text) {
-  return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QPalette ButtonFace(QPalette palette) {
-  const QColor face = palette.color(QPalette::Button);
-  palette.setColor(QPalette::Window, face);
-  palette.setColor(QPalette::Base, face);
-  return palette;
-}
-
 QFrame* ListPanel(QWidget* parent, const QString& name) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(name);
   panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
   panel->setLineWidth(1);
-  panel->setPalette(ButtonFace(panel->palette()));
+  panel->setPalette(ButtonFacePalette(panel->palette()));
   panel->setAutoFillBackground(true);
+  // A press or move on the panel's edge is the panel's own, never the table's beneath it.
+  panel->setAttribute(Qt::WA_NoMousePropagation);
   panel->hide();
   return panel;
 }
@@ -87,52 +78,6 @@ class DealButtonGesture final : public QObject {
 };
 
 }  // namespace
-
-CheatListBox::CheatListBox(std::span<const std::string_view> items, QWidget* parent)
-    : QListWidget(parent) {
-  setFrameShape(QFrame::NoFrame);
-  setFocusPolicy(Qt::NoFocus);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setSelectionMode(QAbstractItemView::SingleSelection);
-  setEditTriggers(QAbstractItemView::NoEditTriggers);
-  setUniformItemSizes(true);
-  setPalette(ButtonFace(palette()));
-  viewport()->setMouseTracking(true);
-  for (const std::string_view text : items) {
-    auto* item = new QListWidgetItem(Latin1(text), this);
-    item->setSizeHint(QSize(0, CheatItemHeight));
-  }
-}
-
-void CheatListBox::ShowSelection(int index) {
-  if (index == SelectedIndex()) return;
-  if (index >= 0 && index < count()) {
-    setCurrentRow(index, QItemSelectionModel::ClearAndSelect);
-  } else {
-    clearSelection();
-    setCurrentRow(-1, QItemSelectionModel::Clear);
-  }
-}
-
-int CheatListBox::SelectedIndex() const {
-  const QList<QListWidgetItem*> chosen = selectedItems();
-  return chosen.isEmpty() ? -1 : row(chosen.constFirst());
-}
-
-void CheatListBox::mousePressEvent(QMouseEvent* event) {
-  emit Pressed(event->button(), event->position().toPoint());
-}
-
-void CheatListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  emit DoublePressed(event->button(), event->position().toPoint());
-}
-
-void CheatListBox::mouseMoveEvent(QMouseEvent* event) {
-  emit Moved(event->modifiers(), event->position().toPoint());
-}
-
-void CheatListBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }
 
 void TForm1::CreateCheatComponents() {
   CheatPnl1 = ListPanel(Client, QStringLiteral("CheatPnl1"));
@@ -189,14 +134,14 @@ void TForm1::MirrorCheat() {
   Remove1->setEnabled(cheat.Remove1Enabled);
 }
 
-bool TForm1::DealButtonMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers shift, int,
-                                 int) {
+bool TForm1::DealButtonMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers shift, int, int) {
   if (!CheatGestureAsks(Autopause1->isChecked(), shift.testFlag(Qt::ShiftModifier),
                         shift.testFlag(Qt::AltModifier))) {
     return false;
   }
-  if (dialogs_.Confirm(QStringLiteral("Information"), Latin1(CheatConfirmation),
-                       BoxIcon::Information)) {
+  const QString text = QString::fromLatin1(CheatConfirmation.data(),
+                                           static_cast<qsizetype>(CheatConfirmation.size()));
+  if (dialogs_.Confirm(QStringLiteral("Information"), text, BoxIcon::Information)) {
     EnterCheatMode(game);
     MirrorState();
   }
@@ -209,12 +154,9 @@ void TForm1::HideCheatLists() {
 }
 
 void TForm1::CheatMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-  const CheatMenu menu =
-      tarvine::CheatMouseDown(game, cheat, static_cast<std::int16_t>(x),
-                              static_cast<std::int16_t>(y),
-                              [this](std::int16_t& col, std::int16_t& row) {
-                                GetPileCoordinates(col, row);
-                              });
+  const CheatMenu menu = tarvine::CheatMouseDown(
+      game, cheat, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+      [this](std::int16_t& col, std::int16_t& row) { GetPileCoordinates(col, row); });
   MirrorCheat();
   if (menu == CheatMenu::ReservePopup) PopupMenu1->popup(Client->mapToGlobal(QPoint(x, y)));
 }

@@ -10,6 +10,9 @@
 
 namespace tarvine::ui {
 
+// The lists and their panels are flat, in the colour of button faces.
+QPalette ButtonFacePalette(QPalette palette);
+
 class CheatListBox : public QListWidget {
   Q_OBJECT
 
