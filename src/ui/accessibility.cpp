@@ -30,9 +30,7 @@ QString PlaceWords(const Game& game, int col, int row) {
     if (pile.Empty) return QStringLiteral("empty pile");
     return QStringLiteral("pile ") + RunWords(game, pile.BottomCard, pile.TopCard);
   }
-  if (pile.Empty || pile.StackIndex < 1 || pile.StackIndex > 6) {
-    return QStringLiteral("used-up stack");
-  }
+  if (pile.Empty) return QStringLiteral("used-up stack");
   const QString size = QStringLiteral("stack of ") + CardsWords(7 - pile.StackIndex);
   if (!pile.FaceUp) return size + QStringLiteral(", face down");
   return size + QStringLiteral(" showing ") +
@@ -49,7 +47,6 @@ QString CardWords(const TCard& card) {
   static const char* const kRanks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
                                        "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
   static const char* const kSuits[] = {"Spades", "Hearts", "Clubs", "Diamonds"};
-  if (card.Rank < 1 || card.Rank > 13 || card.Suit < 1 || card.Suit > 4) return QStringLiteral("?");
   return QStringLiteral("%1 of %2")
       .arg(QLatin1String(kRanks[card.Rank - 1]), QLatin1String(kSuits[card.Suit - 1]));
 }
@@ -65,8 +62,7 @@ QString TableDescription(const Game& game) {
     parts << QStringLiteral("Row %1: %2").arg(row).arg(places.join(QStringLiteral("; ")));
   }
   QStringList reserve;
-  for (int i = 1; i <= game.ReserveCount && i <= 52; ++i)
-    reserve << CardWords(game.Card(game.Deck[i]));
+  for (int i = 1; i <= game.ReserveCount; ++i) reserve << CardWords(game.Card(game.Deck[i]));
   parts << (reserve.isEmpty()
                 ? QStringLiteral("Reserve empty")
                 : QStringLiteral("Reserve of %1: %2")
