@@ -12,6 +12,7 @@
 #include <cstdint>
 
 #include "core/art.h"
+#include "core/cheat.h"
 #include "core/clock.h"
 #include "core/lowtimes.h"
 #include "core/model.h"
@@ -20,6 +21,7 @@
 
 class QAction;
 class QDialog;
+class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -28,6 +30,7 @@ namespace tarvine::ui {
 
 class ApplicationHint;
 class CarriedImage;
+class CheatListBox;
 class ClientArea;
 class Dialogs;
 class TAboutBox;
@@ -71,6 +74,16 @@ class TForm1 : public QMainWindow, public WindowEffects {
   QAction* Help2;
   QAction* AboutTarvine1;
 
+  // Cheat mode's lists and the reserve's popup, with the state they show.
+  CheatState cheat;
+  QFrame* CheatPnl1;
+  CheatListBox* CheatList1;
+  QFrame* CheatPnl2;
+  CheatListBox* CheatList2;
+  QMenu* PopupMenu1;
+  QAction* Add1;
+  QAction* Remove1;
+
   // The game and what outlives a game.
   Game game;
   Art art;
@@ -105,6 +118,17 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void TempPicMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
 
   void Timer1Timer();
+
+  // True when the press asked "Entering Cheat Mode"; the button then never sees it.
+  bool DealButtonMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                           int x, int y);
+  void CheatList1MouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+  void CheatList2MouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+  void CheatList1Click();
+  void CheatList1DblClick();
+  void CheatList2Click();
+  void Add1Click();
+  void Remove1Click();
   void PauseButtonClick();
 
   // The pile under the pointer, from the cursor's position mapped into the client area.
@@ -139,6 +163,9 @@ class TForm1 : public QMainWindow, public WindowEffects {
   // The cheat branch: the lists a press closes, and what a right or middle press opens.
   void HideCheatLists();
   void CheatMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void CreateCheatComponents();
+  // Copies the cheat state onto the lists, their panels and the popup's items.
+  void MirrorCheat();
 
   Dialogs& dialogs_;
   ApplicationHint* hint_;
