@@ -18,6 +18,12 @@ sleep 0.4
 xdotool key Down Down Return
 sleep 0.3
 
+# Stack (2, 2) shows its face at (101, 90) on a fresh deal.
+FACE_X=101
+FACE_Y=90
+shoot
+dealt=$(shot_rect $FACE_X $FACE_Y 55 80)
+
 pointer_to 158 28
 sleep 0.1
 xdotool keydown shift keydown alt
@@ -27,12 +33,8 @@ wait_window Information >/dev/null || fail "the confirmation did not open"
 xdotool key Return
 sleep 0.4
 [ "$(window_count Information)" -eq 0 ] || fail "the confirmation stayed open"
-
-# Stack (2, 2) shows its face at (101, 90) on a fresh deal.
-FACE_X=101
-FACE_Y=90
 shoot
-before=$(shot_rect $FACE_X $FACE_Y 55 80)
+[ "$(shot_rect $FACE_X $FACE_Y 55 80)" = "$dealt" ] || fail "the gesture also dealt"
 
 pointer_to 128 130
 sleep 0.1
@@ -58,7 +60,7 @@ shoot
 expect_pixel 245 300 "$GREEN" "the table where the rank list was"
 expect_pixel 162 200 "$GREEN" "the table where the suit list was"
 
-[ "$(shot_rect $FACE_X $FACE_Y 55 80)" != "$before" ] || fail "the stack still shows its old card"
+[ "$(shot_rect $FACE_X $FACE_Y 55 80)" != "$dealt" ] || fail "the stack still shows its old card"
 [ "$(shot_rect $((FACE_X + 2)) $((FACE_Y + 2)) 7 11)" = "$(art_rect NumPic.bmp 14 0 7 11)" ] ||
   fail "the stack's corner does not show a black 3"
 spade=$(art_rect SuitMap.bmp 0 0 11 15)
