@@ -4,14 +4,11 @@ source "$(dirname "$0")/harness.sh"
 start_game
 label() { convert "$SHOT" -crop "200x17+$((CLIENT_X + 2))+$((CLIENT_Y + 389))" -depth 8 rgb:- | md5sum; }
 pointer_to 30 200
-sleep 0.3
-shoot
+await_pixel 3 200 "$GREEN" "the table"
 time_to_beat=$(label)
 pointer_to $((114 + 44)) $((16 + 12))
-sleep 0.5
-shoot
-[ "$(label)" != "$time_to_beat" ] || fail "no hint over the Deal button"
+hint_shown() { [ "$(label)" != "$time_to_beat" ]; }
+shoot_until hint_shown || fail "no hint over the Deal button"
 pointer_to 30 200
-sleep 0.5
-shoot
-[ "$(label)" = "$time_to_beat" ] || fail "the time to beat did not come back"
+hint_gone() { [ "$(label)" = "$time_to_beat" ]; }
+shoot_until hint_gone || fail "the time to beat did not come back"
