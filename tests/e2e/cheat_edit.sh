@@ -11,6 +11,11 @@ shot_rect() {
 art_rect() { convert "$ART/$1" -crop "$4x$5+$2+$3" -depth 8 rgb:- | md5sum; }
 
 start_game
+# Stack (2, 2) shows its face at (101, 90) on a fresh deal.
+FACE_X=101
+FACE_Y=90
+await_not_pixel $((FACE_X + 52)) 130 "$GREEN" "the face-up card of stack (2, 2)"
+dealt=$(shot_rect $FACE_X $FACE_Y 55 80)
 
 # Options: Deck..., Drag Cards, Autopause.
 xdotool key --clearmodifiers alt+o
@@ -25,40 +30,30 @@ xdotool click 1
 xdotool keyup alt keyup shift
 wait_window Information >/dev/null || fail "the confirmation did not open"
 xdotool key Return
-sleep 0.4
-[ "$(window_count Information)" -eq 0 ] || fail "the confirmation stayed open"
-
-# Stack (2, 2) shows its face at (101, 90) on a fresh deal.
-FACE_X=101
-FACE_Y=90
-shoot
-before=$(shot_rect $FACE_X $FACE_Y 55 80)
+no_box() { [ "$(window_count Information)" -eq 0 ]; }
+shoot_until no_box || fail "the confirmation stayed open"
+[ "$(shot_rect $FACE_X $FACE_Y 55 80)" = "$dealt" ] || fail "the gesture also dealt"
 
 pointer_to 128 130
 sleep 0.1
 xdotool click 3
-sleep 0.3
-shoot
-expect_not_pixel 162 200 "$GREEN" "the suit list opened at the pointer"
+await_not_pixel 162 200 "$GREEN" "the suit list opened at the pointer"
 
 # Its list lies one pixel inside, 16 pixels an item; Spades is the first.
 pointer_to $((129 + 30)) $((131 + 8))
 sleep 0.1
 xdotool click 1
-sleep 0.3
-shoot
-expect_not_pixel 245 300 "$GREEN" "the rank list to the right of the suits"
+await_not_pixel 245 300 "$GREEN" "the rank list to the right of the suits"
 
 # The rank list opens level with Spades; "3" is its third item.
 pointer_to $((207 + 20)) $((131 + 2 * 16 + 8))
 sleep 0.1
 xdotool click 1
-sleep 0.4
-shoot
-expect_pixel 245 300 "$GREEN" "the table where the rank list was"
+await_pixel 245 300 "$GREEN" "the table where the rank list was"
 expect_pixel 162 200 "$GREEN" "the table where the suit list was"
 
-[ "$(shot_rect $FACE_X $FACE_Y 55 80)" != "$before" ] || fail "the stack still shows its old card"
+face_changed() { [ "$(shot_rect $FACE_X $FACE_Y 55 80)" != "$dealt" ]; }
+shoot_until face_changed || fail "the stack still shows its old card"
 [ "$(shot_rect $((FACE_X + 2)) $((FACE_Y + 2)) 7 11)" = "$(art_rect NumPic.bmp 14 0 7 11)" ] ||
   fail "the stack's corner does not show a black 3"
 spade=$(art_rect SuitMap.bmp 0 0 11 15)

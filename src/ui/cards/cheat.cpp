@@ -84,6 +84,8 @@ void TForm1::CreateCheatComponents() {
   CheatList1 = new CheatListBox(CheatList1Items, CheatPnl1);
   CheatList1->setObjectName(QStringLiteral("CheatList1"));
   CheatList1->setGeometry(1, 1, cheat.CheatList1.Width, cheat.CheatList1.Height);
+  // A click acts on its press. The second press of a double click arrives as the double click
+  // alone, so a double click is one click and then one double click.
   connect(CheatList1, &CheatListBox::Moved, this, [this](Qt::KeyboardModifiers shift, QPoint at) {
     CheatList1MouseMove(CheatList1, shift, at.x(), at.y());
   });

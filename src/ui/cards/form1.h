@@ -118,6 +118,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void TempPicMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
 
   void Timer1Timer();
+  void PauseButtonClick();
 
   // True when the press asked "Entering Cheat Mode"; the button then never sees it.
   bool DealButtonMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
@@ -129,7 +130,6 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void CheatList2Click();
   void Add1Click();
   void Remove1Click();
-  void PauseButtonClick();
 
   // The pile under the pointer, from the cursor's position mapped into the client area.
   void GetPileCoordinates(std::int16_t& column, std::int16_t& row) const;
