@@ -15,6 +15,7 @@
 #include "core/lowtimes.h"
 #include "core/model.h"
 #include "core/table.h"
+#include "ui/deckedit.h"
 
 class QAction;
 class QDialog;
@@ -80,6 +81,10 @@ class TForm1 : public QMainWindow, public WindowEffects {
   std::string PlayerName = "New Player";
   bool Paused = false;  // PauseButton's Tag
 
+  // The card back chosen in DeckForm, and the picture holder it is loaded into.
+  DeckBackChoice deckBack;
+  Bitmap DeckPicture;
+
   // The low-times window's lines.
   QStringList LowTimesLines() const;
 
@@ -93,6 +98,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void ClearHighScores1Click();
   void AboutTarvine1Click();
   void Help2Click();
+  void Deck1Click();
   void Undo1Click();
   void DoHint(const QString& hint);
 
@@ -131,6 +137,11 @@ class TForm1 : public QMainWindow, public WindowEffects {
   // The pause cover over the whole client area, or the button in its place beside Deal.
   void ResizePauseButton();
   bool MainWindowActive() const;
+
+  // The card back named in "cardface.dat", painted without restoring the frame's corners.
+  void LoadCardBackAtStartUp();
+  // DeckBackFile into DeckPicture; a failure is reported in the error box.
+  bool LoadDeckPicture();
 
   // The cheat branch: the lists a press closes, and what a right or middle press opens.
   void HideCheatLists();
