@@ -31,6 +31,8 @@ bool PixelsCutShort(QIODevice& device) {
   const std::int64_t height = core ? Le(header, 20, 2) : Le(header, 22, 4);
   const std::int64_t bits = core ? Le(header, 24, 2) : Le(header, 28, 2);
   const std::int64_t compression = core ? 0 : Le(header, 30, 4);
+  // A size the loader refuses in any case needs no sum that could overflow.
+  if (!WithinDecodedSizeLimit(width, height)) return false;
   constexpr std::int64_t kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
   if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) {
     return false;

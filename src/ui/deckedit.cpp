@@ -1,6 +1,9 @@
 #include "ui/deckedit.h"
 
+#include <algorithm>
+
 #include <QFile>
+#include <QFontMetrics>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -12,6 +15,19 @@
 #include "ui/fonts.h"
 
 namespace tarvine::ui {
+namespace {
+
+// The desktop's bold type runs wider than the label's width was made for; rather than let the
+// edit field beside it cover the colon, the label's type is condensed until the caption fits.
+void FitTextToWidth(QLabel& label) {
+  QFont font = label.font();
+  const int needed = QFontMetrics(font).horizontalAdvance(label.text());
+  if (needed <= label.width()) return;
+  font.setStretch(std::max<int>(QFont::UltraCondensed, QFont::Unstretched * label.width() / needed));
+  label.setFont(font);
+}
+
+}  // namespace
 
 TDeckForm::TDeckForm(DeckBackChoice& choice, Dialogs& dialogs, QWidget* parent)
     : QDialog(parent),
@@ -33,6 +49,7 @@ TDeckForm::TDeckForm(DeckBackChoice& choice, Dialogs& dialogs, QWidget* parent)
   Label1 = new QLabel(QStringLiteral("Full Filename:"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(16, 36, 79, 13);
+  FitTextToWidth(*Label1);
 
   OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"),
                           this);

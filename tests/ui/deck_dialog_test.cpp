@@ -1,5 +1,6 @@
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ TEST_F(DeckTest, TheDialogHasItsComponentsWhereTheyBelong) {
   }
   EXPECT_EQ(deck.Bevel1->frameShape(), QFrame::Box);
   EXPECT_EQ(deck.Label1->text(), "Full Filename:");
+  EXPECT_LE(QFontMetrics(deck.Label1->font()).horizontalAdvance(deck.Label1->text()), 79);
   EXPECT_EQ(deck.OKBtn->text(), "&OK");
   EXPECT_TRUE(deck.OKBtn->isDefault());
   EXPECT_FALSE(deck.OKBtn->icon().isNull());
