@@ -21,9 +21,12 @@ namespace {
 // edit field beside it cover the colon, the label's type is condensed until the caption fits.
 void FitTextToWidth(QLabel& label) {
   QFont font = label.font();
-  const int needed = QFontMetrics(font).horizontalAdvance(label.text());
-  if (needed <= label.width()) return;
-  font.setStretch(std::max<int>(QFont::UltraCondensed, QFont::Unstretched * label.width() / needed));
+  const auto needed = [&] { return QFontMetrics(font).horizontalAdvance(label.text()); };
+  // Hinting keeps the advance from shrinking in proportion, so the first guess may not do.
+  for (int stretch = QFont::Unstretched * label.width() / std::max(1, needed());
+       needed() > label.width() && stretch >= QFont::UltraCondensed; --stretch) {
+    font.setStretch(stretch);
+  }
   label.setFont(font);
 }
 

@@ -17,16 +17,15 @@ TEST(Random, FirstDrawsFollowTheFormula) {
     std::uint32_t after;
   };
   const Case cases[] = {
-      {0x00000000u, {0, 1, 44, 0}, 0x33DC589Cu},
-      {0x00000001u, {0, 44, 10, 0}, 0x45DE2B0Du},
-      {0xFFFFFFFFu, {6, 10, 27, 0}, 0x21DA862Bu},
-      {0x12345678u, {5, 24, 44, 1}, 0xF25CF394u},
+      {0x00000000u, {0, 1, 44, 0}, 0x33DC589Cu},  {0x00000001u, {0, 44, 10, 0}, 0x45DE2B0Du},
+      {0xFFFFFFFFu, {6, 10, 27, 0}, 0x21DA862Bu}, {0x12345678u, {5, 24, 44, 1}, 0xF25CF394u},
       {0x0C1E2A0Fu, {4, 49, 11, 1}, 0x83BC373Bu},
   };
   const int ns[] = {7, 52, 52, 2};
   for (const Case& c : cases) {
     Random rng(c.state);
-    for (int i = 0; i < 4; ++i) EXPECT_EQ(rng.Next(ns[i]), c.draws[i]) << std::hex << c.state << " draw " << i;
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(rng.Next(ns[i]), c.draws[i]) << std::hex << c.state << " draw " << i;
     EXPECT_EQ(rng.State(), c.after) << std::hex << c.state;
   }
 }
@@ -53,10 +52,18 @@ TEST(Deal, GivenStatesGiveTheseGames) {
     std::vector<std::string> firstStack, lastStack, reserve;
   };
   const Case cases[] = {
-      {0x00000000u, 1, {"4C", "QH", "3H", "8D", "6C", "5H"}, {"QC", "KS", "JC", "2D", "3S", "8S"},
-       {"AS", "5S", "7S", "9S", "TS", "JS", "QS", "AH", "2H", "4H", "JH", "AC", "2C", "7C", "8C", "9C"}},
-      {0x12345678u, 6, {"7C", "QH", "QS", "8C", "3S", "5S"}, {"4C", "KC", "TS", "7H", "AS", "KS"},
-       {"2S", "8S", "JS", "6H", "8H", "9H", "JH", "AC", "6C", "JC", "QC", "5D", "6D", "7D", "8D", "QD"}},
+      {0x00000000u,
+       1,
+       {"4C", "QH", "3H", "8D", "6C", "5H"},
+       {"QC", "KS", "JC", "2D", "3S", "8S"},
+       {"AS", "5S", "7S", "9S", "TS", "JS", "QS", "AH", "2H", "4H", "JH", "AC", "2C", "7C", "8C",
+        "9C"}},
+      {0x12345678u,
+       6,
+       {"7C", "QH", "QS", "8C", "3S", "5S"},
+       {"4C", "KC", "TS", "7H", "AS", "KS"},
+       {"2S", "8S", "JS", "6H", "8H", "9H", "JH", "AC", "6C", "JC", "QC", "5D", "6D", "7D", "8D",
+        "QD"}},
   };
   for (const Case& c : cases) {
     for (int round = 0; round < 2; ++round) {  // the same state deals the same game again
@@ -65,7 +72,8 @@ TEST(Deal, GivenStatesGiveTheseGames) {
       game.Rng.SetState(c.state);
       Deal(game, window);
       SCOPED_TRACE(Dump(game));
-      EXPECT_EQ(window.calls, (std::vector<std::string>{"PortraitSwap " + std::to_string(c.portrait), "ArenaUpdate"}));
+      EXPECT_EQ(window.calls, (std::vector<std::string>{
+                                  "PortraitSwap " + std::to_string(c.portrait), "ArenaUpdate"}));
       EXPECT_EQ(Names(game, StackSlots(game, 2, 2)), c.firstStack);
       EXPECT_EQ(Names(game, StackSlots(game, 3, 4)), c.lastStack);
       EXPECT_EQ(Names(game, Reserve(game)), c.reserve);
@@ -98,7 +106,8 @@ TEST(Deal, EveryCardLiesOnceInTheStacksOrTheReserve) {
       }
     }
     for (int n = 1; n <= 52; ++n) EXPECT_EQ(seen[n], 1) << "card " << n;
-    for (int i = 2; i <= 16; ++i) EXPECT_LT(game.Card(game.Deck[i - 1]).Number(), game.Card(game.Deck[i]).Number());
+    for (int i = 2; i <= 16; ++i)
+      EXPECT_LT(game.Card(game.Deck[i - 1]).Number(), game.Card(game.Deck[i]).Number());
     EXPECT_EQ(game.ReserveCount, 16);
     EXPECT_NE(game.Deck, before);
   }

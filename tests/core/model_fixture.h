@@ -52,8 +52,13 @@ class ModelTest : public ::testing::Test {
     for (Card c : cards) game.Deck[++game.ReserveCount] = Ref(c);
   }
   // Pick up at a pile, from the middle of the table.
-  void Pick(int col, int row) { PickCard(game, window, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), 200, 200); }
-  void Place(int col, int row) { PlaceCard(game, window, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row)); }
+  void Pick(int col, int row) {
+    PickCard(game, window, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), 200,
+             200);
+  }
+  void Place(int col, int row) {
+    PlaceCard(game, window, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row));
+  }
   void Move(std::pair<int, int> from, std::pair<int, int> to) {
     Pick(from.first, from.second);
     Place(to.first, to.second);

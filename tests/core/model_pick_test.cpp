@@ -23,25 +23,101 @@ TEST_F(PickCardTest, GridPilesGiveTheirRunOrCurrentCard) {
     Calls calls;
   };
   const Case cases[] = {
-      {"empty build pile", 1, 2, [](PickCardTest&) {}, false, "", "", 55, true, true, {"Compose AS AS"}},
-      {"used-up stack", 3, 3, [](PickCardTest& t) { t.UseUpStack(3, 3); }, false, "", "", 55, true, true,
+      {"empty build pile",
+       1,
+       2,
+       [](PickCardTest&) {},
+       false,
+       "",
+       "",
+       55,
+       true,
+       true,
        {"Compose AS AS"}},
-      {"build pile 4H-9H", 4, 3, [](PickCardTest& t) { t.SetRun(4, 3, H, 4, 9); }, true, "4H", "9H", 69, true, true,
+      {"used-up stack",
+       3,
+       3,
+       [](PickCardTest& t) { t.UseUpStack(3, 3); },
+       false,
+       "",
+       "",
+       55,
+       true,
+       true,
+       {"Compose AS AS"}},
+      {"build pile 4H-9H",
+       4,
+       3,
+       [](PickCardTest& t) { t.SetRun(4, 3, H, 4, 9); },
+       true,
+       "4H",
+       "9H",
+       69,
+       true,
+       true,
        {"UpdatePile 4 3", "Compose 4H 9H"}},
-      {"court pile JC-KC", 1, 1, [](PickCardTest& t) { t.SetRun(1, 1, C, 11, 13); }, true, "JC", "KC", 69, true, true,
+      {"court pile JC-KC",
+       1,
+       1,
+       [](PickCardTest& t) { t.SetRun(1, 1, C, 11, 13); },
+       true,
+       "JC",
+       "KC",
+       69,
+       true,
+       true,
        {"UpdatePile 1 1", "Compose JC KC"}},
-      {"single card on a build pile", 1, 4, [](PickCardTest& t) { t.SetRun(1, 4, D, 7, 7); }, true, "7D", "7D", 55,
-       true, true, {"UpdatePile 1 4", "Compose 7D 7D"}},
-      {"stack on slot 3", 2, 3, [](PickCardTest& t) { t.SetStack(2, 3, 3, {S, 12}); }, true, "QS", "QS", 55, false,
-       false, {"UpdatePile 2 3", "Compose QS QS"}},
-      {"stack on slot 6", 3, 2, [](PickCardTest& t) { t.SetStack(3, 2, 6, {H, 2}); }, true, "2H", "2H", 55, true, true,
+      {"single card on a build pile",
+       1,
+       4,
+       [](PickCardTest& t) { t.SetRun(1, 4, D, 7, 7); },
+       true,
+       "7D",
+       "7D",
+       55,
+       true,
+       true,
+       {"UpdatePile 1 4", "Compose 7D 7D"}},
+      {"stack on slot 3",
+       2,
+       3,
+       [](PickCardTest& t) {
+         t.SetStack(2, 3, 3, {S, 12});
+       },
+       true,
+       "QS",
+       "QS",
+       55,
+       false,
+       false,
+       {"UpdatePile 2 3", "Compose QS QS"}},
+      {"stack on slot 6",
+       3,
+       2,
+       [](PickCardTest& t) {
+         t.SetStack(3, 2, 6, {H, 2});
+       },
+       true,
+       "2H",
+       "2H",
+       55,
+       true,
+       true,
        {"UpdatePile 3 2", "Compose 2H 2H"}},
-      {"face-down stack card", 2, 4,
+      {"face-down stack card",
+       2,
+       4,
        [](PickCardTest& t) {
          t.SetStack(2, 4, 2, {D, 5});
          t.game.Pile(2, 4).FaceUp = false;
        },
-       false, "", "", 55, false, true, {"UpdatePile 2 4", "Compose AS AS"}},
+       false,
+       "",
+       "",
+       55,
+       false,
+       true,
+       {"UpdatePile 2 4", "Compose AS AS"}},
   };
   const Game dealt = game;
   for (const Case& c : cases) {
@@ -101,7 +177,8 @@ TEST_F(PickCardTest, ReserveRunsContinueInSuitAndRankButStopAtTheEnd) {
     EXPECT_EQ(game.Window.TempPicWidth, c.count == 1 ? 55 : 69);
     EXPECT_EQ(game.Deck, dealt.Deck);
     EXPECT_EQ(game.ReserveCount, 7);
-    EXPECT_EQ(window.calls, (Calls{"UpdatePile 5 " + std::to_string(c.row), "Compose " + c.bottom + " " + c.top}));
+    EXPECT_EQ(window.calls, (Calls{"UpdatePile 5 " + std::to_string(c.row),
+                                   "Compose " + c.bottom + " " + c.top}));
   }
 }
 
@@ -129,7 +206,8 @@ TEST_F(PickCardTest, TheImageIsCentredWithItsPresentSizeAndKeptOnTheTableOnlyFro
     SCOPED_TRACE(testing::Message() << c.col << "," << c.row << " at " << c.x << "," << c.y);
     game = dealt;
     game.Window.TempPicWidth = c.widthBefore;
-    PickCard(game, window, static_cast<std::int16_t>(c.col), static_cast<std::int16_t>(c.row), c.x, c.y);
+    PickCard(game, window, static_cast<std::int16_t>(c.col), static_cast<std::int16_t>(c.row), c.x,
+             c.y);
     EXPECT_EQ(game.Window.TempPicLeft, c.left);
     EXPECT_EQ(game.Window.TempPicTop, c.top);
   }
@@ -142,8 +220,9 @@ TEST_F(PickCardTest, PositionsThatAreNoPileChangeNothing) {
   game.MoveCount = 3;
   game.Window.TempPicLeft = 17;
   const Game before = game;
-  const std::pair<int, int> positions[] = {{2, 1}, {3, 1}, {5, 0}, {5, 4}, {5, -1}, {0, 1}, {1, 0},
-                                           {6, 1}, {1, 5}, {99, 99}, {1, 99}, {99, 1}, {-1, -1}};
+  const std::pair<int, int> positions[] = {{2, 1},  {3, 1},  {5, 0},  {5, 4}, {5, -1},
+                                           {0, 1},  {1, 0},  {6, 1},  {1, 5}, {99, 99},
+                                           {1, 99}, {99, 1}, {-1, -1}};
   for (auto [col, row] : positions) {
     Pick(col, row);
     EXPECT_TRUE(game == before) << col << "," << row << "\n" << Dump(game);

@@ -14,7 +14,8 @@ class PlaceCardTest : public ModelTest {
   // Puts `run` alone in the reserve, so that picking reserve position 1 carries all of it.
   void CarryFromReserve(int suit, int low, int high) {
     game.ReserveCount = 0;
-    for (int rank = low; rank <= high; ++rank) game.Deck[++game.ReserveCount] = CardNumber(suit, rank);
+    for (int rank = low; rank <= high; ++rank)
+      game.Deck[++game.ReserveCount] = CardNumber(suit, rank);
     Pick(5, 1);
   }
 };
@@ -35,26 +36,40 @@ TEST_F(PlaceCardTest, EachPileTakesOnlyWhatItsRulesAllow) {
       {"empty court pile, a Jack", 1, 1, none, S, 11, 11, true, "JS"},
       {"empty court pile, Jack to King", 4, 1, none, H, 11, 13, true, "JH-KH"},
       {"empty court pile, a King", 4, 1, none, D, 13, 13, true, "KD"},
-      {"court JC, the Queen", 1, 1, [](PlaceCardTest& t) { t.SetRun(1, 1, C, 11, 11); }, C, 12, 12, true, "JC-QC"},
-      {"court JC, Queen and King", 1, 1, [](PlaceCardTest& t) { t.SetRun(1, 1, C, 11, 11); }, C, 12, 13, true, "JC-KC"},
-      {"court JC, another suit's Queen", 1, 1, [](PlaceCardTest& t) { t.SetRun(1, 1, C, 11, 11); }, H, 12, 12, false,
-       "JC"},
-      {"court JC, skipping a rank", 4, 1, [](PlaceCardTest& t) { t.SetRun(4, 1, C, 11, 11); }, C, 13, 13, false, "JC"},
-      {"court JC-QC, the King", 4, 1, [](PlaceCardTest& t) { t.SetRun(4, 1, C, 11, 12); }, C, 13, 13, true, "JC-KC"},
+      {"court JC, the Queen", 1, 1, [](PlaceCardTest& t) { t.SetRun(1, 1, C, 11, 11); }, C, 12, 12,
+       true, "JC-QC"},
+      {"court JC, Queen and King", 1, 1, [](PlaceCardTest& t) { t.SetRun(1, 1, C, 11, 11); }, C, 12,
+       13, true, "JC-KC"},
+      {"court JC, another suit's Queen", 1, 1, [](PlaceCardTest& t) { t.SetRun(1, 1, C, 11, 11); },
+       H, 12, 12, false, "JC"},
+      {"court JC, skipping a rank", 4, 1, [](PlaceCardTest& t) { t.SetRun(4, 1, C, 11, 11); }, C,
+       13, 13, false, "JC"},
+      {"court JC-QC, the King", 4, 1, [](PlaceCardTest& t) { t.SetRun(4, 1, C, 11, 12); }, C, 13,
+       13, true, "JC-KC"},
       {"empty build pile, 5 to 7", 1, 2, none, S, 5, 7, true, "5S-7S"},
       {"empty build pile, an Ace", 4, 4, none, D, 1, 1, true, "AD"},
       {"empty build pile, a King", 1, 3, none, D, 13, 13, true, "KD"},
-      {"build 3H-4H, 5H-6H", 4, 2, [](PlaceCardTest& t) { t.SetRun(4, 2, H, 3, 4); }, H, 5, 6, true, "3H-6H"},
-      {"build 3H-4H, another suit", 4, 2, [](PlaceCardTest& t) { t.SetRun(4, 2, H, 3, 4); }, D, 5, 5, false, "3H-4H"},
-      {"build 3H-4H, skipping a rank", 4, 2, [](PlaceCardTest& t) { t.SetRun(4, 2, H, 3, 4); }, H, 6, 7, false,
-       "3H-4H"},
-      {"build 5H, a lower card", 1, 4, [](PlaceCardTest& t) { t.SetRun(1, 4, H, 5, 5); }, H, 4, 4, false, "5H"},
-      {"stack holding cards, a King", 2, 2, [](PlaceCardTest& t) { t.SetStack(2, 2, 3, {S, 5}); }, H, 13, 13, false,
-       "3:5S"},
-      {"used-up stack, a King", 3, 3, [](PlaceCardTest& t) { t.UseUpStack(3, 3); }, H, 13, 13, true, "6:KH"},
-      {"used-up stack, a Jack", 2, 4, [](PlaceCardTest& t) { t.UseUpStack(2, 4); }, C, 11, 11, true, "6:JC"},
-      {"used-up stack, Jack and Queen", 3, 3, [](PlaceCardTest& t) { t.UseUpStack(3, 3); }, H, 11, 12, false, "--"},
-      {"used-up stack, a 10", 3, 3, [](PlaceCardTest& t) { t.UseUpStack(3, 3); }, H, 10, 10, false, "--"},
+      {"build 3H-4H, 5H-6H", 4, 2, [](PlaceCardTest& t) { t.SetRun(4, 2, H, 3, 4); }, H, 5, 6, true,
+       "3H-6H"},
+      {"build 3H-4H, another suit", 4, 2, [](PlaceCardTest& t) { t.SetRun(4, 2, H, 3, 4); }, D, 5,
+       5, false, "3H-4H"},
+      {"build 3H-4H, skipping a rank", 4, 2, [](PlaceCardTest& t) { t.SetRun(4, 2, H, 3, 4); }, H,
+       6, 7, false, "3H-4H"},
+      {"build 5H, a lower card", 1, 4, [](PlaceCardTest& t) { t.SetRun(1, 4, H, 5, 5); }, H, 4, 4,
+       false, "5H"},
+      {"stack holding cards, a King", 2, 2,
+       [](PlaceCardTest& t) {
+         t.SetStack(2, 2, 3, {S, 5});
+       },
+       H, 13, 13, false, "3:5S"},
+      {"used-up stack, a King", 3, 3, [](PlaceCardTest& t) { t.UseUpStack(3, 3); }, H, 13, 13, true,
+       "6:KH"},
+      {"used-up stack, a Jack", 2, 4, [](PlaceCardTest& t) { t.UseUpStack(2, 4); }, C, 11, 11, true,
+       "6:JC"},
+      {"used-up stack, Jack and Queen", 3, 3, [](PlaceCardTest& t) { t.UseUpStack(3, 3); }, H, 11,
+       12, false, "--"},
+      {"used-up stack, a 10", 3, 3, [](PlaceCardTest& t) { t.UseUpStack(3, 3); }, H, 10, 10, false,
+       "--"},
       {"button slot", 2, 1, none, H, 11, 11, false, ".."},
       {"the other button slot", 3, 1, none, H, 5, 5, false, ".."},
       {"the reserve", 5, 3, none, H, 5, 5, false, ""},
@@ -84,7 +99,9 @@ TEST_F(PlaceCardTest, EachPileTakesOnlyWhatItsRulesAllow) {
       EXPECT_EQ(PileText(game, c.col, c.row), c.holds);
     }
     if (c.accepted) {
-      EXPECT_EQ(window.calls, (Calls{"UpdatePile " + std::to_string(c.col) + " " + std::to_string(c.row), "UpdatePile 5 1"}));
+      EXPECT_EQ(window.calls,
+                (Calls{"UpdatePile " + std::to_string(c.col) + " " + std::to_string(c.row),
+                       "UpdatePile 5 1"}));
       EXPECT_EQ(game.UndoTarget, picked.Pile(c.col, c.row));
       EXPECT_EQ(game.UndoSourceCol, 5);
       EXPECT_EQ(game.UndoSourceRow, 1);
@@ -108,9 +125,18 @@ TEST_F(PlaceCardTest, DroppingBackOnTheSourceLeavesItAsBeforeThePick) {
   const Case cases[] = {
       {"build pile", 1, 3, [](PlaceCardTest& t) { t.SetRun(1, 3, S, 2, 5); }},
       {"court pile", 4, 1, [](PlaceCardTest& t) { t.SetRun(4, 1, D, 11, 12); }},
-      {"stack on slot 2", 2, 2, [](PlaceCardTest& t) { t.SetStack(2, 2, 2, {C, 13}); }},
-      {"stack on slot 6 with a court card", 3, 4, [](PlaceCardTest& t) { t.SetStack(3, 4, 6, {C, 12}); }},
-      {"stack on slot 6 with a low card", 3, 2, [](PlaceCardTest& t) { t.SetStack(3, 2, 6, {H, 3}); }},
+      {"stack on slot 2", 2, 2,
+       [](PlaceCardTest& t) {
+         t.SetStack(2, 2, 2, {C, 13});
+       }},
+      {"stack on slot 6 with a court card", 3, 4,
+       [](PlaceCardTest& t) {
+         t.SetStack(3, 4, 6, {C, 12});
+       }},
+      {"stack on slot 6 with a low card", 3, 2,
+       [](PlaceCardTest& t) {
+         t.SetStack(3, 2, 6, {H, 3});
+       }},
   };
   const Game dealt = game;
   for (const Case& c : cases) {
@@ -140,12 +166,14 @@ TEST_F(PlaceCardTest, AnAcceptedRunLeavesTheReserveClosedUpWithABackup) {
   Place(1, 2);
   SCOPED_TRACE(Dump(game));
   EXPECT_EQ(game.ReserveCount, 7);
-  const CardRef expected[] = {Ref({S, 1}), Ref({S, 4}), Ref({S, 9}), Ref({H, 2}), Ref({C, 3}), Ref({D, 8}), Ref({D, 13})};
+  const CardRef expected[] = {Ref({S, 1}), Ref({S, 4}), Ref({S, 9}), Ref({H, 2}),
+                              Ref({C, 3}), Ref({D, 8}), Ref({D, 13})};
   for (int i = 1; i <= 7; ++i) EXPECT_EQ(game.Deck[i], expected[i - 1]) << i;
   EXPECT_EQ(game.ReserveBackup, before);
   EXPECT_EQ(game.ReserveBackupCount, 10);
   EXPECT_EQ(PileText(game, 1, 2), "5H-7H");
-  EXPECT_EQ(window.calls, (Calls{"UpdatePile 5 5", "Compose 5H 7H", "UpdatePile 1 2", "UpdatePile 5 5"}));
+  EXPECT_EQ(window.calls,
+            (Calls{"UpdatePile 5 5", "Compose 5H 7H", "UpdatePile 1 2", "UpdatePile 5 5"}));
 }
 
 TEST_F(PlaceCardTest, AStackIsPlayedThroughItsSixCardsAndThenTakesOneCourtCard) {
@@ -187,25 +215,29 @@ TEST_F(PlaceCardTest, ARunFromAceToKingOnABuildPileCompletesTheSuit) {
          t.SetRun(1, 3, C, 1, 12);
          t.SetReserve({{C, 13}});
        },
-       {5, 1}, {1, 3}},
+       {5, 1},
+       {1, 3}},
       {"Jack to King from the court row onto Ace to 10",
        [](PlaceCardTest& t) {
          t.SetRun(4, 4, C, 1, 10);
          t.SetRun(1, 1, C, 11, 13);
        },
-       {1, 1}, {4, 4}},
+       {1, 1},
+       {4, 4}},
       {"a whole suit from the reserve onto an empty pile",
        [](PlaceCardTest& t) {
          t.game.ReserveCount = 13;
          for (int rank = 1; rank <= 13; ++rank) t.game.Deck[rank] = CardNumber(D, rank);
        },
-       {5, 1}, {1, 2}},
+       {5, 1},
+       {1, 2}},
       {"a King from a stack onto Ace to Queen",
        [](PlaceCardTest& t) {
          t.SetRun(4, 3, S, 1, 12);
          t.SetStack(3, 2, 4, {S, 13});
        },
-       {3, 2}, {4, 3}},
+       {3, 2},
+       {4, 3}},
   };
   const Game dealt = game;
   for (const Case& c : cases) {
@@ -235,9 +267,9 @@ TEST_F(PlaceCardTest, TheFourthSuitWinsAndDealsWithinTheSameDrop) {
   const int portrait = expected.Next(7) + 1;
   Move({5, 1}, {1, 4});
   SCOPED_TRACE(Dump(game));
-  EXPECT_EQ(window.calls, (Calls{"UpdatePile 5 1", "Compose KH KH", "UpdatePile 1 4", "UpdatePile 5 1",
-                                 "EndGame won [Time: 42 ]", "PortraitSwap " + std::to_string(portrait),
-                                 "ArenaUpdate"}));
+  EXPECT_EQ(window.calls, (Calls{"UpdatePile 5 1", "Compose KH KH", "UpdatePile 1 4",
+                                 "UpdatePile 5 1", "EndGame won [Time: 42 ]",
+                                 "PortraitSwap " + std::to_string(portrait), "ArenaUpdate"}));
   EXPECT_EQ(game.CompletedSuits, 0);
   EXPECT_EQ(game.ReserveCount, 16);
   EXPECT_EQ(game.ElapsedTime, 0);

@@ -29,29 +29,58 @@ TEST_F(UndoTest, EachKindOfMoveTogglesBetweenBeforeAndAfter) {
     int suitsAfter;
   };
   const Case cases[] = {
-      {"stack to build pile", [](UndoTest& t) { t.SetStack(2, 2, 3, {D, 9}); }, {2, 2}, {1, 2}, 0},
-      {"stack's last card to build pile", [](UndoTest& t) { t.SetStack(3, 4, 6, {D, 9}); }, {3, 4}, {4, 3}, 0},
+      {"stack to build pile",
+       [](UndoTest& t) {
+         t.SetStack(2, 2, 3, {D, 9});
+       },
+       {2, 2},
+       {1, 2},
+       0},
+      {"stack's last card to build pile",
+       [](UndoTest& t) {
+         t.SetStack(3, 4, 6, {D, 9});
+       },
+       {3, 4},
+       {4, 3},
+       0},
       {"build pile to build pile",
        [](UndoTest& t) {
          t.SetRun(1, 3, S, 4, 6);
          t.SetRun(4, 2, S, 2, 3);
        },
-       {1, 3}, {4, 2}, 0},
+       {1, 3},
+       {4, 2},
+       0},
       {"court pile to a used-up stack",
        [](UndoTest& t) {
          t.SetRun(1, 1, H, 13, 13);
          t.UseUpStack(2, 4);
        },
-       {1, 1}, {2, 4}, 0},
-      {"reserve run to build pile", [](UndoTest& t) { t.SetReserve({{S, 2}, {C, 4}, {C, 5}, {C, 6}, {D, 1}}); },
-       {5, 2}, {1, 4}, 0},
-      {"reserve to court pile", [](UndoTest& t) { t.SetReserve({{S, 2}, {D, 12}}); }, {5, 2}, {4, 1}, 0},
+       {1, 1},
+       {2, 4},
+       0},
+      {"reserve run to build pile",
+       [](UndoTest& t) {
+         t.SetReserve({{S, 2}, {C, 4}, {C, 5}, {C, 6}, {D, 1}});
+       },
+       {5, 2},
+       {1, 4},
+       0},
+      {"reserve to court pile",
+       [](UndoTest& t) {
+         t.SetReserve({{S, 2}, {D, 12}});
+       },
+       {5, 2},
+       {4, 1},
+       0},
       {"a move that completed a suit",
        [](UndoTest& t) {
          t.SetRun(4, 4, C, 1, 12);
          t.SetReserve({{H, 3}, {C, 13}});
        },
-       {5, 2}, {4, 4}, 1},
+       {5, 2},
+       {4, 4},
+       1},
   };
   const Game dealt = game;
   for (const Case& c : cases) {
@@ -73,8 +102,8 @@ TEST_F(UndoTest, EachKindOfMoveTogglesBetweenBeforeAndAfter) {
       EXPECT_TRUE(Snapshot() == after) << "redo " << round << "\n" << Dump(game);
       const std::string source = std::to_string(c.from.first) + " " + std::to_string(c.from.second);
       const std::string target = std::to_string(c.to.first) + " " + std::to_string(c.to.second);
-      EXPECT_EQ(window.calls, (Calls{"UpdatePile " + source, "UpdatePile " + target, "UpdatePile " + source,
-                                     "UpdatePile " + target}));
+      EXPECT_EQ(window.calls, (Calls{"UpdatePile " + source, "UpdatePile " + target,
+                                     "UpdatePile " + source, "UpdatePile " + target}));
     }
     // Nothing else is touched: counters, clock, the move state, the command itself.
     EXPECT_EQ(game.CompletedSuits, c.suitsAfter);

@@ -21,7 +21,7 @@ expect_backs() {
 
 start_game
 xdotool key --clearmodifiers alt+o
-sleep 0.4
+await_not_pixel 100 30 "$GREEN" "the open Options menu"
 xdotool key Return
 DECK=$(wait_window "Select Deck Back") || fail "the dialog did not open"
 sleep 0.3
@@ -30,9 +30,8 @@ xdotool mousemove "$((X + 150))" "$((Y + 42))" click 1
 sleep 0.2
 xdotool type "$WORK/Back.Bmp"
 xdotool key Return
-sleep 0.6
+await_pixel 96 130 "$BACK" "the first back after the choice"
 [ "$(window_count "Select Deck Back")" -eq 0 ] || fail "OK did not close the dialog"
-shoot
 expect_backs 000000 "after the choice"
 
 record=$(od -An -tu1 -N1 "$WORK/cardface.dat" | tr -d ' ')
@@ -41,13 +40,11 @@ name=$(dd if="$WORK/cardface.dat" bs=1 skip=1 count="$record" 2>/dev/null)
 [ "$name" = "$WORK/Back.Bmp" ] || fail "cardface.dat names '$name'"
 
 xdotool key --clearmodifiers alt+g
-sleep 0.4
+await_not_pixel 30 30 "$GREEN" "the open Game menu"
 xdotool key x
-# Not in a command substitution: only this shell can collect the game's exit status.
-wait_exit >"$WORK/exit-code" || fail "the program did not end"
-code=$(cat "$WORK/exit-code")
-[ "$code" -eq 0 ] || fail "exit code $code"
+wait_exit || fail "the program did not end"
+[ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 
 start_game
-shoot
+await_pixel 96 130 "$BACK" "the first back after a restart"
 expect_backs "$BACK" "after a restart"

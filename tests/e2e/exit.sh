@@ -2,8 +2,8 @@
 source "$(dirname "$0")/harness.sh"
 start_game
 xdotool key --clearmodifiers alt+g
-sleep 0.4
+await_not_pixel 30 30 "$GREEN" "the open Game menu"
 xdotool key x
-code=$(wait_exit) || fail "the program did not end"
-[ "$code" -eq 0 ] || fail "exit code $code"
+wait_exit || fail "the program did not end"
+[ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 [ "$(stat -c %s "$WORK/tarvine2.dat")" -eq 2838 ] || fail "tarvine2.dat was not written whole"

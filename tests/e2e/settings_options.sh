@@ -2,37 +2,38 @@
 # and are unticked in the menu after a restart.
 source "$(dirname "$0")/harness.sh"
 
+# The Options menu opened by its access key; (100, 30) is table outside it is closed.
+open_options() {
+  xdotool key --clearmodifiers alt+o
+  await_not_pixel 100 30 "$GREEN" "the open Options menu"
+}
+await_closed_menu() { await_pixel 100 30 "$GREEN" "the closed menu"; }
+
 # The open Options menu as it looks, kept for comparing; the strip it covers holds no card.
 options_menu() {
-  xdotool key --clearmodifiers alt+o
-  sleep 0.4
-  shoot
+  open_options
   convert "$SHOT" -crop "250x86+$CLIENT_X+$CLIENT_Y" +repage "$WORK/menu-$1.png"
   xdotool key Escape
-  sleep 0.2
   xdotool key Escape
-  sleep 0.2
+  await_closed_menu
 }
 same_look() { [ "$(compare -metric AE "$WORK/menu-$1.png" "$WORK/menu-$2.png" null: 2>&1)" = 0 ]; }
 
 # The n-th item of the Options menu (1 is "Deck...") chosen by the keyboard.
 choose_option() {
-  xdotool key --clearmodifiers alt+o
-  sleep 0.4
+  open_options
   local i
   for i in $(seq 2 "$1"); do xdotool key Down; done
   xdotool key Return
-  sleep 0.3
+  await_closed_menu
 }
 
 exit_game() {
   xdotool key --clearmodifiers alt+g
-  sleep 0.4
+  await_not_pixel 30 30 "$GREEN" "the open Game menu"
   xdotool key x
-  # Not in a command substitution: only this shell can collect the game's exit status.
-  wait_exit >"$WORK/exit-code" || fail "the program did not end"
-  code=$(cat "$WORK/exit-code")
-  [ "$code" -eq 0 ] || fail "exit code $code"
+  wait_exit || fail "the program did not end"
+  [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 }
 
 byte() { od -An -tu1 -j"$1" -N1 "$WORK/tarvine2.dat" | tr -d ' '; }

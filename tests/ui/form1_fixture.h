@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QCursor>
+#include <QLabel>
 #include <QTest>
 #include <QWindow>
 

@@ -38,15 +38,10 @@ Colour Window(const Backdrop& b, double u, double v) {
 }
 
 Colour Room(const Backdrop& b, double u, double v) {
-  // Warm wall, a lamp glowing behind the group, a darker settee along the bottom.
-  Colour c = Mix(b.dark, b.light, Smoothstep(1.0, 0.1, std::fabs(u - b.lightX) * 0.9 + std::fabs(v - 0.3) * 0.8));
-  c = c + b.accent * (0.5 * Gauss(u, v, b.lightX, 0.18, 0.16, 0.12));
-  const double frame = Smoothstep(0.8, 0.78, u) * Smoothstep(0.96, 0.98, u) * Smoothstep(0.1, 0.12, v) *
-                       Smoothstep(0.32, 0.3, v);
-  c = Mix(c, Hex(0x5A3A22), 0.6 * frame);  // a picture on the wall
-  const double settee = Smoothstep(0.74, 0.8, v);
-  c = Mix(c, b.dark * (0.7 + 0.3 * ValueNoise(u * 6, v * 6, b.seed + 3)), settee);
-  return c;
+  // A warm wall, brightest round the lamp that glows behind the group.
+  const Colour c = Mix(b.dark, b.light, Smoothstep(1.0, 0.1, std::fabs(u - b.lightX) * 0.9 + std::fabs(v - 0.3) * 0.8));
+  const double mottle = ValueNoise(u * 5, v * 7, b.seed) - 0.5;
+  return c * (1 + 0.08 * mottle) + b.accent * (0.5 * Gauss(u, v, b.lightX, 0.18, 0.16, 0.12));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #pragma once
 
-// What stands behind the sitters: a studio ground, a wall, a wall with a window, a room.
+// What stands behind the sitters: a studio ground, a panelled wall, a wall with a window, a lamplit room.
 
 #include <cstdint>
 

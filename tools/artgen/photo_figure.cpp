@@ -53,15 +53,84 @@ double ShoulderLine(const Sample& s, double x) {
   return top + 9.0 + (std::fabs(x) - ShoulderHalf(s)) * 3.0;
 }
 
+// What the parts of the clothing share at one sample.
+struct Torso {
+  double top;       // the shoulder line's highest point
+  double light;     // the cloth's lighting
+  double neckHalf;
+  double depth;     // how far below the top the sample lies
+};
+
+Colour ShadeSuitOpening(const Sample& s, const Torso& t, Colour colour) {
+  // The jacket's V shows the shirt and the tie; lapels catch the light along their edge.
+  const double half = t.neckHalf * 1.25 * Clamp01(1 - (t.depth + 1.0) / 15.0);
+  const double inV = std::fabs(s.x) - half;
+  const Colour shirt = s.f.shirt * (0.55 + 0.5 * t.light);
+  const double lapel = Gauss(inV, 0, 1.1, 0, 0.7, 1);
+  colour = Mix(colour * (1 + 0.35 * lapel), shirt, s.Cover(inV));
+  return colour * (1 - 0.35 * Gauss(inV, 0, 0.2, 0, 0.35, 1));
+}
+
+Colour ShadeCollar(const Sample& s, const Torso& t, Colour colour) {
+  for (double side : {-1.0, 1.0}) {
+    const std::array<Point, 3> collar{{{side * t.neckHalf * 1.05, t.top - 0.8},
+                                       {side * (t.neckHalf + 1.6), t.top + 3.2},
+                                       {side * 0.3, t.top + 1.8}}};
+    const double d = PolygonDistance({s.x, s.y}, collar);
+    colour = Mix(colour, s.f.shirt * (0.6 + 0.55 * t.light), s.Cover(d));
+    if (d > 0) colour = colour * (1 - 0.3 * Gauss(d, 0, 0.35, 0, 0.35, 1));
+  }
+  return colour;
+}
+
+// A blouse's scoop or a sweater's crew neck, showing the skin, with a necklace if worn.
+Colour ShadeNeckline(const Sample& s, const Torso& t, Colour colour) {
+  const Figure& f = s.f;
+  const bool scoop = f.clothing == Clothing::Blouse;
+  const double ry = scoop ? 5.0 : 2.6;
+  const double rx = t.neckHalf * (scoop ? 1.9 : 1.35);
+  const double neckline = EllipseDistance(s.x, s.y, 0, t.top - 0.5, rx, ry);
+  const double chest = 0.4 + 0.65 * Lambert(f, s.x / (rx * 2.5), -0.2, 1);
+  colour = Mix(colour, LitSkin(f.skin, chest) * 0.92, s.Cover(neckline));
+  // The hem stands off the skin.
+  if (s.y > t.top) colour = colour * (1 - 0.25 * Gauss(neckline, 0, 0.25, 0, 0.45, 1));
+  if (f.neckwear == Neckwear::Necklace && s.y > t.top) {
+    const double chain = EllipseDistance(s.x, s.y, 0, t.top - 0.5, rx * 0.75, ry * 0.8);
+    colour = Mix(colour, Hex(0xF4F0E6) * (0.7 + 0.5 * t.light), 0.7 * Gauss(chain, 0, 0, 0, 0.3, 1));
+  }
+  return colour;
+}
+
+Colour ShadeTie(const Sample& s, const Torso& t, Colour colour) {
+  const double top = t.top;
+  const std::array<Point, 4> knot{{{-0.95, top + 0.2}, {0.95, top + 0.2}, {0.6, top + 2.0}, {-0.6, top + 2.0}}};
+  const std::array<Point, 5> blade{{{-0.6, top + 2.0}, {0.6, top + 2.0}, {1.7, top + 13.5}, {0, top + 15.5}, {-1.7, top + 13.5}}};
+  const double dk = PolygonDistance({s.x, s.y}, knot);
+  const double db = PolygonDistance({s.x, s.y}, blade);
+  // Rounded across, brighter on the lit side, the knot's lower edge in shadow.
+  const double round = 0.65 + 0.45 * (1 - std::fabs(s.x) / 1.8) + (s.x * s.f.lightX < 0 ? 0.15 : 0);
+  Colour tie = s.f.tie * round * (0.75 + 0.35 * t.light);
+  if (db < 0) tie = tie * (1 - 0.35 * Gauss(dk, 0, 0, 0, 0.25, 1));
+  return Mix(colour, tie, s.Cover(std::fmin(dk, db)));
+}
+
+Colour ShadeBowTie(const Sample& s, const Torso& t, Colour colour) {
+  const double y = t.top + 1.0;
+  const std::array<Point, 3> left{{{-0.3, y}, {-3.1, y - 1.5}, {-3.0, y + 1.6}}};
+  const std::array<Point, 3> right{{{0.3, y}, {3.1, y - 1.5}, {3.0, y + 1.6}}};
+  const double d = std::fmin(PolygonDistance({s.x, s.y}, left), PolygonDistance({s.x, s.y}, right));
+  const double sheen = 0.7 + 0.5 * Gauss(s.x, s.y, -1.8, y - 0.6, 1.0, 0.6);
+  colour = Mix(colour, s.f.tie * sheen, s.Cover(d));
+  return Mix(colour, s.f.tie * 0.8, s.Cover(EllipseDistance(s.x, s.y, 0, y, 0.75, 0.9)));
+}
+
 Colour ShadeBody(const Sample& s, Colour under) {
   const Figure& f = s.f;
-  const double edge = ShoulderLine(s, s.x) - s.y;
-  const double cover = s.Cover(edge);
+  const double cover = s.Cover(ShoulderLine(s, s.x) - s.y);
   if (cover <= 0) return under;
-  const double top = ShoulderTop(s);
-  const double t = std::clamp(s.x / (ShoulderHalf(s) * 1.15), -0.98, 0.98);
-  const double light = 0.45 + 0.7 * Lambert(f, t, -0.35, std::sqrt(1 - t * t));
-  const double depth = s.y - top;
+  const double across = std::clamp(s.x / (ShoulderHalf(s) * 1.15), -0.98, 0.98);
+  const Torso t{ShoulderTop(s), 0.45 + 0.7 * Lambert(f, across, -0.35, std::sqrt(1 - across * across)),
+                s.a * 0.6, s.y - ShoulderTop(s)};
 
   Colour cloth = f.clothes;
   if (f.clothing == Clothing::StripedShirt) {
@@ -70,84 +139,40 @@ Colour ShadeBody(const Sample& s, Colour under) {
   }
   if (f.clothing == Clothing::Sweater) {
     const double knit = ValueNoise(s.x * 1.6, s.y * 0.9, f.seed + 11);
-    cloth = cloth * (0.9 + 0.2 * knit);
+    cloth = cloth * (0.94 + 0.12 * knit);
   }
   // Folds: a few soft creases from the shoulders towards the middle.
-  cloth = cloth * (0.94 + 0.12 * ValueNoise(s.x * 0.35 + depth * 0.25, s.y * 0.2, f.seed + 12));
-
-  const double neckHalf = s.a * 0.6;
+  cloth = cloth * (0.94 + 0.12 * ValueNoise(s.x * 0.35 + t.depth * 0.25, s.y * 0.2, f.seed + 12));
   // The neck's shadow falls on the collar and chest.
-  Colour colour = cloth * light * (1 - 0.3 * Gauss(s.x, s.y, f.lightX * -1.2, top + 0.5, neckHalf * 1.4, 2.0));
+  Colour colour = cloth * t.light * (1 - 0.3 * Gauss(s.x, s.y, f.lightX * -1.2, t.top + 0.5, t.neckHalf * 1.4, 2.0));
 
-  auto openingHalf = [&](double depthBelow, double width, double length) {
-    return width * Clamp01(1 - depthBelow / length);
-  };
-
-  if (f.clothing == Clothing::Suit) {
-    // The jacket's V shows the shirt and the tie; lapels catch the light along their edge.
-    const double half = openingHalf(depth + 1.0, neckHalf * 1.25, 15.0);
-    const double inV = std::fabs(s.x) - half;
-    const Colour shirt = f.shirt * (0.55 + 0.5 * light);
-    const double lapel = Gauss(inV, 0, 1.1, 0, 0.7, 1);
-    colour = Mix(colour * (1 + 0.35 * lapel), shirt, Coverage(inV, s.fw));
-    colour = colour * (1 - 0.35 * Gauss(inV, 0, 0.2, 0, 0.35, 1));
+  switch (f.clothing) {
+    case Clothing::Suit:
+      colour = ShadeCollar(s, t, ShadeSuitOpening(s, t, colour));
+      break;
+    case Clothing::Shirt:
+    case Clothing::StripedShirt:
+      colour = ShadeCollar(s, t, colour);
+      break;
+    case Clothing::Blouse:
+    case Clothing::Sweater:
+      colour = ShadeNeckline(s, t, colour);
+      break;
   }
-  if (f.clothing == Clothing::Shirt || f.clothing == Clothing::StripedShirt ||
-      f.clothing == Clothing::Suit) {
-    // Collar points on either side of the knot.
-    for (double side : {-1.0, 1.0}) {
-      const std::array<Point, 3> collar{{{side * neckHalf * 1.05, top - 0.8},
-                                         {side * (neckHalf + 1.6), top + 3.2},
-                                         {side * 0.3, top + 1.8}}};
-      const double d = PolygonDistance({s.x, s.y}, collar);
-      const Colour white = f.shirt * (0.6 + 0.55 * light);
-      colour = Mix(colour, white, s.Cover(d));
-      colour = colour * (1 - 0.3 * Gauss(d, 0, 0.35, 0, 0.35, 1) * (d > 0 ? 1 : 0));
-    }
-  }
-  if (f.clothing == Clothing::Blouse || f.clothing == Clothing::Sweater) {
-    const double ry = f.clothing == Clothing::Blouse ? 5.0 : 2.6;
-    const double rx = f.clothing == Clothing::Blouse ? neckHalf * 1.9 : neckHalf * 1.35;
-    const double neckline = EllipseDistance(s.x, s.y, 0, top - 0.5, rx, ry);
-    const double chest = 0.4 + 0.65 * Lambert(f, s.x / (rx * 2.5), -0.2, 1);
-    const Colour skin = LitSkin(f.skin, chest) * 0.92;
-    colour = Mix(colour * (1 - 0.2 * Gauss(s.x, s.y, f.lightX * -1.2, top + 0.5, neckHalf * 1.4, 2.0)), skin,
-                 s.Cover(neckline));
-    // The hem of the neckline stands off the skin.
-    if (s.y > top) colour = colour * (1 - 0.25 * Gauss(neckline, 0, 0.25, 0, 0.45, 1));
-    if (f.neckwear == Neckwear::Necklace) {
-      const double chain = EllipseDistance(s.x, s.y, 0, top - 0.5, rx * 0.75, ry * 0.8);
-      const double bead = 0.7 * Gauss(chain, 0, 0, 0, 0.3, 1) * (s.y > top ? 1 : 0);
-      colour = Mix(colour, Hex(0xF4F0E6) * (0.7 + 0.5 * light), bead);
-    }
-  }
-  if (f.neckwear == Neckwear::Tie) {
-    const std::array<Point, 4> knot{{{-0.95, top + 0.2}, {0.95, top + 0.2}, {0.6, top + 2.0}, {-0.6, top + 2.0}}};
-    const std::array<Point, 5> blade{{{-0.6, top + 2.0}, {0.6, top + 2.0}, {1.7, top + 13.5}, {0, top + 15.5}, {-1.7, top + 13.5}}};
-    const double dk = PolygonDistance({s.x, s.y}, knot);
-    const double db = PolygonDistance({s.x, s.y}, blade);
-    const double d = std::fmin(dk, db);
-    const double round = 0.65 + 0.45 * (1 - std::fabs(s.x) / 1.8) + 0.15 * (s.x * f.lightX < 0 ? 1 : 0);
-    Colour tie = f.tie * round * (0.75 + 0.35 * light);
-    tie = tie * (1 - 0.35 * Gauss(dk, 0, 0, 0, 0.25, 1) * (db < 0 ? 1 : 0));
-    colour = Mix(colour, tie, s.Cover(d));
-  }
-  if (f.neckwear == Neckwear::BowTie) {
-    const double y = top + 1.0;
-    const std::array<Point, 3> left{{{-0.3, y}, {-3.1, y - 1.5}, {-3.0, y + 1.6}}};
-    const std::array<Point, 3> right{{{0.3, y}, {3.1, y - 1.5}, {3.0, y + 1.6}}};
-    const double d = std::fmin(PolygonDistance({s.x, s.y}, left), PolygonDistance({s.x, s.y}, right));
-    const double dk = EllipseDistance(s.x, s.y, 0, y, 0.75, 0.9);
-    const double sheen = 0.7 + 0.5 * Gauss(s.x, s.y, -1.8, y - 0.6, 1.0, 0.6);
-    colour = Mix(colour, f.tie * sheen, s.Cover(d));
-    colour = Mix(colour, f.tie * 0.8, s.Cover(dk));
-  }
+  if (f.neckwear == Neckwear::Tie) colour = ShadeTie(s, t, colour);
+  if (f.neckwear == Neckwear::BowTie) colour = ShadeBowTie(s, t, colour);
   return Mix(under, colour, cover);
 }
 
 // Hair that hangs behind the head and neck; in front, the part that falls over the shoulders.
 Colour ShadeLongHair(const Sample& s, Colour under, Colour hair, bool front) {
   const Figure& f = s.f;
+  if (f.hairStyle == HairStyle::TiedBack && !front) {
+    // A knot of hair high at the back of the head, seen over the crown.
+    const double d = EllipseDistance(s.x, s.y, s.a * 0.45, -1.08 * s.b, s.a * 0.42, s.b * 0.3);
+    const double lit = 0.6 + 0.4 * Gauss(s.x, s.y, s.a * 0.3, -1.2 * s.b, 1.2, 0.8);
+    return Mix(under, hair * lit + Colour{0.1, 0.1, 0.12} * (lit - 0.6), s.Cover(d));
+  }
   if (f.hairStyle != HairStyle::Long && f.hairStyle != HairStyle::Bob) return under;
   if (front && s.y < ShoulderLine(s, s.x) - 1.5) return under;
   const double rx = s.a * (1.18 + 0.12 * f.hairVolume);
@@ -246,9 +271,9 @@ Colour ShadeFace(const Sample& s, Colour under) {
   // Cheeks: a soft highlight over the cheekbone, a hollow below it.
   for (double side : {-1.0, 1.0}) {
     const double cx = side * s.a * 0.55 + shift;
-    colour = colour * (1 + 0.05 * Gauss(s.x, s.y, cx, 0.22 * s.b, 1.6, 1.1));
+    colour = colour * (1 + (0.05 + 0.08 * f.smile) * Gauss(s.x, s.y, cx, (0.26 - 0.06 * f.smile) * s.b, 1.6, 1.1));
     darken(0.07 * Gauss(s.x, s.y, side * s.a * 0.72 + shift, 0.5 * s.b, 1.2, 1.8));
-    if (f.feminine) colour = Mix(colour, Hex(0xE07A78) * light, 0.12 * Gauss(s.x, s.y, cx, 0.3 * s.b, 1.6, 1.1));
+    if (f.feminine) colour = Mix(colour, Hex(0xE07A78) * light, 0.2 * Gauss(s.x, s.y, cx, 0.3 * s.b, 1.6, 1.1));
   }
 
   // Eyes in their sockets, with brows above.
@@ -288,31 +313,31 @@ Colour ShadeFace(const Sample& s, Colour under) {
 
   // The mouth: a curved parting line, lips, and teeth in a broad smile.
   const double mouthY = 0.6 * s.b;
-  const double mouthHalf = s.a * (0.3 + 0.14 * f.smile);
+  const double mouthHalf = s.a * (0.3 + 0.2 * f.smile);
   const double mouthX = shift;
   const double mx = (s.x - mouthX) / mouthHalf;
   if (std::fabs(mx) < 1.3) {
     const double taper = Smoothstep(1.15, 0.75, std::fabs(mx));
-    const double lift = f.smile * 1.25;
-    const double line = mouthY + lift * 0.35 - lift * mx * mx;
+    const double lift = f.smile * 1.7;
+    const double line = mouthY + lift * 0.3 - lift * mx * mx;
     const double open = f.teeth ? f.smile * 0.5 * (1 - mx * mx) : 0;
     const double upperLip = Gauss(0, s.y, 0, line - 0.45, 1, 0.4) * taper;
     const double lowerLip = Gauss(0, s.y, 0, line + open + 0.55, 1, 0.45) * taper;
-    const Colour lip = Mix(colour, f.lips * (0.55 + 0.5 * light), f.feminine ? 0.85 : 0.55);
+    const Colour lip = Mix(colour, f.lips * (0.55 + 0.5 * light), f.feminine ? 0.6 : 0.35);
     colour = Mix(colour, lip, 0.35 * upperLip);
-    colour = Mix(colour, lip * 1.08, 0.7 * lowerLip);
+    colour = Mix(colour, lip * 1.08, 0.45 * lowerLip);
     if (open > 0.05 && s.y > line && s.y < line + open) {
       const double inTeeth = Smoothstep(0, 0.15, s.y - line) * Smoothstep(0, 0.15, line + open - s.y) * taper;
-      colour = Mix(colour, Hex(0xE8DED0) * (0.55 + 0.35 * light), inTeeth);
+      colour = Mix(colour, Hex(0xE8DED0) * (0.5 + 0.3 * light), 0.85 * inTeeth);
     }
-    const double parting = Gauss(0, s.y, 0, line, 1, 0.22) + (open > 0 ? Gauss(0, s.y, 0, line + open, 1, 0.15) * 0.3 : 0);
+    const double parting = Gauss(0, s.y, 0, line, 1, 0.25);
     colour = Mix(colour, f.lips * 0.22, std::fmin(1.0, parting) * 0.92 * taper);
     // Smile creases at the corners.
     for (double side : {-1.0, 1.0}) {
       darken(f.smile * 0.14 * Gauss(s.x, s.y, mouthX + side * mouthHalf * 1.12, line - lift * 0.8, 0.35, 0.6));
     }
   }
-  darken(0.1 * Gauss(s.x, s.y, mouthX, mouthY + 1.9, 1.3, 0.4));  // under the lower lip
+  darken(0.06 * Gauss(s.x, s.y, mouthX, mouthY + 2.0, 1.3, 0.4));  // under the lower lip
 
   if (f.age > 0) {
     for (double side : {-1.0, 1.0}) {
@@ -389,14 +414,14 @@ Colour ShadeHair(const Sample& s, Colour under) {
   const double sheen = Gauss(s.x, s.y, f.lightX * s.a * 0.5, -0.75 * s.b, s.a * 0.45, s.b * 0.18);
 
   if (f.hairStyle == HairStyle::Shaved) {
-    // Stubble: skin darkened by the hair beneath it.
-    const double cover = s.Cover(distance);
-    Colour colour = Mix(LitSkin(f.skin, 0.25 + 0.85 * light), hair, 0.4 + 0.1 * strands);
+    // Stubble: skin darkened by the hair beneath it, fading out at the hairline.
+    const double cover = Smoothstep(0.9, -0.9, distance) * s.Cover(FaceAt(s).distance - 0.6);
+    Colour colour = Mix(LitSkin(f.skin, 0.25 + 0.85 * light), hair, 0.5 + 0.15 * strands);
     under = Mix(under, colour, cover);
     if (f.tuft) {
-      const std::array<Point, 5> lock{{{-0.9, -0.58 * s.b}, {-0.5, -0.92 * s.b}, {0.5, -1.1 * s.b},
-                                       {1.4, -1.0 * s.b}, {0.5, -0.62 * s.b}}};
-      const double d = PolygonDistance({s.x, s.y}, lock) - 0.2 + 0.6 * (strands - 0.5);
+      const std::array<Point, 6> lock{{{-1.6, -0.72 * s.b}, {-1.4, -1.08 * s.b}, {-0.4, -1.36 * s.b},
+                                       {1.0, -1.3 * s.b}, {1.8, -1.02 * s.b}, {0.9, -0.7 * s.b}}};
+      const double d = PolygonDistance({s.x, s.y}, lock) - 0.2 + 0.8 * (strands - 0.5);
       under = Mix(under, hair * (0.6 + 0.5 * light + 0.3 * strands), s.Cover(d));
     }
     return under;
@@ -404,7 +429,13 @@ Colour ShadeHair(const Sample& s, Colour under) {
   const double cover = s.Cover(distance);
   if (cover <= 0) return under;
   Colour colour = hair * (0.45 + 0.55 * light + 0.28 * (strands - 0.5));
-  colour = colour + (hair + Colour{0.1, 0.1, 0.12}) * (0.45 * sheen);
+  colour = colour + (hair * 0.6 + Colour{0.16, 0.16, 0.19}) * (0.55 * sheen);
+  if (f.hairStyle == HairStyle::Slick) {
+    // A side parting, combed flat: a dark line with a glint beside it.
+    const double part = -0.38 * s.a;
+    colour = colour * (1 - 0.45 * Gauss(s.x, 0, part, 0, 0.3, 1) * Smoothstep(-0.45 * s.b, -0.7 * s.b, s.y));
+    colour = colour + Colour{0.2, 0.2, 0.22} * (0.4 * Gauss(s.x, s.y, part + 1.0, -0.85 * s.b, 0.6, 0.9));
+  }
   // Hair thins to the skin along the hairline.
   const double soft = Smoothstep(-0.9, 0.2, distance) * 0.35;
   return Mix(under, colour, cover * (1 - soft));
@@ -461,7 +492,7 @@ Colour ShadeFigure(const Figure& figure, double x, double y, double fw, Colour u
   const Sample s{figure, (x - figure.x) / figure.scale, (y - figure.y) / figure.scale,
                  fw / figure.scale, figure.faceWidth, figure.faceHeight};
   // Nothing of the figure lies above its hair.
-  if (s.y < -s.b * 1.4) return under;
+  if (s.y < -s.b * 1.5) return under;
   const Colour hair = figure.greying ? Mix(figure.hair, Hex(0xB8B2AA), 0.55) : figure.hair;
   Colour c = ShadeLongHair(s, under, hair, false);
   c = ShadeNeck(s, c);

@@ -44,12 +44,13 @@ Photo Group() {
   backRight.hair = Hex(0x6A4424);
   backRight.hairStyle = HairStyle::Short;
   backRight.hairVolume = 1.1;
-  backRight.clothing = Clothing::Shirt;
-  backRight.clothes = Hex(0xE8E0D0);
+  backRight.fringe = Fringe::Straight;
+  backRight.clothing = Clothing::Suit;
+  backRight.clothes = Hex(0x6A4228);
+  backRight.shirt = Hex(0xF0E4CC);
   backRight.neckwear = Neckwear::Tie;
   backRight.tie = Hex(0x6A1A1A);
   backRight.skin = Hex(0xE8B898);
-  backRight.eyewear = Eyewear::Glasses;
 
   Figure frontLeft = Man(15, 45, 0.62, 504);
   frontLeft.hair = Hex(0x1A1410);

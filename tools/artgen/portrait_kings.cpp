@@ -8,7 +8,7 @@ namespace {
 
 using namespace photo;
 
-Photo Spectacles() {
+Photo Glasses() {
   Photo p;
   p.backdrop = {.kind = BackdropKind::Wall, .light = Hex(0x9A6A40), .dark = Hex(0x3E2414), .lightX = 0.3, .seed = 101};
   Figure f;
@@ -99,7 +99,7 @@ Photo Golden() {
 }
 
 PaletteImage DrawKings() {
-  const Photo cells[] = {Spectacles(), Shades(), Sepia(), Golden()};
+  const Photo cells[] = {Glasses(), Shades(), Sepia(), Golden()};
   return PortraitSheet(cells);
 }
 

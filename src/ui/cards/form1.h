@@ -12,8 +12,10 @@
 #include <cstdint>
 
 #include "core/art.h"
+#include "core/clock.h"
 #include "core/lowtimes.h"
 #include "core/model.h"
+#include "core/savefiles.h"
 #include "core/table.h"
 #include "ui/deckedit.h"
 
@@ -42,7 +44,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   ~TForm1() override;
 
   // The windows created after this one, which its commands show.
-  QDialog* DeckForm = nullptr;
+  TDeckForm* DeckForm = nullptr;
   TForm2* Form2 = nullptr;
   TAboutBox* AboutBox = nullptr;
 
@@ -79,7 +81,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   LowTimes lowTimes = DefaultLowTimes();
   std::int32_t BestTime = kInitialBestTime;
   std::string PlayerName = "New Player";
-  bool Paused = false;  // PauseButton's Tag
+  PauseState pause;  // the Pause button, Pause1 and Deal1 as the clock leaves them
 
   // The card back chosen in DeckForm, and the picture holder it is loaded into.
   DeckBackChoice deckBack;
@@ -102,8 +104,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void Undo1Click();
   void DoHint(const QString& hint);
 
-  void FormMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                     int x, int y);
+  void FormMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                     int y);
   void FormMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                    int y);
   void FormMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
@@ -126,6 +128,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void EndGame(bool won) override;
 
  protected:
+  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -134,6 +137,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void CreateComponents();
   void CreateMenus();
   void FormCreate();
+  // What the settings file keeps: the name, the two ticks and the low times.
+  Settings SettingsToKeep() const;
   // The pause cover over the whole client area, or the button in its place beside Deal.
   void ResizePauseButton();
   bool MainWindowActive() const;

@@ -40,8 +40,7 @@ void TForm1::FormMouseUp(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers
   if (game.Window.TempPicVisible) {
     PlaceCard(game, *this, column, row);
   } else if (!DragCards->isChecked()) {
-    PickCard(game, *this, column, row, static_cast<std::int16_t>(x),
-             static_cast<std::int16_t>(y));
+    PickCard(game, *this, column, row, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
   }
   MirrorState();
 }
@@ -49,7 +48,8 @@ void TForm1::FormMouseUp(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers
 void TForm1::FormMouseMove(QObject* sender, Qt::KeyboardModifiers, int x, int y) {
   SenderOrigin origin;
   if (sender == DealButton) {
-    origin = {static_cast<std::int16_t>(DealButton->x()), static_cast<std::int16_t>(DealButton->y())};
+    origin = {static_cast<std::int16_t>(DealButton->x()),
+              static_cast<std::int16_t>(DealButton->y())};
   }
   tarvine::FormMouseMove(game.Window, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
                          origin);

@@ -3,10 +3,12 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -14,7 +16,6 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
-#include <QGuiApplication>
 #include <QTime>
 #include <QUrl>
 
@@ -33,7 +34,6 @@ namespace {
 
 constexpr int kInitialClientWidth = 401;
 constexpr int kInitialClientHeight = 408;
-constexpr int kStatusLineHeight = 21;
 
 const QColor kTableGreen(0, 128, 0);
 
@@ -66,7 +66,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
   }
 }
 
-TForm1::~TForm1() = default;
+// The hint is let go first: taking the widgets down may still send it a last status tip.
+TForm1::~TForm1() { delete hint_; }
 
 void TForm1::CreateComponents() {
   Client = new ClientArea(*this);
@@ -80,7 +81,7 @@ void TForm1::CreateComponents() {
 
   Base = new TableImage(table.Base, Client);
   Base->setObjectName(QStringLiteral("Base"));
-  Base->setGeometry(0, 0, kInitialClientWidth, kInitialClientHeight - kStatusLineHeight);
+  Base->setGeometry(0, 0, kInitialClientWidth, kInitialClientHeight - game.Window.Panel1Height);
 
   TempPic = new CarriedImage(*this, Client);
   TempPic->setObjectName(QStringLiteral("TempPic"));
@@ -116,7 +117,6 @@ void TForm1::CreateComponents() {
   PauseButton->setObjectName(QStringLiteral("PauseButton"));
   PauseButton->setStatusTip(QStringLiteral("Pauses the game"));
   PauseButton->setFocusPolicy(Qt::NoFocus);
-  PauseButton->setGeometry(136, 40, 89, 41);
   connect(PauseButton, &QPushButton::clicked, this, &TForm1::PauseButtonClick);
 
   Timer1.setObjectName(QStringLiteral("Timer1"));
@@ -145,8 +145,8 @@ void TForm1::CreateMenus() {
   Options1->menuAction()->setCheckable(true);
   Deck1 = MenuItem(Options1, QStringLiteral("&Deck..."), QStringLiteral("Change the card backs"));
   Options1->addSeparator();
-  DragCards = MenuItem(Options1, QStringLiteral("Drag Cards"),
-                       QStringLiteral("Use drag card interface"));
+  DragCards =
+      MenuItem(Options1, QStringLiteral("Drag Cards"), QStringLiteral("Use drag card interface"));
   DragCards->setCheckable(true);
   DragCards->setChecked(true);
   Autopause1 = MenuItem(Options1, QStringLiteral("Autopause"),
@@ -162,15 +162,20 @@ void TForm1::CreateMenus() {
   Help1 = bar->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   Help2 = MenuItem(Help1, QStringLiteral("&Help..."), QString(), QKeySequence(Qt::Key_F1));
-  AboutTarvine1 = MenuItem(Help1, QStringLiteral("&About Tarvine"),
-                           QStringLiteral("Show who made Tarvine"));
+  AboutTarvine1 =
+      MenuItem(Help1, QStringLiteral("&About Tarvine"), QStringLiteral("Show who made Tarvine"));
 
-  const std::pair<QAction*, const char*> names[] = {
-      {Deal1, "Deal1"},           {Pause1, "Pause1"}, {HighScores1, "HighScores1"},
-      {ClearHighScores1, "ClearHighScores1"},         {Exit1, "Exit1"},
-      {Deck1, "Deck1"},           {DragCards, "DragCards"},
-      {Autopause1, "Autopause1"}, {Undo1, "Undo1"},   {Help2, "Help2"},
-      {AboutTarvine1, "AboutTarvine1"}};
+  const std::pair<QAction*, const char*> names[] = {{Deal1, "Deal1"},
+                                                    {Pause1, "Pause1"},
+                                                    {HighScores1, "HighScores1"},
+                                                    {ClearHighScores1, "ClearHighScores1"},
+                                                    {Exit1, "Exit1"},
+                                                    {Deck1, "Deck1"},
+                                                    {DragCards, "DragCards"},
+                                                    {Autopause1, "Autopause1"},
+                                                    {Undo1, "Undo1"},
+                                                    {Help2, "Help2"},
+                                                    {AboutTarvine1, "AboutTarvine1"}};
   for (const auto& [item, name] : names) item->setObjectName(QLatin1String(name));
 
   // Drag Cards and Autopause reverse their own ticks when chosen; the mouse handlers and the
@@ -202,11 +207,7 @@ void TForm1::FormCreate() {
   Label1->adjustSize();
   LoadCardBackAtStartUp();
   if (QFileInfo::exists(QString::fromLatin1(kSettingsFileName))) {
-    Settings settings;
-    settings.PlayerName = PlayerName;
-    settings.Autopause = Autopause1->isChecked();
-    settings.DragCards = DragCards->isChecked();
-    settings.Table = lowTimes;
+    Settings settings = SettingsToKeep();
     ReadSettingsFile(std::filesystem::path(kSettingsFileName), settings);
     PlayerName = settings.PlayerName;
     Autopause1->setChecked(settings.Autopause);
@@ -218,17 +219,29 @@ void TForm1::FormCreate() {
 
 void TForm1::FormClose() {
   EndGame(false);
+  WriteSettingsFile(std::filesystem::path(kSettingsFileName), SettingsToKeep());
+}
+
+Settings TForm1::SettingsToKeep() const {
   Settings settings;
   settings.PlayerName = PlayerName;
   settings.Autopause = Autopause1->isChecked();
   settings.DragCards = DragCards->isChecked();
   settings.Table = lowTimes;
-  WriteSettingsFile(std::filesystem::path(kSettingsFileName), settings);
+  return settings;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
+}
+
+// The window system may leave a window smaller than its minimum (without a window manager it
+// does); the window then takes its minimum back, as FormResize asks.
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const QSize least = layout()->minimumSize();
+  if (width() < least.width() || height() < least.height()) resize(size().expandedTo(least));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -243,11 +256,12 @@ void TForm1::FormResize() {
   const int ch = Client->height();
   game.Window.ClientWidth = static_cast<std::int16_t>(cw);
   game.Window.ClientHeight = static_cast<std::int16_t>(ch);
-  Base->setGeometry(0, 0, cw, ch - kStatusLineHeight);
-  Panel1->setGeometry(0, ch - kStatusLineHeight, cw, kStatusLineHeight);
-  table.Resize(cw, ch, ch - kStatusLineHeight);
+  Base->setGeometry(0, 0, cw, ch - game.Window.Panel1Height);
+  Panel1->setGeometry(0, ch - game.Window.Panel1Height, cw, game.Window.Panel1Height);
+  table.Resize(cw, ch, ch - game.Window.Panel1Height);
   DealButton->move(geometry::ButtonLeft(cw), DealButton->y());
   ResizePauseButton();
+  MirrorState();
   Base->update();
   ArenaUpdate();
 }
@@ -298,6 +312,11 @@ void TForm1::MirrorState() {
       Timer1.start(w.Timer1Interval);
     }
   }
+  PauseButton->setGeometry(pause.PauseButtonLeft, pause.PauseButtonTop, pause.PauseButtonWidth,
+                           pause.PauseButtonHeight);
+  PauseButton->setText(QString::fromLatin1(pause.PauseButtonCaption));
+  Pause1->setText(QString::fromLatin1(pause.Pause1Caption));
+  Deal1->setEnabled(pause.Deal1Enabled);
   const QString caption = QString::fromStdString(w.Panel1Caption);
   if (Panel1->text() != caption) Panel1->setText(caption);
 }
@@ -308,7 +327,8 @@ void TForm1::UpdatePile(std::int16_t col, std::int16_t row) {
   if (col >= 5) {
     Base->update(geometry::ReserveLeft(cw), 2, 56, 350);
   } else {
-    Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 85);
+    // The cell, and the row below it that the top card of a twelve-card run reaches.
+    Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 86);
   }
 }
 
