@@ -1,15 +1,14 @@
 #include "ui/deckedit.h"
 
-#include <algorithm>
-
 #include <QFile>
-#include <QFontMetrics>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 #include "core/cardback.h"
 #include "ui/fonts.h"

@@ -29,9 +29,9 @@ TEST_F(DeckTest, TheDialogHasItsComponentsWhereTheyBelong) {
     QRect geometry;
   };
   const Component components[] = {
-      {deck.Bevel1, "Bevel1", {8, 8, 300, 89}},     {deck.Label1, "Label1", {16, 36, 79, 13}},
-      {deck.OKBtn, "OKBtn", {80, 100, 77, 27}},     {deck.CancelBtn, "CancelBtn", {164, 100, 77, 27}},
-      {deck.Edit1, "Edit1", {96, 32, 201, 20}},     {deck.Button1, "Button1", {224, 56, 73, 25}},
+      {deck.Bevel1, "Bevel1", {8, 8, 300, 89}}, {deck.Label1, "Label1", {16, 36, 79, 13}},
+      {deck.OKBtn, "OKBtn", {80, 100, 77, 27}}, {deck.CancelBtn, "CancelBtn", {164, 100, 77, 27}},
+      {deck.Edit1, "Edit1", {96, 32, 201, 20}}, {deck.Button1, "Button1", {224, 56, 73, 25}},
   };
   for (const Component& c : components) {
     SCOPED_TRACE(c.name);
@@ -108,8 +108,8 @@ TEST_F(DeckTest, OnlyAnExistingFileEndingInBmpIsChosen) {
     bool chosen;
   };
   const Case cases[] = {
-      {"a.Bmp", true, true},       {"b.bMP", true, true},  {"c.bmq", true, false},
-      {"d.bm", true, false},       {"e.bmp ", true, false}, {"missing.bmp", false, false},
+      {"a.Bmp", true, true},        {"b.bMP", true, true},   {"c.bmq", true, false},
+      {"d.bm", true, false},        {"e.bmp ", true, false}, {"missing.bmp", false, false},
       {"folder.bmp", false, false}, {"", false, false},
   };
   for (const Case& c : cases) {

@@ -53,9 +53,9 @@ void ExpectSamePixels(const Bitmap& bitmap, const QImage& image) {
   for (int y = 0; y < image.height(); ++y) {
     for (int x = 0; x < image.width(); ++x) {
       const QRgb rgb = image.pixel(x, y);
-      ASSERT_EQ(bitmap.Pixel(x, y), (Rgb{static_cast<std::uint8_t>(qRed(rgb)),
-                                         static_cast<std::uint8_t>(qGreen(rgb)),
-                                         static_cast<std::uint8_t>(qBlue(rgb))}))
+      ASSERT_EQ(bitmap.Pixel(x, y),
+                (Rgb{static_cast<std::uint8_t>(qRed(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+                     static_cast<std::uint8_t>(qBlue(rgb))}))
           << x << ", " << y;
     }
   }

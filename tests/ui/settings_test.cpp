@@ -14,7 +14,8 @@ std::int16_t OptionWordAt256(const QByteArray& file) {
 
 LowTimes SomeLowTimes() {
   LowTimes table;
-  for (int i = 1; i <= 10; ++i) table[i] = {"Player " + std::to_string(i), static_cast<std::int16_t>(i * 7)};
+  for (int i = 1; i <= 10; ++i)
+    table[i] = {"Player " + std::to_string(i), static_cast<std::int16_t>(i * 7)};
   return table;
 }
 

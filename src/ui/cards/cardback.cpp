@@ -1,10 +1,11 @@
 // The custom card back: the Deck command, and the back restored at start-up.
 
+#include "core/cardback.h"
+
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/cardback.h"
 #include "core/savefiles.h"
 #include "ui/bmp_loader.h"
 #include "ui/cards/form1.h"
@@ -33,9 +34,8 @@ void TForm1::Deck1Click() {
 }
 
 void TForm1::LoadCardBackAtStartUp() {
-  const std::filesystem::path file(kCardFaceFileName);
   if (!QFileInfo::exists(QString::fromLatin1(kCardFaceFileName))) return;
-  deckBack.DeckBackFile = ReadCardFaceFile(file);
+  deckBack.DeckBackFile = ReadCardFaceFile(std::filesystem::path(kCardFaceFileName));
   if (!QFileInfo(QFile::decodeName(deckBack.DeckBackFile.c_str())).isFile()) {
     deckBack.DeckBackFile.clear();
     return;
