@@ -1,6 +1,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCursor>
+#include <QDir>
 #include <QFileInfo>
 
 #include "core/art.h"
@@ -112,6 +113,21 @@ TEST_F(DeckBackTest, ANamedFileThatIsGoneLeavesTheBuiltInBack) {
   EXPECT_TRUE(form->deckBack.DeckBackFile.empty());
   EXPECT_EQ(FileBytes(QStringLiteral("cardface.dat")), record);
   EXPECT_EQ(dialogs.shown.size(), 1u);
+}
+
+// "cardface.dat" holds at most 255 bytes of a name: a longer one is shown for this run only.
+TEST_F(DeckBackTest, ANameTooLongToKeepIsShownButNotRemembered) {
+  Start();
+  builtInBack = form->art.FaceImage;
+  const QString folder = QString(240, QLatin1Char('d'));
+  ASSERT_TRUE(QDir(cwd.Path(QString())).mkdir(folder));
+  const QString name = cwd.Path(folder + QStringLiteral("/back.bmp"));
+  ASSERT_GT(QFile::encodeName(name).size(), 255);
+  SavePicture(name);
+  PutFile(QStringLiteral("cardface.dat"), QByteArray(256, '\0'));
+  ChooseDeckNamed(name);
+  ExpectHalfSizePicture(true);
+  EXPECT_EQ(FileBytes(QStringLiteral("cardface.dat")), QByteArray(256, '\0'));
 }
 
 // Each of these passes the dialog and then fails to load: the loader's message is shown, and the
