@@ -18,6 +18,7 @@
 #include "core/model.h"
 #include "core/savefiles.h"
 #include "core/table.h"
+#include "ui/deckedit.h"
 
 class QAction;
 class QDialog;
@@ -46,6 +47,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   ~TForm1() override;
 
   // The windows created after this one, which its commands show.
+  TDeckForm* DeckForm = nullptr;
   TForm2* Form2 = nullptr;
   TAboutBox* AboutBox = nullptr;
 
@@ -94,6 +96,10 @@ class TForm1 : public QMainWindow, public WindowEffects {
   std::string PlayerName = "New Player";
   PauseState pause;  // the Pause button, Pause1 and Deal1 as the clock leaves them
 
+  // The card back chosen in DeckForm, and the picture holder it is loaded into.
+  DeckBackChoice deckBack;
+  Bitmap DeckPicture;
+
   // The low-times window's lines.
   QStringList LowTimesLines() const;
 
@@ -107,6 +113,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void ClearHighScores1Click();
   void AboutTarvine1Click();
   void Help2Click();
+  void Deck1Click();
   void Undo1Click();
   void DoHint(const QString& hint);
 
@@ -159,6 +166,11 @@ class TForm1 : public QMainWindow, public WindowEffects {
   // The pause cover over the whole client area, or the button in its place beside Deal.
   void ResizePauseButton();
   bool MainWindowActive() const;
+
+  // The card back named in "cardface.dat", painted without restoring the frame's corners.
+  void LoadCardBackAtStartUp();
+  // DeckBackFile into DeckPicture; a failure is reported in the error box.
+  bool LoadDeckPicture();
 
   // The cheat branch: the lists a press closes, and what a right or middle press opens.
   void HideCheatLists();

@@ -190,6 +190,7 @@ void TForm1::CreateMenus() {
   connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
   connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
   connect(Help2, &QAction::triggered, this, &TForm1::Help2Click);
+  connect(Deck1, &QAction::triggered, this, &TForm1::Deck1Click);
   connect(AboutTarvine1, &QAction::triggered, this, &TForm1::AboutTarvine1Click);
 }
 
@@ -207,6 +208,7 @@ void TForm1::FormCreate() {
   lowTimes = DefaultLowTimes();
   Label1->setText(QString::fromStdString(TimeToBeatText(BestTime)));
   Label1->adjustSize();
+  LoadCardBackAtStartUp();
   if (QFileInfo::exists(QString::fromLatin1(kSettingsFileName))) {
     Settings settings = SettingsToKeep();
     ReadSettingsFile(std::filesystem::path(kSettingsFileName), settings);
