@@ -33,7 +33,9 @@ void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-std::uint64_t RowStride(std::uint64_t width, int bits) { return (width * static_cast<std::uint64_t>(bits) + 31) / 32 * 4; }
+std::uint64_t RowStride(std::uint64_t width, int bits) {
+  return (width * static_cast<std::uint64_t>(bits) + 31) / 32 * 4;
+}
 
 [[noreturn]] void Fail(const std::string& what) { throw DibError("bitmap file: " + what); }
 
@@ -41,10 +43,9 @@ std::uint64_t RowStride(std::uint64_t width, int bits) { return (width * static_
 
 const std::vector<Rgb>& StandardPalette16() {
   static const std::vector<Rgb> palette{
-      {0, 0, 0},       {128, 0, 0},   {0, 128, 0},   {128, 128, 0},
-      {0, 0, 128},     {128, 0, 128}, {0, 128, 128}, {192, 192, 192},
-      {128, 128, 128}, {255, 0, 0},   {0, 255, 0},   {255, 255, 0},
-      {0, 0, 255},     {255, 0, 255}, {0, 255, 255}, {255, 255, 255},
+      {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128}, {128, 0, 128},
+      {0, 128, 128}, {192, 192, 192}, {128, 128, 128}, {255, 0, 0},     {0, 255, 0}, {255, 255, 0},
+      {0, 0, 255},   {255, 0, 255},   {0, 255, 255},   {255, 255, 255},
   };
   return palette;
 }
@@ -74,8 +75,10 @@ PaletteImage ReadDib(std::span<const std::uint8_t> file) {
   const std::uint32_t coloursUsed = ReadU32(file, 46);
 
   if (planes != 1) Fail(std::to_string(planes) + " colour planes, expected 1");
-  if (bits != 4 && bits != 8) Fail("depth of " + std::to_string(bits) + " bits, only 4 and 8 are read");
-  if (compression != 0) Fail("compression " + std::to_string(compression) + ", only uncompressed is read");
+  if (bits != 4 && bits != 8)
+    Fail("depth of " + std::to_string(bits) + " bits, only 4 and 8 are read");
+  if (compression != 0)
+    Fail("compression " + std::to_string(compression) + ", only uncompressed is read");
   if (height < 0) Fail("top-down rows, only bottom-up is read");
   if (width <= 0 || height == 0) {
     Fail("size " + std::to_string(width) + " x " + std::to_string(height) + " is not positive");
@@ -92,11 +95,13 @@ PaletteImage ReadDib(std::span<const std::uint8_t> file) {
   const std::uint64_t paletteStart = kFileHeaderSize + headerSize;
   const std::uint64_t paletteEnd = paletteStart + std::uint64_t{colours} * 4;
   if (paletteEnd > file.size()) Fail("truncated palette");
-  if (pixelOffset < paletteEnd) Fail("pixel data offset " + std::to_string(pixelOffset) + " lies inside the headers");
+  if (pixelOffset < paletteEnd)
+    Fail("pixel data offset " + std::to_string(pixelOffset) + " lies inside the headers");
 
   const std::uint64_t stride = RowStride(static_cast<std::uint64_t>(width), bits);
   const std::uint64_t pixelBytes = stride * static_cast<std::uint64_t>(height);
-  if (std::uint64_t{pixelOffset} + pixelBytes > file.size()) Fail("pixel data runs past the end of the file");
+  if (std::uint64_t{pixelOffset} + pixelBytes > file.size())
+    Fail("pixel data runs past the end of the file");
 
   PaletteImage image;
   image.Width = width;
@@ -111,13 +116,16 @@ PaletteImage ReadDib(std::span<const std::uint8_t> file) {
   for (int y = 0; y < height; ++y) {
     const std::size_t row = pixelOffset + static_cast<std::size_t>(height - 1 - y) * stride;
     for (int x = 0; x < width; ++x) {
-      const std::uint8_t byte = file[row + (bits == 8 ? static_cast<std::size_t>(x) : static_cast<std::size_t>(x) / 2)];
-      const std::uint8_t index = bits == 8 ? byte : static_cast<std::uint8_t>(x % 2 == 0 ? byte >> 4 : byte & 0x0F);
+      const std::uint8_t byte =
+          file[row + (bits == 8 ? static_cast<std::size_t>(x) : static_cast<std::size_t>(x) / 2)];
+      const std::uint8_t index =
+          bits == 8 ? byte : static_cast<std::uint8_t>(x % 2 == 0 ? byte >> 4 : byte & 0x0F);
       if (index >= colours) {
-        Fail("palette index " + std::to_string(index) + " at (" + std::to_string(x) + ", " + std::to_string(y) +
-             ") past the palette of " + std::to_string(colours));
+        Fail("palette index " + std::to_string(index) + " at (" + std::to_string(x) + ", " +
+             std::to_string(y) + ") past the palette of " + std::to_string(colours));
       }
-      image.Indices[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] = index;
+      image.Indices[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                    static_cast<std::size_t>(x)] = index;
     }
   }
   return image;
@@ -125,17 +133,22 @@ PaletteImage ReadDib(std::span<const std::uint8_t> file) {
 
 std::vector<std::uint8_t> WriteDib(const PaletteImage& image) {
   const int bits = image.BitsPerPixel;
-  if (bits != 4 && bits != 8) Fail("depth of " + std::to_string(bits) + " bits, only 4 and 8 are written");
+  if (bits != 4 && bits != 8)
+    Fail("depth of " + std::to_string(bits) + " bits, only 4 and 8 are written");
   if (image.Width <= 0 || image.Height <= 0) Fail("size is not positive");
-  if (image.Indices.size() != static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height)) {
+  if (image.Indices.size() !=
+      static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height)) {
     Fail("index count does not match the size");
   }
-  if (image.Palette.empty() || image.Palette.size() > (1u << bits)) Fail("palette size does not fit the depth");
+  if (image.Palette.empty() || image.Palette.size() > (1u << bits))
+    Fail("palette size does not fit the depth");
   for (std::uint8_t index : image.Indices) {
-    if (index >= image.Palette.size()) Fail("palette index " + std::to_string(index) + " past the palette");
+    if (index >= image.Palette.size())
+      Fail("palette index " + std::to_string(index) + " past the palette");
   }
 
-  const auto stride = static_cast<std::size_t>(RowStride(static_cast<std::uint64_t>(image.Width), bits));
+  const auto stride =
+      static_cast<std::size_t>(RowStride(static_cast<std::uint64_t>(image.Width), bits));
   const std::size_t paletteBytes = image.Palette.size() * 4;
   const std::size_t pixelOffset = kFileHeaderSize + kInfoHeaderSize + paletteBytes;
   const std::size_t pixelBytes = stride * static_cast<std::size_t>(image.Height);
@@ -171,7 +184,8 @@ std::vector<std::uint8_t> WriteDib(const PaletteImage& image) {
       if (bits == 8) {
         row[static_cast<std::size_t>(x)] = index;
       } else {
-        row[static_cast<std::size_t>(x) / 2] |= static_cast<std::uint8_t>(x % 2 == 0 ? index << 4 : index);
+        row[static_cast<std::size_t>(x) / 2] |=
+            static_cast<std::uint8_t>(x % 2 == 0 ? index << 4 : index);
       }
     }
     out.insert(out.end(), row.begin(), row.end());

@@ -134,7 +134,7 @@ void Deal(Game& game, WindowEffects& window);
 void PickCard(Game& game, WindowEffects& window, std::int16_t column, std::int16_t row,
               std::int16_t x, std::int16_t y);
 void PlaceCard(Game& game, WindowEffects& window, std::int16_t column, std::int16_t row);
-// The undo exchange; does nothing while cards are carried.
+// The undo exchange; does nothing while cards are carried or while Undo1 is disabled.
 void Undo1Click(Game& game, WindowEffects& window);
 
 }  // namespace tarvine

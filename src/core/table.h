@@ -27,6 +27,9 @@ constexpr int ButtonLeft(int clientWidth) { return (clientWidth + FrameWidth) / 
 class Table {
  public:
   explicit Table(Art& art);
+  // The canvas draws on Base, so a copy would draw on the original.
+  Table(const Table&) = delete;
+  Table& operator=(const Table&) = delete;
 
   Bitmap Base;  // the client area; the part above the status line is the table
 
@@ -34,6 +37,9 @@ class Table {
   void ArenaUpdate(const Game& game);
   // What a resize draws: Base takes the client size and the table area turns green.
   void Resize(int clientWidth, int clientHeight, int tableHeight);
+
+  // Base's canvas: its pen and brush keep what the last drawing left.
+  const Canvas& BaseCanvas() const { return canvas_; }
 
  private:
   Art& art_;

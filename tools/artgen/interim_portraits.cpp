@@ -38,8 +38,18 @@ PaletteImage DrawBack() {
   for (std::uint8_t& i : back.Indices) {
     if (i == kFrame) i = kBlackEdge;
   }
-  for (const auto& [x, y] : {std::pair{0, 0}, {1, 0}, {0, 1}, {53, 0}, {54, 0}, {54, 1},
-                             {0, 78}, {0, 79}, {1, 79}, {54, 78}, {54, 79}, {53, 79}}) {
+  for (const auto& [x, y] : {std::pair{0, 0},
+                             {1, 0},
+                             {0, 1},
+                             {53, 0},
+                             {54, 0},
+                             {54, 1},
+                             {0, 78},
+                             {0, 79},
+                             {1, 79},
+                             {54, 78},
+                             {54, 79},
+                             {53, 79}}) {
     back.Indices[static_cast<std::size_t>(y * 55 + x)] = kTable;
   }
   return back;

@@ -1,7 +1,6 @@
 // Draws every built-in picture into art/<name>.bmp and all of them onto art/contact-sheet.png.
 
 #include <algorithm>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,7 +15,8 @@ namespace {
 
 bool WriteFile(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  out.write(reinterpret_cast<const char*>(bytes.data()),
+            static_cast<std::streamsize>(bytes.size()));
   return static_cast<bool>(out);
 }
 
@@ -28,7 +28,8 @@ int main(int argc, char** argv) {
 
   // Sorted, so that neither the files nor the sheet depend on the order of static registration.
   std::vector<tarvine::artgen::PictureMaker> makers = tarvine::artgen::Registry();
-  std::sort(makers.begin(), makers.end(), [](const auto& a, const auto& b) { return a.name < b.name; });
+  std::sort(makers.begin(), makers.end(),
+            [](const auto& a, const auto& b) { return a.name < b.name; });
 
   std::vector<tarvine::Bitmap> shown;
   for (const auto& maker : makers) {
@@ -44,10 +45,12 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  if (!WriteFile(dir / "contact-sheet.png", tarvine::artgen::EncodePng(tarvine::artgen::ContactSheet(shown)))) {
+  if (!WriteFile(dir / "contact-sheet.png",
+                 tarvine::artgen::EncodePng(tarvine::artgen::ContactSheet(shown)))) {
     std::cerr << "tarvine-artgen: cannot write contact-sheet.png\n";
     return 1;
   }
-  std::cout << "tarvine-artgen: " << makers.size() << " pictures written to " << dir.string() << "\n";
+  std::cout << "tarvine-artgen: " << makers.size() << " pictures written to " << dir.string()
+            << "\n";
   return 0;
 }

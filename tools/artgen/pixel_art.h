@@ -13,8 +13,22 @@ namespace tarvine::artgen {
 
 // Indices into the standard 16-colour palette.
 enum Std16 : std::uint8_t {
-  kBlack, kDarkRed, kDarkGreen, kOlive, kNavy, kPurple, kTeal, kSilver,
-  kGrey, kRed, kLime, kYellow, kBlue, kMagenta, kCyan, kWhite,
+  kBlack,
+  kDarkRed,
+  kDarkGreen,
+  kOlive,
+  kNavy,
+  kPurple,
+  kTeal,
+  kSilver,
+  kGrey,
+  kRed,
+  kLime,
+  kYellow,
+  kBlue,
+  kMagenta,
+  kCyan,
+  kWhite,
 };
 
 PaletteImage NewStd16(int width, int height, std::uint8_t fill = kWhite);

@@ -1,0 +1,36 @@
+// Tarvine: one running copy, the four windows, the event loop.
+
+#include <QApplication>
+#include <QGuiApplication>
+
+#include "ui/about.h"
+#include "ui/app_names.h"
+#include "ui/cards/form1.h"
+#include "ui/cardshs.h"
+#include "ui/dialogs.h"
+#include "ui/single_instance.h"
+
+int main(int argc, char** argv) {
+  using namespace tarvine::ui;
+  // Whole device pixel ratios keep the table's pixels whole on dense screens.
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
+      Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  QApplication app(argc, argv);
+
+  SingleInstance instance;
+  if (!instance.Acquire()) return 0;
+
+  QApplication::setApplicationName(kApplicationTitle);
+
+  QtDialogs dialogs;
+  TForm1 form1(dialogs);
+  dialogs.SetOwner(&form1);
+  TForm2 form2([&form1] { return form1.LowTimesLines(); });
+  TAboutBox aboutBox(form1.art.AboutIcon);
+  form1.Form2 = &form2;
+  form1.AboutBox = &aboutBox;
+
+  form1.show();
+  app.exec();
+  return 0;
+}

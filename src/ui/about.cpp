@@ -1,0 +1,63 @@
+#include "ui/about.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+
+#include "ui/bitmap_image.h"
+#include "ui/fonts.h"
+
+namespace tarvine::ui {
+namespace {
+
+QLabel* TextLabel(QWidget* parent, int left, int top, const QString& text) {
+  auto* label = new QLabel(text, parent);
+  label->setFont(DialogLabelFont());
+  label->move(left, top);
+  label->adjustSize();
+  return label;
+}
+
+}  // namespace
+
+TAboutBox::TAboutBox(const Bitmap& icon, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("AboutBox"));
+  setWindowTitle(QStringLiteral("About Tarvine"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFont(SystemFont());
+  setFixedSize(298, 213);
+  // Only the box carries the hint: a child without one leaves the box's in place, so the hint
+  // stays "Tarvine!" over every part of the box.
+  setStatusTip(QStringLiteral("Tarvine!"));
+
+  Panel1 = new QFrame(this);
+  Panel1->setGeometry(8, 8, 281, 161);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto* inner = new QFrame(Panel1);
+  inner->setGeometry(1, 1, 279, 159);
+  inner->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  ProgramIcon = new QLabel(Panel1);
+  ProgramIcon->setGeometry(8, 8, 65, 57);
+  ProgramIcon->setPixmap(
+      QPixmap::fromImage(ToImage(icon).scaled(65, 57, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+
+  ProductName = TextLabel(Panel1, 88, 16, QStringLiteral("Tarvine"));
+  Version = TextLabel(Panel1, 88, 40, QStringLiteral("Version 2.0"));
+  Makers = TextLabel(Panel1, 8, 80, QStringLiteral("Made by the Tarvine developers."));
+  Comments = TextLabel(Panel1, 8, 128, QString());
+  Comments->setWordWrap(true);
+  Comments->setGeometry(8, 128, 217, 25);
+
+  OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                             QStringLiteral("&OK"), this);
+  OKButton->setFont(DialogLabelFont());
+  OKButton->setGeometry(111, 178, 77, 27);
+  OKButton->setDefault(true);
+  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+}  // namespace tarvine::ui

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QDialog>
+
+#include "core/canvas.h"
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace tarvine::ui {
+
+// "About Tarvine": the program's icon, name, version and makers.
+class TAboutBox : public QDialog {
+  Q_OBJECT
+
+ public:
+  explicit TAboutBox(const Bitmap& icon, QWidget* parent = nullptr);
+
+  QFrame* Panel1;
+  QLabel* ProgramIcon;
+  QLabel* ProductName;
+  QLabel* Version;
+  QLabel* Makers;
+  QLabel* Comments;
+  QPushButton* OKButton;
+};
+
+}  // namespace tarvine::ui

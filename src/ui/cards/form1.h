@@ -1,0 +1,143 @@
+#pragma once
+
+// TForm1, the main window: the table, the two buttons, the status line and the menus. Its
+// handlers carry the game's names and delegate to the core; what the rules ask of the window
+// arrives through WindowEffects and through Game::Window, which MirrorState copies onto the
+// widgets after every call into the model.
+
+#include <QMainWindow>
+#include <QString>
+#include <QStringList>
+#include <QTimer>
+#include <cstdint>
+
+#include "core/art.h"
+#include "core/lowtimes.h"
+#include "core/model.h"
+#include "core/table.h"
+
+class QAction;
+class QDialog;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+namespace tarvine::ui {
+
+class ApplicationHint;
+class CarriedImage;
+class ClientArea;
+class Dialogs;
+class TAboutBox;
+class TForm2;
+class TableImage;
+
+class TForm1 : public QMainWindow, public WindowEffects {
+  Q_OBJECT
+
+ public:
+  // Runs FormCreate: defaults, saved files, the first deal.
+  TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  // The windows created after this one, which its commands show.
+  QDialog* DeckForm = nullptr;
+  TForm2* Form2 = nullptr;
+  TAboutBox* AboutBox = nullptr;
+
+  // Components, under the game's names.
+  ClientArea* Client;
+  TableImage* Base;
+  CarriedImage* TempPic;
+  QLabel* Panel1;
+  QLabel* Label1;
+  QPushButton* DealButton;
+  QPushButton* PauseButton;
+  QTimer Timer1;
+
+  QMenu* Game1;
+  QAction* Deal1;
+  QAction* Pause1;
+  QAction* HighScores1;
+  QAction* ClearHighScores1;
+  QAction* Exit1;
+  QMenu* Options1;
+  QAction* Deck1;
+  QAction* DragCards;
+  QAction* Autopause1;
+  QAction* Undo1;
+  QMenu* Help1;
+  QAction* Help2;
+  QAction* AboutTarvine1;
+
+  // The game and what outlives a game.
+  Game game;
+  Art art;
+  Table table;
+  Bitmap tempPicture;  // TempPic's picture
+  LowTimes lowTimes = DefaultLowTimes();
+  std::int32_t BestTime = kInitialBestTime;
+  std::string PlayerName = "New Player";
+  bool Paused = false;  // PauseButton's Tag
+
+  // The low-times window's lines.
+  QStringList LowTimesLines() const;
+
+  // Handlers.
+  void FormResize();
+  void FormShow();
+  void FormClose();
+  void Deal1Click();
+  void Exit1Click();
+  void HighScores1Click();
+  void ClearHighScores1Click();
+  void AboutTarvine1Click();
+  void Help2Click();
+  void Undo1Click();
+  void DoHint(const QString& hint);
+
+  void FormMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                     int x, int y);
+  void FormMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                   int y);
+  void FormMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+  void TempPicMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+
+  void Timer1Timer();
+  void PauseButtonClick();
+
+  // The pile under the pointer, from the cursor's position mapped into the client area.
+  void GetPileCoordinates(std::int16_t& column, std::int16_t& row) const;
+
+  // Copies Game::Window onto the widgets.
+  void MirrorState();
+
+  // WindowEffects.
+  void UpdatePile(std::int16_t col, std::int16_t row) override;
+  void ArenaUpdate() override;
+  void PortraitSwap(int k) override;
+  void ComposeCarriedImage(const TCard& bottom, const TCard& top) override;
+  void EndGame(bool won) override;
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void CreateComponents();
+  void CreateMenus();
+  void FormCreate();
+  // The pause cover over the whole client area, or the button in its place beside Deal.
+  void ResizePauseButton();
+  bool MainWindowActive() const;
+
+  // The cheat branch: the lists a press closes, and what a right or middle press opens.
+  void HideCheatLists();
+  void CheatMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+
+  Dialogs& dialogs_;
+  ApplicationHint* hint_;
+};
+
+}  // namespace tarvine::ui

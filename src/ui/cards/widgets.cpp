@@ -1,0 +1,78 @@
+#include "ui/cards/widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPaintEvent>
+
+#include "ui/bitmap_image.h"
+#include "ui/cards/form1.h"
+
+namespace tarvine::ui {
+
+ClientArea::ClientArea(TForm1& form) : QWidget(&form), form_(form) {
+  setObjectName(QStringLiteral("Client"));
+  setMouseTracking(true);
+}
+
+void ClientArea::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  form_.FormMouseDown(&form_, event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  form_.FormMouseUp(&form_, event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void ClientArea::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  form_.FormMouseMove(&form_, event->modifiers(), at.x(), at.y());
+}
+
+void ClientArea::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  form_.FormResize();
+}
+
+TableImage::TableImage(const Bitmap& bitmap, QWidget* parent) : QWidget(parent), bitmap_(bitmap) {
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TableImage::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QRect dirty = event->rect();
+  painter.drawImage(dirty, ViewImage(bitmap_), dirty);
+}
+
+CarriedImage::CarriedImage(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void CarriedImage::SetPicture(const Bitmap& picture) {
+  picture_ = ToImage(picture);
+  update();
+}
+
+void CarriedImage::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  const QRect dirty = event->rect();
+  painter.drawImage(dirty, picture_, dirty);
+}
+
+void CarriedImage::mousePressEvent(QMouseEvent* event) { event->accept(); }
+
+void CarriedImage::mouseReleaseEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  form_.FormMouseUp(this, event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void CarriedImage::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  form_.TempPicMouseMove(this, event->modifiers(), at.x(), at.y());
+}
+
+}  // namespace tarvine::ui

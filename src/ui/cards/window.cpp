@@ -1,0 +1,328 @@
+// The main window's frame: components, menus, start-up and shut-down, sizing, hints, help and
+// the commands that show the other windows.
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QTime>
+#include <QUrl>
+
+#include "core/faces.h"
+#include "core/savefiles.h"
+#include "ui/about.h"
+#include "ui/bitmap_image.h"
+#include "ui/cards/form1.h"
+#include "ui/cards/widgets.h"
+#include "ui/dialogs.h"
+#include "ui/fonts.h"
+#include "ui/hint.h"
+
+namespace tarvine::ui {
+namespace {
+
+constexpr int kInitialClientWidth = 401;
+constexpr int kInitialClientHeight = 408;
+constexpr int kStatusLineHeight = 21;
+
+const QColor kTableGreen(0, 128, 0);
+
+QAction* MenuItem(QMenu* menu, const QString& caption, const QString& hint,
+                  const QKeySequence& shortcut = {}) {
+  QAction* item = menu->addAction(caption);
+  item->setStatusTip(hint);
+  item->setShortcut(shortcut);
+  return item;
+}
+
+}  // namespace
+
+TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), art(LoadBuiltinArt()), table(art), dialogs_(dialogs) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Tarvine"));
+  setWindowIcon(QIcon(QPixmap::fromImage(ToImage(art.WindowIcon))));
+  setFont(SystemFont());
+  QPalette green = palette();
+  green.setColor(QPalette::Window, kTableGreen);
+  setPalette(green);
+  setAutoFillBackground(true);
+
+  CreateComponents();
+  CreateMenus();
+  FormCreate();
+  MirrorState();
+
+  resize(kInitialClientWidth, kInitialClientHeight + menuBar()->sizeHint().height());
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::CreateComponents() {
+  Client = new ClientArea(*this);
+  setCentralWidget(Client);
+  Client->setMinimumSize(geometry::MinOuterWidth - geometry::FrameWidth,
+                         geometry::MinOuterHeight - geometry::FrameHeight);
+
+  Base = new TableImage(table.Base, Client);
+  Base->setObjectName(QStringLiteral("Base"));
+  Base->setGeometry(0, 0, kInitialClientWidth, kInitialClientHeight - kStatusLineHeight);
+
+  TempPic = new CarriedImage(*this, Client);
+  TempPic->setObjectName(QStringLiteral("TempPic"));
+  TempPic->hide();
+
+  Panel1 = new QLabel(Client);
+  Panel1->setObjectName(QStringLiteral("Panel1"));
+  Panel1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Panel1->setAutoFillBackground(true);
+  QPalette white = Panel1->palette();
+  white.setColor(QPalette::Window, Qt::white);
+  white.setColor(QPalette::WindowText, Qt::black);
+  Panel1->setPalette(white);
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  Panel1->setText(QString::fromStdString(game.Window.Panel1Caption));
+
+  Label1 = new QLabel(Panel1);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
+  Label1->move(2, 2);
+
+  DealButton = new QPushButton(QStringLiteral("Deal"), Client);
+  DealButton->setObjectName(QStringLiteral("DealButton"));
+  DealButton->setStatusTip(QStringLiteral("Deal a new game"));
+  DealButton->setFocusPolicy(Qt::NoFocus);
+  DealButton->setGeometry(136, 16, 89, 25);
+  DealButton->setMouseTracking(true);
+  DealButton->installEventFilter(this);
+  connect(DealButton, &QPushButton::clicked, this, &TForm1::Deal1Click);
+
+  PauseButton = new QPushButton(QStringLiteral("Pause"), Client);
+  PauseButton->setObjectName(QStringLiteral("PauseButton"));
+  PauseButton->setStatusTip(QStringLiteral("Pauses the game"));
+  PauseButton->setFocusPolicy(Qt::NoFocus);
+  PauseButton->setGeometry(136, 40, 89, 41);
+  connect(PauseButton, &QPushButton::clicked, this, &TForm1::PauseButtonClick);
+
+  Timer1.setObjectName(QStringLiteral("Timer1"));
+  connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+}
+
+void TForm1::CreateMenus() {
+  QMenuBar* bar = menuBar();
+
+  Game1 = bar->addMenu(QStringLiteral("&Game"));
+  Game1->setObjectName(QStringLiteral("Game1"));
+  Deal1 = MenuItem(Game1, QStringLiteral("&Deal"), QStringLiteral("Deal a new game"),
+                   QKeySequence(Qt::Key_F2));
+  Pause1 = MenuItem(Game1, QStringLiteral("Pause"), QStringLiteral("Pauses the game"),
+                    QKeySequence(Qt::Key_F3));
+  Game1->addSeparator();
+  HighScores1 = MenuItem(Game1, QStringLiteral("Low &Times..."),
+                         QStringLiteral("Show low time record list"), QKeySequence(Qt::Key_F10));
+  ClearHighScores1 = MenuItem(Game1, QStringLiteral("&Clear Low Times"),
+                              QStringLiteral("Erase the record low times"));
+  Game1->addSeparator();
+  Exit1 = MenuItem(Game1, QStringLiteral("E&xit"), QStringLiteral("Stop playing Tarvine"));
+
+  Options1 = bar->addMenu(QStringLiteral("&Options"));
+  Options1->setObjectName(QStringLiteral("Options1"));
+  Options1->menuAction()->setCheckable(true);
+  Deck1 = MenuItem(Options1, QStringLiteral("&Deck..."), QStringLiteral("Change the card backs"));
+  Options1->addSeparator();
+  DragCards = MenuItem(Options1, QStringLiteral("Drag Cards"),
+                       QStringLiteral("Use drag card interface"));
+  DragCards->setCheckable(true);
+  DragCards->setChecked(true);
+  Autopause1 = MenuItem(Options1, QStringLiteral("Autopause"),
+                        QStringLiteral("Automatically pause when not playing Tarvine"));
+  Autopause1->setCheckable(true);
+  Autopause1->setChecked(true);
+
+  Undo1 = bar->addAction(QStringLiteral("&Undo"));
+  Undo1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  Undo1->setVisible(false);
+  Undo1->setEnabled(false);
+
+  Help1 = bar->addMenu(QStringLiteral("&Help"));
+  Help1->setObjectName(QStringLiteral("Help1"));
+  Help2 = MenuItem(Help1, QStringLiteral("&Help..."), QString(), QKeySequence(Qt::Key_F1));
+  AboutTarvine1 = MenuItem(Help1, QStringLiteral("&About Tarvine"),
+                           QStringLiteral("Show who made Tarvine"));
+
+  const std::pair<QAction*, const char*> names[] = {
+      {Deal1, "Deal1"},           {Pause1, "Pause1"}, {HighScores1, "HighScores1"},
+      {ClearHighScores1, "ClearHighScores1"},         {Exit1, "Exit1"},
+      {Deck1, "Deck1"},           {DragCards, "DragCards"},
+      {Autopause1, "Autopause1"}, {Undo1, "Undo1"},   {Help2, "Help2"},
+      {AboutTarvine1, "AboutTarvine1"}};
+  for (const auto& [item, name] : names) item->setObjectName(QLatin1String(name));
+
+  // Drag Cards and Autopause reverse their own ticks when chosen; the mouse handlers and the
+  // clock read the ticks when they need them.
+  connect(Deal1, &QAction::triggered, this, &TForm1::Deal1Click);
+  connect(Pause1, &QAction::triggered, this, &TForm1::PauseButtonClick);
+  connect(HighScores1, &QAction::triggered, this, &TForm1::HighScores1Click);
+  connect(ClearHighScores1, &QAction::triggered, this, &TForm1::ClearHighScores1Click);
+  connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
+  connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
+  connect(Help2, &QAction::triggered, this, &TForm1::Help2Click);
+  connect(AboutTarvine1, &QAction::triggered, this, &TForm1::AboutTarvine1Click);
+}
+
+void TForm1::FormCreate() {
+  table.Base = art.SuitPic;
+  hint_ = new ApplicationHint(this);
+  connect(hint_, &ApplicationHint::HintChanged, this, &TForm1::DoHint);
+  game.SourceCol = 0;
+  game.SourceRow = 0;
+  const QTime now = QTime::currentTime();
+  game.Rng.SetState(
+      Random::SeedFromTimeOfDay(now.hour(), now.minute(), now.second(), now.msec() / 10));
+  BestTime = kInitialBestTime;
+  PlayerName = "New Player";
+  lowTimes = DefaultLowTimes();
+  Label1->setText(QString::fromStdString(TimeToBeatText(BestTime)));
+  Label1->adjustSize();
+  if (QFileInfo::exists(QString::fromLatin1(kSettingsFileName))) {
+    Settings settings;
+    settings.PlayerName = PlayerName;
+    settings.Autopause = Autopause1->isChecked();
+    settings.DragCards = DragCards->isChecked();
+    settings.Table = lowTimes;
+    ReadSettingsFile(std::filesystem::path(kSettingsFileName), settings);
+    PlayerName = settings.PlayerName;
+    Autopause1->setChecked(settings.Autopause);
+    DragCards->setChecked(settings.DragCards);
+    lowTimes = settings.Table;
+  }
+  Deal(game, *this);
+}
+
+void TForm1::FormClose() {
+  EndGame(false);
+  Settings settings;
+  settings.PlayerName = PlayerName;
+  settings.Autopause = Autopause1->isChecked();
+  settings.DragCards = DragCards->isChecked();
+  settings.Table = lowTimes;
+  WriteSettingsFile(std::filesystem::path(kSettingsFileName), settings);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  FormClose();
+  event->accept();
+}
+
+void TForm1::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  FormShow();
+}
+
+void TForm1::FormShow() { ArenaUpdate(); }
+
+void TForm1::FormResize() {
+  const int cw = Client->width();
+  const int ch = Client->height();
+  game.Window.ClientWidth = static_cast<std::int16_t>(cw);
+  game.Window.ClientHeight = static_cast<std::int16_t>(ch);
+  Base->setGeometry(0, 0, cw, ch - kStatusLineHeight);
+  Panel1->setGeometry(0, ch - kStatusLineHeight, cw, kStatusLineHeight);
+  table.Resize(cw, ch, ch - kStatusLineHeight);
+  DealButton->move(geometry::ButtonLeft(cw), DealButton->y());
+  ResizePauseButton();
+  Base->update();
+  ArenaUpdate();
+}
+
+void TForm1::DoHint(const QString& hint) {
+  Label1->setText(hint.isEmpty() ? QString::fromStdString(TimeToBeatText(BestTime)) : hint);
+  Label1->adjustSize();
+}
+
+void TForm1::Help2Click() {
+  const QString document = QDir::current().absoluteFilePath(QStringLiteral("tarvine.chm"));
+  if (QFileInfo::exists(document)) QDesktopServices::openUrl(QUrl::fromLocalFile(document));
+}
+
+void TForm1::AboutTarvine1Click() {
+  if (AboutBox) dialogs_.ShowModal(*AboutBox);
+}
+
+void TForm1::Deal1Click() {
+  EndGame(false);
+  Deal(game, *this);
+  MirrorState();
+}
+
+void TForm1::Exit1Click() { close(); }
+
+void TForm1::Undo1Click() {
+  tarvine::Undo1Click(game, *this);
+  MirrorState();
+}
+
+bool TForm1::MainWindowActive() const { return isActiveWindow(); }
+
+void TForm1::MirrorState() {
+  const WindowState& w = game.Window;
+  TempPic->setGeometry(w.TempPicLeft, w.TempPicTop, w.TempPicWidth, w.TempPicHeight);
+  TempPic->setVisible(w.TempPicVisible);
+  Undo1->setEnabled(w.Undo1Enabled);
+  Undo1->setVisible(w.Undo1Visible);
+  DealButton->setEnabled(w.DealButtonEnabled);
+  DragCards->setEnabled(w.DragCardsEnabled);
+  Options1->menuAction()->setChecked(game.CheatMode);
+  const int running = Timer1.isActive() ? Timer1.interval() : 0;
+  if (w.Timer1Interval != running) {
+    if (w.Timer1Interval <= 0) {
+      Timer1.stop();
+    } else {
+      Timer1.start(w.Timer1Interval);
+    }
+  }
+  const QString caption = QString::fromStdString(w.Panel1Caption);
+  if (Panel1->text() != caption) Panel1->setText(caption);
+}
+
+void TForm1::UpdatePile(std::int16_t col, std::int16_t row) {
+  table.UpdatePile(game, col, row);
+  const int cw = table.Base.Width();
+  if (col >= 5) {
+    Base->update(geometry::ReserveLeft(cw), 2, 56, 350);
+  } else {
+    Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 85);
+  }
+}
+
+void TForm1::ArenaUpdate() {
+  table.ArenaUpdate(game);
+  Base->update();
+}
+
+void TForm1::PortraitSwap(int k) { tarvine::PortraitSwap(art, k); }
+
+void TForm1::ComposeCarriedImage(const TCard& bottom, const TCard& top) {
+  tarvine::ComposeCarriedImage(art, tempPicture, bottom, top);
+  TempPic->SetPicture(tempPicture);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == DealButton && event->type() == QEvent::MouseMove && DealButton->isEnabled()) {
+    const auto* move = static_cast<QMouseEvent*>(event);
+    const QPoint at = move->position().toPoint();
+    FormMouseMove(DealButton, move->modifiers(), at.x(), at.y());
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace tarvine::ui

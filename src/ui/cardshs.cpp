@@ -1,0 +1,80 @@
+#include "ui/cardshs.h"
+
+#include <QPalette>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
+#include "ui/fonts.h"
+
+namespace tarvine::ui {
+namespace {
+
+const QColor kTeal(0, 128, 128);
+const QColor kSilver(192, 192, 192);
+
+}  // namespace
+
+TForm2::TForm2(LinesSource lines, QWidget* parent) : QDialog(parent), lines_(std::move(lines)) {
+  setObjectName(QStringLiteral("Form2"));
+  setWindowTitle(QStringLiteral("Low Times"));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+  setFont(SystemFont());
+  setFixedSize(273, 220);
+  setAutoFillBackground(true);
+  QPalette own = palette();
+  own.setColor(QPalette::Window, kTeal);
+  setPalette(own);
+
+  Memo1 = new QTextEdit(this);
+  Memo1->setGeometry(8, 8, 257, 161);
+  Memo1->setFrameStyle(QFrame::NoFrame);
+  Memo1->setReadOnly(true);
+  Memo1->setEnabled(false);
+  Memo1->setFont(SystemFont());
+  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette memo = Memo1->palette();
+  for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+    memo.setColor(group, QPalette::Base, kTeal);
+    memo.setColor(group, QPalette::Text, kSilver);
+  }
+  Memo1->setPalette(memo);
+
+  Button1 = new QPushButton(QStringLiteral("&Close"), this);
+  Button1->setGeometry(88, 176, 89, 33);
+  Button1->setDefault(true);
+  Button1->setFocus();
+  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+}
+
+QStringList TForm2::Lines() const {
+  QStringList lines;
+  for (QTextBlock block = Memo1->document()->begin(); block.isValid(); block = block.next()) {
+    lines << block.text();
+  }
+  return lines;
+}
+
+void TForm2::showEvent(QShowEvent* event) {
+  FormShow();
+  QDialog::showEvent(event);
+  Button1->setFocus();
+}
+
+void TForm2::FormShow() {
+  Memo1->clear();
+  const QStringList lines = lines_();
+  Memo1->setPlainText(lines.join(QLatin1Char('\n')));
+  QTextCursor all(Memo1->document());
+  all.select(QTextCursor::Document);
+  QTextBlockFormat centred;
+  centred.setAlignment(Qt::AlignHCenter);
+  all.mergeBlockFormat(centred);
+}
+
+void TForm2::Button1Click() { close(); }
+
+}  // namespace tarvine::ui

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QFont>
+
+namespace tarvine::ui {
+
+// The windows' own font: the desktop's, 13 pixels high.
+QFont SystemFont();
+// The small bold black type of the dialogs' labels and buttons, 11 pixels high.
+QFont DialogLabelFont();
+
+}  // namespace tarvine::ui

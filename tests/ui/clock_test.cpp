@@ -1,0 +1,147 @@
+#include <QAction>
+#include <QPushButton>
+
+#include "form1_fixture.h"
+
+namespace tarvine::ui {
+namespace {
+
+class ClockTest : public Form1Test {
+ protected:
+  ClockTest() { DealFrom(777); }
+
+  // Drags the face-up card of stack (2, 2) onto the empty build pile (1, 2).
+  void MakeAMove() {
+    Press(PileCentre(2, 2, 13 + 27));
+    Release(PileCentre(1, 2));
+    ASSERT_TRUE(form.Undo1->isVisible());
+  }
+
+  void ExpectPaused() {
+    EXPECT_TRUE(form.Paused);
+    EXPECT_EQ(form.PauseButton->geometry(), QRect(QPoint(0, 0), form.Client->size()));
+    EXPECT_EQ(form.PauseButton->text(), "Resume");
+    EXPECT_EQ(form.Pause1->text(), "Resume");
+    EXPECT_FALSE(form.Deal1->isEnabled());
+    EXPECT_FALSE(form.Timer1.isActive());
+  }
+
+  void ExpectResumed() {
+    EXPECT_FALSE(form.Paused);
+    EXPECT_EQ(form.PauseButton->geometry(), QRect(114, 41, 89, 40));
+    EXPECT_EQ(form.PauseButton->text(), "Pause");
+    EXPECT_EQ(form.Pause1->text(), "Pause");
+    EXPECT_TRUE(form.Deal1->isEnabled());
+  }
+};
+
+TEST_F(ClockTest, PauseCoversTheClientAreaAndResumeBringsTheButtonBack) {
+  form.PauseButtonClick();
+  ExpectPaused();
+  const int menuHeight = form.height() - form.Client->height();
+  form.resize(500, 450 + menuHeight);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form.PauseButton->geometry(), QRect(0, 0, 500, 450));
+  EXPECT_EQ(form.DealButton->x(), 164);
+  form.resize(401, 408 + menuHeight);
+  QCoreApplication::processEvents();
+  QTest::mouseClick(form.PauseButton, Qt::LeftButton, {}, {300, 300});
+  ExpectResumed();
+  EXPECT_FALSE(form.Timer1.isActive());
+}
+
+TEST_F(ClockTest, F3PausesAndResumesARunningClock) {
+  MakeAMove();
+  ASSERT_TRUE(form.Timer1.isActive());
+  QTest::keyClick(&form, Qt::Key_F3);
+  ExpectPaused();
+  QTest::keyClick(&form, Qt::Key_F3);
+  ExpectResumed();
+  EXPECT_TRUE(form.Timer1.isActive());
+}
+
+TEST_F(ClockTest, WhilePausedThePressesReachTheCoverNotTheTable) {
+  form.PauseButtonClick();
+  const Game before = form.game;
+  Press(PileCentre(2, 2, 13 + 27));
+  Release(PileCentre(2, 2, 13 + 27));
+  EXPECT_FALSE(form.Paused);
+  EXPECT_EQ(form.game.Arena, before.Arena);
+  EXPECT_FALSE(form.TempPic->isVisible());
+}
+
+struct TickCase {
+  const char* name;
+  std::int32_t elapsed;
+  bool active;
+  bool autopause;
+  std::int32_t elapsedAfter;
+  bool pausedAfter;
+};
+
+TEST_F(ClockTest, TicksCountPauseOrDoNothing) {
+  const TickCase cases[] = {
+      {"counts while active", 5, true, true, 6, false},
+      {"autopause on an inactive tick", 5, false, true, 5, true},
+      {"counts inactive without autopause", 5, false, false, 6, false},
+      {"the ceiling, active", 9999, true, true, 9999, false},
+      {"the ceiling pauses an inactive window", 9999, false, false, 9999, true},
+      {"the last second is counted", 9998, true, false, 9999, false},
+  };
+  QWidget elsewhere;
+  elsewhere.show();
+  for (const TickCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (form.Paused) form.PauseButtonClick();
+    form.game.ElapsedTime = c.elapsed;
+    form.Autopause1->setChecked(c.autopause);
+    Activate(c.active ? static_cast<QWidget*>(&form) : &elsewhere);
+    ASSERT_EQ(form.isActiveWindow(), c.active);
+    form.Timer1Timer();
+    EXPECT_EQ(form.game.ElapsedTime, c.elapsedAfter);
+    EXPECT_EQ(form.Paused, c.pausedAfter);
+    if (c.elapsedAfter != c.elapsed) {
+      EXPECT_EQ(form.Panel1->text(), QString("Time: %1 ").arg(c.elapsedAfter));
+    }
+  }
+}
+
+TEST_F(ClockTest, AnOpenAboutBoxAutopausesAndTheGameStaysPaused) {
+  MakeAMove();
+  dialogs.whileModal = [this](QDialog& box) {
+    Activate(&box);
+    form.Timer1Timer();
+  };
+  form.AboutTarvine1->trigger();
+  Activate(&form);
+  ExpectPaused();
+  EXPECT_EQ(form.game.ElapsedTime, 0);
+}
+
+TEST_F(ClockTest, WithoutAutopauseTheClockCountsBehindTheAboutBox) {
+  MakeAMove();
+  form.Autopause1->trigger();
+  dialogs.whileModal = [this](QDialog& box) {
+    Activate(&box);
+    form.Timer1Timer();
+  };
+  form.AboutTarvine1->trigger();
+  EXPECT_FALSE(form.Paused);
+  EXPECT_EQ(form.game.ElapsedTime, 1);
+  EXPECT_TRUE(form.Timer1.isActive());
+}
+
+TEST_F(ClockTest, ADealStopsTheClockAndKeepsTheLastTimeShown) {
+  MakeAMove();
+  form.Timer1Timer();
+  form.Timer1Timer();
+  form.Deal1->trigger();
+  EXPECT_FALSE(form.Timer1.isActive());
+  EXPECT_EQ(form.Panel1->text(), "Time: 2 ");
+  EXPECT_EQ(form.game.ElapsedTime, 0);
+  EXPECT_FALSE(form.Undo1->isVisible());
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+}  // namespace
+}  // namespace tarvine::ui

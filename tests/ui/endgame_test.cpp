@@ -1,0 +1,161 @@
+#include <QAction>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QFileInfo>
+
+#include "form1_fixture.h"
+#include "ui/app_names.h"
+
+namespace tarvine::ui {
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+class EndGameTest : public Form1Test {
+ protected:
+  void Win(std::int32_t elapsed) {
+    form.game.ElapsedTime = elapsed;
+    form.EndGame(true);
+  }
+  QStringList shownLines;
+  void RecordLowTimesWindow() {
+    dialogs.whileModal = [this](QDialog& window) {
+      if (&window == &form2) shownLines = form2.Lines();
+    };
+  }
+};
+
+TEST_F(EndGameTest, AFirstWinIsAPersonalBestAndALowTime) {
+  RecordLowTimesWindow();
+  dialogs.inputAnswers.push_back(QStringLiteral("Ann"));
+  Win(350);
+  ASSERT_EQ(dialogs.shown.size(), 3u);
+  EXPECT_EQ(dialogs.shown[0].kind, Kind::Message);
+  EXPECT_EQ(dialogs.shown[0].caption, ProgramFileName());
+  EXPECT_EQ(dialogs.shown[0].text,
+            "Good job!  Your time was 350.  You got a new personal best.");
+  EXPECT_EQ(dialogs.shown[1].kind, Kind::Input);
+  EXPECT_EQ(dialogs.shown[1].caption, "Congrats!");
+  EXPECT_EQ(dialogs.shown[1].text, "You got a low time.  Please enter your name.");
+  EXPECT_EQ(dialogs.shown[1].defaultText, "New Player");
+  EXPECT_EQ(dialogs.shown[2].kind, Kind::Modal);
+  EXPECT_EQ(dialogs.shown[2].caption, "Low Times");
+
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 350");
+  EXPECT_EQ(form.BestTime, 350);
+  EXPECT_EQ(form.PlayerName, "Ann");
+  EXPECT_EQ(form.Panel1->text(), "Time: 350 ");
+  EXPECT_FALSE(form.Timer1.isActive());
+  const QStringList expected = {"Knock Me Off!    100", "Knock Me Off!    200",
+                                "Knock Me Off!    300", "Ann    350",
+                                "Knock Me Off!    400", "Knock Me Off!    500",
+                                "Knock Me Off!    600", "Knock Me Off!    700",
+                                "Knock Me Off!    800", "Knock Me Off!    900"};
+  EXPECT_EQ(shownLines, expected);
+}
+
+TEST_F(EndGameTest, CancelInThePromptKeepsThePreviousName) {
+  dialogs.inputAnswers.push_back(QStringLiteral("Bo"));
+  Win(350);
+  dialogs.shown.clear();
+  dialogs.inputAnswers.push_back(std::nullopt);
+  Win(360);
+  ASSERT_EQ(dialogs.shown.size(), 3u);
+  EXPECT_EQ(dialogs.shown[0].text, "Good job!  Your time was 360.");
+  EXPECT_EQ(dialogs.shown[1].defaultText, "Bo");
+  EXPECT_EQ(form.PlayerName, "Bo");
+  EXPECT_EQ(form.lowTimes[5].Name, "Bo");
+  EXPECT_EQ(form.lowTimes[5].Time, 360);
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 350");
+}
+
+TEST_F(EndGameTest, GamesThatShowNothing) {
+  struct Case {
+    const char* name;
+    std::int32_t elapsed;
+    bool won;
+  };
+  const Case cases[] = {{"a loss", 500, false},
+                        {"a win at 0", 0, true},
+                        {"the tenth time, no personal best", 1000, true}};
+  form.BestTime = 1000;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.game.ElapsedTime = c.elapsed;
+    form.EndGame(c.won);
+    EXPECT_TRUE(dialogs.shown.empty());
+    EXPECT_EQ(form.Panel1->text(), QString("Time: %1 ").arg(c.elapsed));
+    EXPECT_EQ(form.lowTimes, DefaultLowTimes());
+  }
+}
+
+TEST_F(EndGameTest, CheatModeShowsTheMessageButRecordsNothing) {
+  form.game.CheatMode = true;
+  Win(200);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, Kind::Message);
+  EXPECT_EQ(form.BestTime, 200);
+  EXPECT_EQ(form.lowTimes, DefaultLowTimes());
+}
+
+TEST_F(EndGameTest, ClosingTheWindowShowsNothingAndWritesTheSettings) {
+  QFile::remove(QStringLiteral("tarvine2.dat"));
+  form.game.ElapsedTime = 37;
+  form.close();
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(form.Panel1->text(), "Time: 37 ");
+  EXPECT_EQ(QFileInfo(QStringLiteral("tarvine2.dat")).size(), 2838);
+}
+
+TEST_F(EndGameTest, ClearingAsksAndOnlyOkResets) {
+  dialogs.inputAnswers.push_back(QStringLiteral("Cy"));
+  Win(150);
+  const LowTimes withCy = form.lowTimes;
+  dialogs.shown.clear();
+  dialogs.confirmAnswers = {false, true};
+  form.ClearHighScores1->trigger();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, Kind::Confirm);
+  EXPECT_EQ(dialogs.shown[0].text, "Are you sure you want to delete these low times?");
+  EXPECT_EQ(dialogs.shown[0].icon, BoxIcon::Question);
+  EXPECT_EQ(form.lowTimes, withCy);
+  form.ClearHighScores1->trigger();
+  EXPECT_EQ(form.lowTimes, DefaultLowTimes());
+  EXPECT_EQ(form.BestTime, 150);
+  EXPECT_EQ(form.PlayerName, "Cy");
+}
+
+TEST_F(EndGameTest, TheLowTimesWindowListsTheTableAtEveryShowing) {
+  RecordLowTimesWindow();
+  form.HighScores1->trigger();
+  ASSERT_EQ(shownLines.size(), 10);
+  EXPECT_EQ(shownLines[0], "Knock Me Off!    100");
+  EXPECT_EQ(shownLines[9], "Knock Me Off!    1000");
+  form.lowTimes[1].Name = "Di";
+  form.HighScores1->trigger();
+  EXPECT_EQ(shownLines[0], "Di    100");
+}
+
+TEST(LowTimesWindow, HasItsLookAndCloseEndsIt) {
+  TForm2 window([] { return QStringList{"a    1", "b    2"}; });
+  EXPECT_EQ(window.windowTitle(), "Low Times");
+  EXPECT_EQ(window.size(), QSize(273, 220));
+  EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0, 128, 128));
+  EXPECT_EQ(window.Memo1->geometry(), QRect(8, 8, 257, 161));
+  EXPECT_FALSE(window.Memo1->isEnabled());
+  EXPECT_TRUE(window.Memo1->isReadOnly());
+  EXPECT_EQ(window.Button1->text(), "&Close");
+  EXPECT_EQ(window.Button1->geometry(), QRect(88, 176, 89, 33));
+  window.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+  EXPECT_EQ(window.Lines(), (QStringList{"a    1", "b    2"}));
+  EXPECT_EQ(window.Memo1->document()->firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
+  EXPECT_EQ(QApplication::focusWidget(), window.Button1);
+  QTest::mouseClick(window.Button1, Qt::LeftButton);
+  EXPECT_FALSE(window.isVisible());
+}
+
+}  // namespace
+}  // namespace tarvine::ui

@@ -1,0 +1,140 @@
+#include <QAction>
+#include <QPushButton>
+
+#include "form1_fixture.h"
+
+namespace tarvine::ui {
+namespace {
+
+// A fresh deal: stack (2, 2) shows its face-up card 13 pixels right of its backs; the build pile
+// (1, 2) below the court row is empty and takes any run.
+class MouseTest : public Form1Test {
+ protected:
+  MouseTest() { DealFrom(12345); }
+
+  CardRef StackTop(int col, int row) const {
+    const TPile& pile = form.game.Pile(col, row);
+    return pile.StackCards[pile.StackIndex];
+  }
+
+  const QPoint stack = PileCentre(2, 2, 13 + 27);
+  const QPoint emptyPile = PileCentre(1, 2);
+};
+
+TEST_F(MouseTest, DragPicksOnPressFollowsThePointerAndDropsOnRelease) {
+  const CardRef carried = StackTop(2, 2);
+  Press(stack);
+  EXPECT_TRUE(form.TempPic->isVisible());
+  EXPECT_FALSE(form.DealButton->isEnabled());
+  EXPECT_FALSE(form.DragCards->isEnabled());
+  Move({200, 200});
+  EXPECT_EQ(form.TempPic->geometry(), QRect(174, 160, 55, 80));
+  Move(emptyPile);
+  Release(emptyPile);
+  EXPECT_FALSE(form.TempPic->isVisible());
+  const TPile& target = form.game.Pile(1, 2);
+  ASSERT_FALSE(target.Empty);
+  EXPECT_EQ(target.BottomCard, carried);
+  EXPECT_TRUE(form.Undo1->isVisible());
+  EXPECT_TRUE(form.Undo1->isEnabled());
+  EXPECT_TRUE(form.DealButton->isEnabled());
+  EXPECT_TRUE(form.Timer1.isActive());
+  EXPECT_EQ(form.Timer1.interval(), 1000);
+  EXPECT_EQ(form.Panel1->text(), "Time: 0 ");
+}
+
+TEST_F(MouseTest, TheDragKeepsThePointerEvenOutsideTheWindow) {
+  Press(stack);
+  Move({-30, 500});
+  EXPECT_EQ(form.TempPic->geometry(), QRect(0, 307, 55, 80));
+  Move(emptyPile);
+  Release(emptyPile);
+  EXPECT_FALSE(form.game.Pile(1, 2).Empty);
+}
+
+TEST_F(MouseTest, ClickPicksOnReleaseAndTheNextClickOnTheImageDrops) {
+  form.DragCards->trigger();
+  const CardRef carried = StackTop(2, 2);
+  Press(stack);
+  EXPECT_FALSE(form.TempPic->isVisible());
+  Release(stack);
+  ASSERT_TRUE(form.TempPic->isVisible());
+  Move(emptyPile);
+  ASSERT_TRUE(form.TempPic->geometry().contains(emptyPile));
+  Click(emptyPile);
+  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_EQ(form.game.Pile(1, 2).BottomCard, carried);
+}
+
+TEST_F(MouseTest, MovesOverTheImageCentreItOnThePointer) {
+  form.DragCards->trigger();
+  Click(stack);
+  ASSERT_TRUE(form.TempPic->isVisible());
+  form.game.Window.TempPicLeft = 100;
+  form.game.Window.TempPicTop = 100;
+  form.MirrorState();
+  PointerAt(form.TempPic, {10, 10});
+  QTest::mouseMove(form.windowHandle(), InWindow(form.TempPic, {10, 10}));
+  EXPECT_EQ(form.TempPic->pos(), QPoint(83, 70));
+}
+
+TEST_F(MouseTest, RightAndMiddleButtonsNeitherPickNorDrop) {
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    Click(stack, button);
+    EXPECT_FALSE(form.TempPic->isVisible());
+  }
+  form.DragCards->trigger();
+  Click(stack);
+  ASSERT_TRUE(form.TempPic->isVisible());
+  for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
+    Click(emptyPile, button);
+    EXPECT_TRUE(form.TempPic->isVisible());
+    EXPECT_TRUE(form.game.Pile(1, 2).Empty);
+  }
+}
+
+TEST_F(MouseTest, PressesOutsideEveryPileChangeNothing) {
+  const Game before = form.game;
+  for (QPoint outside : {QPoint(3, 200), QPoint(100, 2), QPoint(60, 380)}) {
+    Click(outside);
+    EXPECT_FALSE(form.TempPic->isVisible());
+  }
+  form.DragCards->trigger();
+  for (QPoint outside : {QPoint(3, 200), QPoint(100, 2)}) {
+    Click(outside);
+    EXPECT_FALSE(form.TempPic->isVisible());
+  }
+  EXPECT_EQ(form.game.Arena, before.Arena);
+  EXPECT_EQ(form.game.Deck, before.Deck);
+}
+
+TEST_F(MouseTest, TheDealButtonsMovesAreTranslatedToTheClient) {
+  form.DragCards->trigger();
+  Click(stack);
+  ASSERT_TRUE(form.TempPic->isVisible());
+  form.FormMouseMove(form.DealButton, {}, 10, 5);
+  EXPECT_EQ(form.TempPic->pos(), QPoint(114 + 10 - 26, 0));
+  // While a card is carried the button is disabled and its moves reach the window itself.
+  PointerAt(form.DealButton, {40, 20});
+  QTest::mouseMove(form.windowHandle(), InWindow(form.DealButton, {40, 20}));
+  EXPECT_EQ(form.TempPic->pos(), QPoint(114 + 40 - 26, 0));
+}
+
+TEST_F(MouseTest, MovesWithNothingCarriedLeaveTheImageWhereItWas) {
+  const QRect before = form.TempPic->geometry();
+  Move({200, 200});
+  form.FormMouseMove(form.DealButton, {}, 10, 5);
+  EXPECT_EQ(form.TempPic->geometry(), before);
+  EXPECT_FALSE(form.TempPic->isVisible());
+}
+
+TEST_F(MouseTest, UndoTakesTheMoveBack) {
+  Press(stack);
+  Release(emptyPile);
+  ASSERT_FALSE(form.game.Pile(1, 2).Empty);
+  QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(form.game.Pile(1, 2).Empty);
+}
+
+}  // namespace
+}  // namespace tarvine::ui

@@ -1,0 +1,282 @@
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QUrl>
+
+#include "form1_fixture.h"
+
+namespace tarvine::ui {
+namespace {
+
+TEST_F(Form1Test, StartsWithTheLayoutTextsAndAStoppedClock) {
+  EXPECT_EQ(form.windowTitle(), "Tarvine");
+  EXPECT_EQ(form.Client->size(), QSize(401, 408));
+  EXPECT_EQ(form.Base->geometry(), QRect(0, 0, 401, 387));
+  EXPECT_EQ(form.Panel1->geometry(), QRect(0, 387, 401, 21));
+  EXPECT_EQ(form.Panel1->text(), "Time: 0 ");
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+  EXPECT_EQ(form.Label1->pos(), QPoint(2, 2));
+  EXPECT_EQ(form.DealButton->text(), "Deal");
+  EXPECT_EQ(form.DealButton->geometry(), QRect(114, 16, 89, 25));
+  EXPECT_EQ(form.PauseButton->text(), "Pause");
+  EXPECT_EQ(form.PauseButton->geometry(), QRect(114, 40, 89, 41));
+  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_FALSE(form.Timer1.isActive());
+  EXPECT_EQ(form.table.Base.Width(), 401);
+  EXPECT_EQ(form.table.Base.Height(), 408);
+  EXPECT_EQ(form.table.Base.Pixel(2, 2), clGreen);
+  EXPECT_EQ(form.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+}
+
+TEST_F(Form1Test, ComponentsLieInCreationOrder) {
+  const QObjectList children = form.Client->children();
+  const QObject* order[] = {form.Base, form.TempPic, form.Panel1, form.DealButton,
+                            form.PauseButton};
+  qsizetype previous = -1;
+  for (const QObject* child : order) {
+    const qsizetype at = children.indexOf(const_cast<QObject*>(child));
+    EXPECT_GT(at, previous) << child->objectName().toStdString();
+    previous = at;
+  }
+}
+
+struct MenuItemCase {
+  const char* name;
+  const char* caption;
+  QKeySequence shortcut;
+  const char* hint;
+  bool checkable;
+  bool checked;
+};
+
+TEST_F(Form1Test, MenusHoldTheirItemsInOrder) {
+  const MenuItemCase game[] = {
+      {"Deal1", "&Deal", QKeySequence(Qt::Key_F2), "Deal a new game", false, false},
+      {"Pause1", "Pause", QKeySequence(Qt::Key_F3), "Pauses the game", false, false},
+      {"", "", {}, "", false, false},
+      {"HighScores1", "Low &Times...", QKeySequence(Qt::Key_F10), "Show low time record list",
+       false, false},
+      {"ClearHighScores1", "&Clear Low Times", {}, "Erase the record low times", false, false},
+      {"", "", {}, "", false, false},
+      {"Exit1", "E&xit", {}, "Stop playing Tarvine", false, false}};
+  const MenuItemCase options[] = {
+      {"Deck1", "&Deck...", {}, "Change the card backs", false, false},
+      {"", "", {}, "", false, false},
+      {"DragCards", "Drag Cards", {}, "Use drag card interface", true, true},
+      {"Autopause1", "Autopause", {}, "Automatically pause when not playing Tarvine", true,
+       true}};
+  const MenuItemCase help[] = {
+      {"Help2", "&Help...", QKeySequence(Qt::Key_F1), "", false, false},
+      {"AboutTarvine1", "&About Tarvine", {}, "Show who made Tarvine", false, false}};
+  auto check = [](QMenu* menu, auto& cases) {
+    const QList<QAction*> items = menu->actions();
+    ASSERT_EQ(items.size(), static_cast<qsizetype>(std::size(cases)));
+    for (qsizetype i = 0; i < items.size(); ++i) {
+      const MenuItemCase& expected = cases[i];
+      SCOPED_TRACE(expected.caption);
+      QAction* item = items[i];
+      EXPECT_EQ(item->isSeparator(), QString(expected.caption).isEmpty());
+      if (item->isSeparator()) continue;
+      EXPECT_EQ(item->objectName(), expected.name);
+      EXPECT_EQ(item->text(), expected.caption);
+      EXPECT_EQ(item->shortcut(), expected.shortcut);
+      EXPECT_EQ(item->statusTip(), expected.hint);
+      EXPECT_EQ(item->isCheckable(), expected.checkable);
+      EXPECT_EQ(item->isChecked(), expected.checked);
+      EXPECT_TRUE(item->isEnabled());
+      EXPECT_TRUE(item->isVisible());
+    }
+  };
+  check(form.Game1, game);
+  check(form.Options1, options);
+  check(form.Help1, help);
+
+  const QList<QAction*> bar = form.menuBar()->actions();
+  ASSERT_EQ(bar.size(), 4);
+  EXPECT_EQ(bar[0], form.Game1->menuAction());
+  EXPECT_EQ(bar[0]->text(), "&Game");
+  EXPECT_EQ(bar[1], form.Options1->menuAction());
+  EXPECT_EQ(bar[1]->text(), "&Options");
+  EXPECT_FALSE(bar[1]->isChecked());
+  EXPECT_EQ(bar[2], form.Undo1);
+  EXPECT_EQ(form.Undo1->text(), "&Undo");
+  EXPECT_EQ(form.Undo1->menu(), nullptr);
+  EXPECT_EQ(form.Undo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_FALSE(form.Undo1->isVisible());
+  EXPECT_FALSE(form.Undo1->isEnabled());
+  EXPECT_EQ(bar[3], form.Help1->menuAction());
+  EXPECT_EQ(bar[3]->text(), "&Help");
+}
+
+TEST_F(Form1Test, OptionsTitleMirrorsCheatMode) {
+  form.game.CheatMode = true;
+  form.MirrorState();
+  EXPECT_TRUE(form.Options1->menuAction()->isChecked());
+  form.game.CheatMode = false;
+  form.MirrorState();
+  EXPECT_FALSE(form.Options1->menuAction()->isChecked());
+}
+
+TEST_F(Form1Test, TheTicksReverseWhenChosen) {
+  form.DragCards->trigger();
+  EXPECT_FALSE(form.DragCards->isChecked());
+  form.Autopause1->trigger();
+  EXPECT_FALSE(form.Autopause1->isChecked());
+  form.Autopause1->trigger();
+  EXPECT_TRUE(form.Autopause1->isChecked());
+}
+
+TEST_F(Form1Test, ResizingKeepsTheMinimumAndMovesTheButtons) {
+  struct Case {
+    QSize asked;
+    QSize client;
+    int buttonLeft;
+  };
+  const Case cases[] = {{{100, 100}, {370, 378}, 99},
+                        {{370, 378}, {370, 378}, 99},
+                        {{600, 500}, {600, 500}, 214},
+                        {{401, 408}, {401, 408}, 114}};
+  const int menuHeight = form.height() - form.Client->height();
+  for (const Case& c : cases) {
+    form.resize(c.asked.width(), c.asked.height() + menuHeight);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form.Client->size(), c.client);
+    EXPECT_EQ(form.table.Base.Width(), c.client.width());
+    EXPECT_EQ(form.table.Base.Height(), c.client.height());
+    EXPECT_EQ(form.Base->size(), QSize(c.client.width(), c.client.height() - 21));
+    EXPECT_EQ(form.Panel1->geometry(), QRect(0, c.client.height() - 21, c.client.width(), 21));
+    EXPECT_EQ(form.DealButton->geometry(), QRect(c.buttonLeft, 16, 89, 25));
+    EXPECT_EQ(form.PauseButton->geometry(), QRect(c.buttonLeft, 40, 89, 41));
+    EXPECT_EQ(form.game.Window.ClientWidth, c.client.width());
+    EXPECT_EQ(form.game.Window.ClientHeight, c.client.height());
+  }
+}
+
+TEST_F(Form1Test, HintsFollowThePointer) {
+  PointerAt(form.DealButton, {10, 10});
+  QTest::mouseMove(form.windowHandle(), InWindow(form.DealButton, {10, 10}));
+  EXPECT_EQ(form.Label1->text(), "Deal a new game");
+  Move({20, 200});
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+  PointerAt(form.PauseButton, {10, 10});
+  QTest::mouseMove(form.windowHandle(), InWindow(form.PauseButton, {10, 10}));
+  EXPECT_EQ(form.Label1->text(), "Pauses the game");
+  Move({20, 400});
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+}
+
+TEST_F(Form1Test, TheTimeToBeatIsOnlyRewrittenWhenTheHintChanges) {
+  form.BestTime = 350;
+  Move({20, 200});
+  Move({30, 210});
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+  PointerAt(form.DealButton, {10, 10});
+  QTest::mouseMove(form.windowHandle(), InWindow(form.DealButton, {10, 10}));
+  Move({20, 200});
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 350");
+}
+
+TEST_F(Form1Test, AnOpenMenuShowsTheHighlightedItemsHint) {
+  QMenuBar* bar = form.menuBar();
+  const QPoint title = bar->actionGeometry(form.Game1->menuAction()).center();
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, bar->mapTo(&form, title));
+  ASSERT_TRUE(form.Game1->isVisible());
+  QTest::mouseMove(form.Game1->windowHandle(), form.Game1->actionGeometry(form.Deal1).center());
+  EXPECT_EQ(form.Label1->text(), "Deal a new game");
+  QTest::mouseMove(form.Game1->windowHandle(),
+                   form.Game1->actionGeometry(form.HighScores1).center());
+  EXPECT_EQ(form.Label1->text(), "Show low time record list");
+  form.Game1->hide();
+  QCoreApplication::processEvents();
+
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                    bar->mapTo(&form, bar->actionGeometry(form.Help1->menuAction()).center()));
+  ASSERT_TRUE(form.Help1->isVisible());
+  QTest::mouseMove(form.Help1->windowHandle(),
+                   form.Help1->actionGeometry(form.AboutTarvine1).center());
+  EXPECT_EQ(form.Label1->text(), "Show who made Tarvine");
+  QTest::mouseMove(form.Help1->windowHandle(), form.Help1->actionGeometry(form.Help2).center());
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+  form.Help1->hide();
+}
+
+TEST_F(Form1Test, TheAboutBoxHintShowsAnywhereOverIt) {
+  dialogs.whileModal = [this](QDialog& box) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    for (QWidget* part : {static_cast<QWidget*>(&box), static_cast<QWidget*>(about.Version),
+                          static_cast<QWidget*>(about.OKButton)}) {
+      const QPoint at = part->mapTo(&box, part->rect().center());
+      QCursor::setPos(box.mapToGlobal(at));
+      QTest::mouseMove(box.windowHandle(), at);
+      EXPECT_EQ(form.Label1->text(), "Tarvine!") << part->metaObject()->className();
+    }
+  };
+  form.AboutTarvine1->trigger();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::Modal);
+  EXPECT_EQ(dialogs.shown[0].caption, "About Tarvine");
+}
+
+TEST(AboutBox, HoldsItsItemsAndOkCloses) {
+  TAboutBox box(Bitmap(32, 32, clNavy));
+  EXPECT_EQ(box.windowTitle(), "About Tarvine");
+  EXPECT_EQ(box.size(), QSize(298, 213));
+  EXPECT_EQ(box.Panel1->geometry(), QRect(8, 8, 281, 161));
+  EXPECT_EQ(box.ProgramIcon->geometry(), QRect(8, 8, 65, 57));
+  EXPECT_EQ(box.ProgramIcon->pixmap().size(), QSize(65, 57));
+  EXPECT_EQ(box.ProgramIcon->pixmap().toImage().pixelColor(30, 30), QColor(0, 0, 128));
+  EXPECT_EQ(box.ProductName->text(), "Tarvine");
+  EXPECT_EQ(box.ProductName->pos(), QPoint(88, 16));
+  EXPECT_EQ(box.Version->text(), "Version 2.0");
+  EXPECT_EQ(box.Version->pos(), QPoint(88, 40));
+  EXPECT_FALSE(box.Makers->text().isEmpty());
+  EXPECT_EQ(box.Makers->pos(), QPoint(8, 80));
+  EXPECT_EQ(box.Comments->geometry(), QRect(8, 128, 217, 25));
+  EXPECT_TRUE(box.Comments->wordWrap());
+  EXPECT_EQ(box.OKButton->text(), "&OK");
+  EXPECT_EQ(box.OKButton->geometry(), QRect(111, 178, 77, 27));
+  EXPECT_FALSE(box.OKButton->icon().isNull());
+
+  box.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+  QTest::mouseClick(box.OKButton, Qt::LeftButton);
+  EXPECT_FALSE(box.isVisible());
+  EXPECT_EQ(box.result(), QDialog::Accepted);
+}
+
+// Records the documents the program asks the desktop to open.
+class OpenedUrls : public QObject {
+  Q_OBJECT
+
+ public:
+  QList<QUrl> urls;
+ public slots:
+  void Open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(Form1Test, HelpOpensTheDocumentOnlyWhenItIsThere) {
+  OpenedUrls opened;
+  QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "Open");
+  form.Help2->trigger();
+  EXPECT_TRUE(opened.urls.isEmpty());
+
+  QFile document(QStringLiteral("tarvine.chm"));
+  ASSERT_TRUE(document.open(QIODevice::WriteOnly));
+  document.close();
+  form.Help2->trigger();
+  ASSERT_EQ(opened.urls.size(), 1);
+  EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath("tarvine.chm")));
+  QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+  QFile::remove(QStringLiteral("tarvine.chm"));
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+}  // namespace
+}  // namespace tarvine::ui
+
+#include "window_test.moc"
