@@ -3,9 +3,8 @@
 #include <cstdio>
 
 namespace tarvine {
-namespace {
 
-std::string SlotText(const Game& game, int col, int row) {
+std::string PileText(const Game& game, int col, int row) {
   const TPile& p = game.Pile(col, row);
   if (!p.Outlined) return "..";
   if (p.Empty) return "--";
@@ -18,8 +17,6 @@ std::string SlotText(const Game& game, int col, int row) {
   const std::string current = CardName(game.Card(p.StackCards[p.StackIndex]));
   return std::to_string(p.StackIndex) + ":" + (p.FaceUp ? current : "[" + current + "]");
 }
-
-}  // namespace
 
 std::string CardName(const TCard& card) {
   static const char kRanks[] = "?A23456789TJQK";
@@ -34,22 +31,25 @@ std::string Dump(const Game& game) {
   std::string out;
   char line[96];
   for (int row = 1; row <= 4; ++row) {
-    std::snprintf(line, sizeof line, "%d | %-7s %-7s %-7s %-7s\n", row, SlotText(game, 1, row).c_str(),
-                  SlotText(game, 2, row).c_str(), SlotText(game, 3, row).c_str(), SlotText(game, 4, row).c_str());
+    std::snprintf(line, sizeof line, "%d | %-7s %-7s %-7s %-7s\n", row,
+                  PileText(game, 1, row).c_str(), PileText(game, 2, row).c_str(),
+                  PileText(game, 3, row).c_str(), PileText(game, 4, row).c_str());
     out += line;
   }
   out += "reserve " + std::to_string(game.ReserveCount) + ":";
-  for (int i = 1; i <= game.ReserveCount && i <= 52; ++i) out += " " + CardName(game.Card(game.Deck[i]));
+  for (int i = 1; i <= game.ReserveCount && i <= 52; ++i)
+    out += " " + CardName(game.Card(game.Deck[i]));
   out += "\n";
   if (game.Window.TempPicVisible) {
     std::snprintf(line, sizeof line, "carrying %s-%s from (%d, %d), count %d\n",
-                  CardName(game.Card(game.MoveBottom)).c_str(), CardName(game.Card(game.MoveTop)).c_str(),
-                  game.SourceCol, game.SourceRow, static_cast<int>(game.MoveCount));
+                  CardName(game.Card(game.MoveBottom)).c_str(),
+                  CardName(game.Card(game.MoveTop)).c_str(), game.SourceCol, game.SourceRow,
+                  static_cast<int>(game.MoveCount));
     out += line;
   }
-  std::snprintf(line, sizeof line, "suits %d  time %d  undo %s  cheat %s\n", static_cast<int>(game.CompletedSuits),
-                static_cast<int>(game.ElapsedTime), game.Window.Undo1Enabled ? "on" : "off",
-                game.CheatMode ? "on" : "off");
+  std::snprintf(line, sizeof line, "suits %d  time %d  undo %s  cheat %s\n",
+                static_cast<int>(game.CompletedSuits), static_cast<int>(game.ElapsedTime),
+                game.Window.Undo1Enabled ? "on" : "off", game.CheatMode ? "on" : "off");
   out += line;
   return out;
 }

@@ -111,7 +111,8 @@ std::string ClockCaption(std::int32_t seconds) { return "Time: " + std::to_strin
 void CreateDeck(Game& game) {
   for (int suit = 1; suit <= 4; ++suit) {
     for (int rank = 1; rank <= 13; ++rank) {
-      game.CardTable[CardNumber(suit, rank)] = {static_cast<std::uint8_t>(suit), static_cast<std::uint8_t>(rank)};
+      game.CardTable[CardNumber(suit, rank)] = {static_cast<std::uint8_t>(suit),
+                                                static_cast<std::uint8_t>(rank)};
     }
   }
   for (int i = 1; i <= 52; ++i) game.Deck[i] = static_cast<CardRef>(i);
@@ -168,8 +169,8 @@ void Deal(Game& game, WindowEffects& window) {
   window.ArenaUpdate();
 }
 
-void PickCard(Game& game, WindowEffects& window, std::int16_t column, std::int16_t row, std::int16_t x,
-              std::int16_t y) {
+void PickCard(Game& game, WindowEffects& window, std::int16_t column, std::int16_t row,
+              std::int16_t x, std::int16_t y) {
   const bool onGrid = IsGridSlot(column, row) && !IsButtonSlot(column, row);
   const bool onReserve = column == 5 && row >= 1 && row <= game.ReserveCount;
   if (!onGrid && !onReserve) return;

@@ -69,6 +69,8 @@ struct WindowState {
   std::int16_t ClientWidth = 401;
   std::int16_t ClientHeight = 408;
   std::int16_t Panel1Height = 21;
+
+  bool operator==(const WindowState&) const = default;
 };
 
 // What the rules ask the window to do, beyond the plain properties above.
@@ -123,6 +125,8 @@ struct Game {
   const TCard& Card(CardRef ref) const { return CardTable[ref]; }
   TPile& Pile(int col, int row) { return Arena[col][row]; }
   const TPile& Pile(int col, int row) const { return Arena[col][row]; }
+
+  bool operator==(const Game&) const = default;
 };
 
 // The status line's clock text: "Time: " and the seconds, then one blank.

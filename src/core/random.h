@@ -27,6 +27,8 @@ class Random {
     return (high << 16) | low;
   }
 
+  bool operator==(const Random&) const = default;
+
  private:
   std::uint32_t state_;
 };

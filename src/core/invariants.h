@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "core/model.h"
+
+namespace tarvine {
+
+// Checks what holds of a dealt game between any two calls into the rules: every reference
+// names one of the 52 records; outside cheat mode each card lies exactly once on the stacks,
+// the build piles, the reserve or in hand, unless its whole suit has been completed; the
+// reserve is in card-number order; the Deal button and DragCards are off exactly while cards
+// are carried. Returns an empty string when all holds, else the first fault found.
+std::string CheckInvariants(const Game& game);
+
+}  // namespace tarvine

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/model.h"
+
+namespace tarvine {
+
+// A window that shows nothing, for play without a screen: trying a move out, soak runs,
+// benchmarks.
+class NoWindow : public WindowEffects {
+ public:
+  void UpdatePile(std::int16_t, std::int16_t) override {}
+  void ArenaUpdate() override {}
+  void PortraitSwap(int) override {}
+  void ComposeCarriedImage(const TCard&, const TCard&) override {}
+  void EndGame(bool) override {}
+};
+
+}  // namespace tarvine

@@ -1,0 +1,189 @@
+#include "solver.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_set>
+
+#include "core/no_window.h"
+
+namespace tarvine {
+namespace {
+
+// Notices the end of a game, which a winning drop reports before it deals the next.
+class WinWatch : public NoWindow {
+ public:
+  void EndGame(bool result) override { won = won || result; }
+  bool won = false;
+};
+
+bool IsBuildColumn(int col) { return col == 1 || col == 4; }
+
+// What distinguishes one position from another for the rules ahead. Build piles of one kind
+// are alike, and so are stacks down to their last card; their order is left out.
+std::string Key(const Game& game) {
+  std::array<std::uint16_t, 2> court{};
+  std::array<std::uint16_t, 6> lower{};
+  std::array<std::uint16_t, 6> stacks{};
+  int nLower = 0;
+  int nStacks = 0;
+  for (int col = 1; col <= 4; ++col) {
+    for (int row = 1; row <= 4; ++row) {
+      const TPile& p = game.Pile(col, row);
+      if (!p.Outlined) continue;
+      if (p.IsStack) {
+        // A stack still holding several cards is told apart by its place and its slot.
+        std::uint16_t token = 0;
+        if (!p.Empty && p.StackIndex < 6) {
+          token = static_cast<std::uint16_t>(0x100 * (col * 8 + row) + p.StackIndex * 2 +
+                                             (p.FaceUp ? 1 : 0));
+        } else if (!p.Empty) {
+          token = p.StackCards[6];
+        }
+        stacks[static_cast<std::size_t>(nStacks++)] = token;
+        continue;
+      }
+      const std::uint16_t token =
+          p.Empty ? 0 : static_cast<std::uint16_t>(p.BottomCard * 0x100 + p.TopCard);
+      if (row == 1) {
+        court[col == 1 ? 0 : 1] = token;
+      } else {
+        lower[static_cast<std::size_t>(nLower++)] = token;
+      }
+    }
+  }
+  std::sort(court.begin(), court.end());
+  std::sort(lower.begin(), lower.end());
+  std::sort(stacks.begin(), stacks.end());
+  std::string key;
+  key.reserve(48);
+  auto put = [&key](std::uint16_t v) {
+    key += static_cast<char>(v >> 8);
+    key += static_cast<char>(v & 0xFF);
+  };
+  for (std::uint16_t v : court) put(v);
+  for (std::uint16_t v : lower) put(v);
+  for (std::uint16_t v : stacks) put(v);
+  key += static_cast<char>(game.CompletedSuits);
+  for (int i = 1; i <= game.ReserveCount; ++i) key += static_cast<char>(game.Deck[i]);
+  return key;
+}
+
+// Empty places that take the same cards: either court pile, any lower build pile, any used-up
+// stack.
+int EmptyKind(int col, int row) {
+  if (!IsBuildColumn(col)) return 2;
+  return row == 1 ? 0 : 1;
+}
+
+struct Child {
+  SolveStep step;
+  Game game;
+  int rank;  // lower is tried first
+  bool won;
+};
+
+class Search {
+ public:
+  explicit Search(long limit) : limit_(limit) {}
+
+  bool Run(const Game& game) {
+    if (!seen_.insert(Key(game)).second) return false;
+    if (static_cast<long>(seen_.size()) > limit_) return false;
+    std::vector<Child> children = Children(game);
+    std::stable_sort(children.begin(), children.end(),
+                     [](const Child& a, const Child& b) { return a.rank < b.rank; });
+    for (Child& child : children) {
+      path.push_back(child.step);
+      if (child.won || Run(child.game)) return true;
+      path.pop_back();
+      if (static_cast<long>(seen_.size()) > limit_) return false;
+    }
+    return false;
+  }
+
+  long Positions() const { return static_cast<long>(seen_.size()); }
+  std::vector<SolveStep> path;
+
+ private:
+  // Every pick that takes cards, followed by every drop that the rules accept.
+  static std::vector<Child> Children(const Game& game) {
+    std::vector<Child> out;
+    NoWindow quiet;
+    auto tryPick = [&](std::int16_t col, std::int16_t row) {
+      Game picked = game;
+      PickCard(picked, quiet, col, row, 100, 100);
+      if (!picked.Window.TempPicVisible) {
+        if (picked.Pile(col, row) != game.Pile(col, row))
+          out.push_back({{col, row, false, 0, 0}, picked, 0, false});
+        return;
+      }
+      std::array<bool, 3> triedEmpty{};
+      for (std::int16_t c = 1; c <= 4; ++c) {
+        for (std::int16_t r = 1; r <= 4; ++r) {
+          if ((c == 2 || c == 3) && r == 1) continue;
+          const TPile& target = game.Pile(c, r);
+          if (target.Empty) {
+            const auto kind = static_cast<std::size_t>(EmptyKind(c, r));
+            // One empty place of a kind stands for all; and moving a whole run from one empty
+            // place to another of the same kind gains nothing.
+            if (triedEmpty[kind] ||
+                (IsBuildColumn(col) && static_cast<int>(kind) == EmptyKind(col, row)))
+              continue;
+            triedEmpty[kind] = true;
+          }
+          Game placed = picked;
+          WinWatch watch;
+          PlaceCard(placed, watch, c, r);
+          if (placed.MoveCount != 0) continue;  // refused
+          const bool completes = watch.won || placed.CompletedSuits > game.CompletedSuits;
+          int rank = 3;
+          if (completes) {
+            rank = 0;
+          } else if (!target.Empty) {
+            rank = col == 5 ? 2 : 1;
+          } else if (col == 5) {
+            rank = 4;
+          }
+          out.push_back({{col, row, true, c, r}, placed, rank, watch.won});
+        }
+      }
+    };
+    for (std::int16_t col = 1; col <= 4; ++col) {
+      for (std::int16_t row = 1; row <= 4; ++row) {
+        if (game.Pile(col, row).Outlined && !game.Pile(col, row).Empty) tryPick(col, row);
+      }
+    }
+    for (std::int16_t row = 1; row <= game.ReserveCount; ++row) tryPick(5, row);
+    return out;
+  }
+
+  long limit_;
+  std::unordered_set<std::string> seen_;
+};
+
+}  // namespace
+
+SolveResult Solve(std::uint32_t state, long positionLimit) {
+  Game game;
+  NoWindow quiet;
+  game.Rng.SetState(state);
+  Deal(game, quiet);
+  Search search(positionLimit);
+  SolveResult result;
+  result.won = search.Run(game);
+  if (result.won) result.steps = search.path;
+  result.positions = search.Positions();
+  return result;
+}
+
+std::string StepLines(const std::vector<SolveStep>& steps) {
+  std::string out;
+  for (const SolveStep& s : steps) {
+    out += "pick " + std::to_string(s.pickCol) + " " + std::to_string(s.pickRow) + "\n";
+    if (s.place)
+      out += "place " + std::to_string(s.placeCol) + " " + std::to_string(s.placeRow) + "\n";
+  }
+  return out;
+}
+
+}  // namespace tarvine

@@ -1,0 +1,37 @@
+#pragma once
+
+// A solver for Tarvine deals: knowing the stacks' hidden order, it searches the picks and
+// drops the rules allow for a sequence that completes all four suits.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/model.h"
+
+namespace tarvine {
+
+// One step a player takes with the mouse: a pick on a pile and the drop that follows it, or a
+// pick alone when it only turns a face-down stack card up. Positions are pile addresses at the
+// time of the step (for the reserve, the position in the list as it then stands).
+struct SolveStep {
+  std::int16_t pickCol = 0, pickRow = 0;
+  bool place = false;
+  std::int16_t placeCol = 0, placeRow = 0;
+  bool operator==(const SolveStep&) const = default;
+};
+
+struct SolveResult {
+  bool won = false;
+  std::vector<SolveStep> steps;
+  long positions = 0;  // distinct positions looked at
+};
+
+// Deals the game that generator state `state` gives and searches it, looking at no more than
+// `positionLimit` distinct positions.
+SolveResult Solve(std::uint32_t state, long positionLimit);
+
+// The steps as lines "pick COL ROW" and "place COL ROW".
+std::string StepLines(const std::vector<SolveStep>& steps);
+
+}  // namespace tarvine
