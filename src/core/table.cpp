@@ -11,9 +11,9 @@ void Table::UpdatePile(const Game& game, std::int16_t col, std::int16_t row) {
   const int cw = Base.Width();
 
   if (col >= 5) {
-    canvas_.penColor = clGreen;
-    canvas_.Rectangle({cw - 65, 2, cw - 9, 352});
     const int left = geometry::ReserveLeft(cw);
+    canvas_.penColor = clGreen;
+    canvas_.Rectangle({left, 2, cw - 9, 352});
     for (int i = 1; i <= game.ReserveCount; ++i) {
       canvas_.Draw(left, geometry::ReserveCardTop(i), GetBitmap(art_, game.Card(game.Deck[i])));
     }
