@@ -13,8 +13,7 @@
 int main(int argc, char** argv) {
   using namespace tarvine::ui;
   // Whole device pixel ratios keep the table's pixels whole on dense screens.
-  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(
-      Qt::HighDpiScaleFactorRoundingPolicy::Round);
+  QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
 
   SingleInstance instance;

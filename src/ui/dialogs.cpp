@@ -96,8 +96,8 @@ std::optional<QString> ScriptedDialogs::Input(const QString& caption, const QStr
 }
 
 QString ScriptedDialogs::OpenFile(const FileOpenRequest& request) {
-  shown.push_back({Kind::OpenFile, request.caption, request.filter, request.initialName,
-                   BoxIcon::None});
+  shown.push_back(
+      {Kind::OpenFile, request.caption, request.filter, request.initialName, BoxIcon::None});
   if (fileAnswers.empty()) return {};
   QString answer = fileAnswers.front();
   fileAnswers.pop_front();

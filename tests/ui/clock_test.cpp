@@ -18,7 +18,7 @@ class ClockTest : public Form1Test {
   }
 
   void ExpectPaused() {
-    EXPECT_TRUE(form.Paused);
+    EXPECT_TRUE(form.pause.Paused != 0);
     EXPECT_EQ(form.PauseButton->geometry(), QRect(QPoint(0, 0), form.Client->size()));
     EXPECT_EQ(form.PauseButton->text(), "Resume");
     EXPECT_EQ(form.Pause1->text(), "Resume");
@@ -27,7 +27,7 @@ class ClockTest : public Form1Test {
   }
 
   void ExpectResumed() {
-    EXPECT_FALSE(form.Paused);
+    EXPECT_FALSE(form.pause.Paused != 0);
     EXPECT_EQ(form.PauseButton->geometry(), QRect(114, 41, 89, 40));
     EXPECT_EQ(form.PauseButton->text(), "Pause");
     EXPECT_EQ(form.Pause1->text(), "Pause");
@@ -65,7 +65,7 @@ TEST_F(ClockTest, WhilePausedThePressesReachTheCoverNotTheTable) {
   const Game before = form.game;
   Press(PileCentre(2, 2, 13 + 27));
   Release(PileCentre(2, 2, 13 + 27));
-  EXPECT_FALSE(form.Paused);
+  EXPECT_FALSE(form.pause.Paused != 0);
   EXPECT_EQ(form.game.Arena, before.Arena);
   EXPECT_FALSE(form.TempPic->isVisible());
 }
@@ -92,14 +92,14 @@ TEST_F(ClockTest, TicksCountPauseOrDoNothing) {
   elsewhere.show();
   for (const TickCase& c : cases) {
     SCOPED_TRACE(c.name);
-    if (form.Paused) form.PauseButtonClick();
+    if (form.pause.Paused != 0) form.PauseButtonClick();
     form.game.ElapsedTime = c.elapsed;
     form.Autopause1->setChecked(c.autopause);
     Activate(c.active ? static_cast<QWidget*>(&form) : &elsewhere);
     ASSERT_EQ(form.isActiveWindow(), c.active);
     form.Timer1Timer();
     EXPECT_EQ(form.game.ElapsedTime, c.elapsedAfter);
-    EXPECT_EQ(form.Paused, c.pausedAfter);
+    EXPECT_EQ((form.pause.Paused != 0), c.pausedAfter);
     if (c.elapsedAfter != c.elapsed) {
       EXPECT_EQ(form.Panel1->text(), QString("Time: %1 ").arg(c.elapsedAfter));
     }
@@ -126,7 +126,7 @@ TEST_F(ClockTest, WithoutAutopauseTheClockCountsBehindTheAboutBox) {
     form.Timer1Timer();
   };
   form.AboutTarvine1->trigger();
-  EXPECT_FALSE(form.Paused);
+  EXPECT_FALSE(form.pause.Paused != 0);
   EXPECT_EQ(form.game.ElapsedTime, 1);
   EXPECT_TRUE(form.Timer1.isActive());
 }

@@ -1,9 +1,9 @@
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QTextBlock>
 #include <QTextEdit>
-#include <QFileInfo>
 
 #include "form1_fixture.h"
 #include "ui/app_names.h"
@@ -34,8 +34,7 @@ TEST_F(EndGameTest, AFirstWinIsAPersonalBestAndALowTime) {
   ASSERT_EQ(dialogs.shown.size(), 3u);
   EXPECT_EQ(dialogs.shown[0].kind, Kind::Message);
   EXPECT_EQ(dialogs.shown[0].caption, ProgramFileName());
-  EXPECT_EQ(dialogs.shown[0].text,
-            "Good job!  Your time was 350.  You got a new personal best.");
+  EXPECT_EQ(dialogs.shown[0].text, "Good job!  Your time was 350.  You got a new personal best.");
   EXPECT_EQ(dialogs.shown[1].kind, Kind::Input);
   EXPECT_EQ(dialogs.shown[1].caption, "Congrats!");
   EXPECT_EQ(dialogs.shown[1].text, "You got a low time.  Please enter your name.");
@@ -54,6 +53,33 @@ TEST_F(EndGameTest, AFirstWinIsAPersonalBestAndALowTime) {
                                 "Knock Me Off!    600", "Knock Me Off!    700",
                                 "Knock Me Off!    800", "Knock Me Off!    900"};
   EXPECT_EQ(shownLines, expected);
+}
+
+TEST_F(EndGameTest, TheFourthSuitDroppedByMouseEndsTheGameAndDealsAgain) {
+  DealFrom(99);
+  form.game.CompletedSuits = 3;
+  TPile& build = form.game.Pile(1, 2);
+  build.Empty = false;
+  build.BottomCard = CardNumber(1, 1);
+  build.TopCard = CardNumber(1, 12);
+  TPile& stack = form.game.Pile(2, 2);
+  stack.StackCards[stack.StackIndex] = CardNumber(1, 13);
+  form.game.ElapsedTime = 350;
+  dialogs.inputAnswers.push_back(std::nullopt);
+
+  Press(PileCentre(2, 2, 13 + 27));
+  Release(PileCentre(1, 2));
+
+  ASSERT_EQ(dialogs.shown.size(), 3u);
+  EXPECT_EQ(dialogs.shown[0].text, "Good job!  Your time was 350.  You got a new personal best.");
+  EXPECT_EQ(form.lowTimes[4].Name, "New Player");
+  EXPECT_EQ(form.lowTimes[4].Time, 350);
+  EXPECT_EQ(form.game.CompletedSuits, 0);
+  EXPECT_EQ(form.game.ElapsedTime, 0);
+  EXPECT_FALSE(form.Undo1->isVisible());
+  EXPECT_FALSE(form.Timer1.isActive());
+  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_EQ(form.Panel1->text(), "Time: 350 ");
 }
 
 TEST_F(EndGameTest, CancelInThePromptKeepsThePreviousName) {

@@ -9,8 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QLabel>
 #include <QCursor>
+#include <QLabel>
 #include <QTest>
 #include <QWindow>
 
@@ -65,9 +65,11 @@ class Form1Test : public ::testing::Test {
     Press(client, button);
     Release(client, button);
   }
+  // The event first: a cursor placed outside every window would make the window system drop
+  // the move that follows as one to where the pointer already is.
   void Move(QPoint client) {
-    PointerAt(form.Client, client);
     QTest::mouseMove(form.windowHandle(), InWindow(form.Client, client));
+    PointerAt(form.Client, client);
   }
 
   // The middle of a grid pile's top card as a fresh deal draws it, in client coordinates.

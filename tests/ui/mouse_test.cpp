@@ -73,8 +73,9 @@ TEST_F(MouseTest, MovesOverTheImageCentreItOnThePointer) {
   form.game.Window.TempPicLeft = 100;
   form.game.Window.TempPicTop = 100;
   form.MirrorState();
-  PointerAt(form.TempPic, {10, 10});
-  QTest::mouseMove(form.windowHandle(), InWindow(form.TempPic, {10, 10}));
+  const QPoint at = InWindow(form.TempPic, {10, 10});
+  QCursor::setPos(form.mapToGlobal(at));
+  QTest::mouseMove(form.windowHandle(), at);
   EXPECT_EQ(form.TempPic->pos(), QPoint(83, 70));
 }
 

@@ -68,8 +68,7 @@ TEST_F(Form1Test, MenusHoldTheirItemsInOrder) {
       {"Deck1", "&Deck...", {}, "Change the card backs", false, false},
       {"", "", {}, "", false, false},
       {"DragCards", "Drag Cards", {}, "Use drag card interface", true, true},
-      {"Autopause1", "Autopause", {}, "Automatically pause when not playing Tarvine", true,
-       true}};
+      {"Autopause1", "Autopause", {}, "Automatically pause when not playing Tarvine", true, true}};
   const MenuItemCase help[] = {
       {"Help2", "&Help...", QKeySequence(Qt::Key_F1), "", false, false},
       {"AboutTarvine1", "&About Tarvine", {}, "Show who made Tarvine", false, false}};
@@ -191,8 +190,10 @@ TEST_F(Form1Test, AnOpenMenuShowsTheHighlightedItemsHint) {
   QTest::mouseMove(form.Game1->windowHandle(),
                    form.Game1->actionGeometry(form.HighScores1).center());
   EXPECT_EQ(form.Label1->text(), "Show low time record list");
-  form.Game1->hide();
-  QCoreApplication::processEvents();
+  QTest::keyClick(form.Game1, Qt::Key_Escape);
+  QTest::keyClick(form.menuBar(), Qt::Key_Escape);
+  EXPECT_FALSE(form.Game1->isVisible());
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
 
   QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
                     bar->mapTo(&form, bar->actionGeometry(form.Help1->menuAction()).center()));
@@ -208,6 +209,8 @@ TEST_F(Form1Test, AnOpenMenuShowsTheHighlightedItemsHint) {
 TEST_F(Form1Test, TheAboutBoxHintShowsAnywhereOverIt) {
   dialogs.whileModal = [this](QDialog& box) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    // The offscreen platform lets the pointer enter the first window it finds under it.
+    box.move(form.frameGeometry().right() + 10, 0);
     for (QWidget* part : {static_cast<QWidget*>(&box), static_cast<QWidget*>(about.Version),
                           static_cast<QWidget*>(about.OKButton)}) {
       const QPoint at = part->mapTo(&box, part->rect().center());

@@ -77,8 +77,8 @@ bool Duck(double x, double y, Rgb& out) {
   constexpr Rgb kYellow{250, 204, 20};
   constexpr Rgb kOrange{240, 110, 20};
   Vec n{};
-  const double ex = x - 23.0;
-  const double ey = y - 33.5;
+  const double ex = x - 21.4;
+  const double ey = y - 33.9;
   if (ex * ex + ey * ey < 1.1 * 1.1) {
     out = (ex + 0.35) * (ex + 0.35) + (ey + 0.35) * (ey + 0.35) < 0.16 ? clWhite : Rgb{20, 16, 10};
     return true;
@@ -100,6 +100,11 @@ bool Duck(double x, double y, Rgb& out) {
     const double wy = (y - 45.7) / 3.0;
     const double wing = wx * wx + wy * wy;
     Rgb c = Shade(kYellow, body, 40, x, y);
+    // The head shades the body just beneath it.
+    const double hx = x - 23.0;
+    const double hy = y - 35.3;
+    const double fromHead = std::sqrt(hx * hx + hy * hy) - 5.5;
+    if (hy > 0 && fromHead < 2.0) c = Scale(c, 0.78 + 0.11 * fromHead);
     if (wing < 1 && wing > 0.6) c = Scale(c, 0.86);
     out = c;
     return true;

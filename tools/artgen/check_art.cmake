@@ -1,4 +1,5 @@
-# Draws the pictures into SCRATCH, twice, and fails unless both runs and COMMITTED hold the same files.
+# Draws the pictures into SCRATCH, twice, and fails unless both runs and COMMITTED hold the same
+# files, and the contact sheet decodes.
 
 foreach(run first second)
   file(REMOVE_RECURSE ${SCRATCH}/${run})
@@ -24,3 +25,13 @@ foreach(name IN LISTS drawn)
     endif()
   endforeach()
 endforeach()
+
+# The sheet is written by our own encoder; an independent decoder must take it.
+find_program(MAGICK_CONVERT convert)
+if(MAGICK_CONVERT)
+  execute_process(COMMAND ${MAGICK_CONVERT} ${SCRATCH}/first/contact-sheet.png -format "%w %h" info:
+                  RESULT_VARIABLE status OUTPUT_VARIABLE size ERROR_VARIABLE problems)
+  if(NOT status EQUAL 0 OR NOT problems STREQUAL "")
+    message(FATAL_ERROR "contact-sheet.png does not decode: ${problems}")
+  endif()
+endif()

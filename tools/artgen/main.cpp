@@ -31,6 +31,13 @@ int main(int argc, char** argv) {
   std::sort(makers.begin(), makers.end(),
             [](const auto& a, const auto& b) { return a.name < b.name; });
 
+  for (std::size_t i = 1; i < makers.size(); ++i) {
+    if (makers[i].name == makers[i - 1].name) {
+      std::cerr << "tarvine-artgen: two pictures are named " << makers[i].name << "\n";
+      return 1;
+    }
+  }
+
   std::vector<tarvine::Bitmap> shown;
   for (const auto& maker : makers) {
     try {

@@ -1,6 +1,6 @@
 #pragma once
 
-// A plain 8-bit RGB PNG file of a bitmap, its image data in stored (uncompressed) deflate blocks.
+// A plain 8-bit RGB PNG file of a bitmap.
 
 #include <cstdint>
 #include <vector>

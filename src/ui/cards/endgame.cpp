@@ -5,8 +5,8 @@
 
 #include "core/lowtimes.h"
 #include "ui/app_names.h"
-#include "ui/cardshs.h"
 #include "ui/cards/form1.h"
+#include "ui/cardshs.h"
 #include "ui/dialogs.h"
 
 namespace tarvine::ui {
@@ -17,8 +17,7 @@ void TForm1::EndGame(bool won) {
   game.Window.TempPicVisible = false;
   MirrorState();
 
-  const EndGamePlan plan =
-      PlanEndGame(game.ElapsedTime, won, BestTime, lowTimes, game.CheatMode);
+  const EndGamePlan plan = PlanEndGame(game.ElapsedTime, won, BestTime, lowTimes, game.CheatMode);
   if (plan.NewBestTime) {
     Label1->setText(QString::fromStdString(plan.Label1Text));
     Label1->adjustSize();
@@ -30,9 +29,8 @@ void TForm1::EndGame(bool won) {
   if (!plan.RecordLowTime) return;
 
   const QString previous = QString::fromStdString(PlayerName);
-  const std::optional<QString> typed =
-      dialogs_.Input(QString::fromLatin1(kNamePromptCaption), QString::fromLatin1(kNamePrompt),
-                     previous);
+  const std::optional<QString> typed = dialogs_.Input(QString::fromLatin1(kNamePromptCaption),
+                                                      QString::fromLatin1(kNamePrompt), previous);
   PlayerName = typed.value_or(previous).toStdString();
   InsertLowTime(lowTimes, TLowTime{PlayerName, static_cast<std::int16_t>(game.ElapsedTime)});
   if (Form2) dialogs_.ShowModal(*Form2);

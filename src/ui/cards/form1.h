@@ -12,8 +12,10 @@
 #include <cstdint>
 
 #include "core/art.h"
+#include "core/clock.h"
 #include "core/lowtimes.h"
 #include "core/model.h"
+#include "core/savefiles.h"
 #include "core/table.h"
 
 class QAction;
@@ -41,7 +43,6 @@ class TForm1 : public QMainWindow, public WindowEffects {
   ~TForm1() override;
 
   // The windows created after this one, which its commands show.
-  QDialog* DeckForm = nullptr;
   TForm2* Form2 = nullptr;
   TAboutBox* AboutBox = nullptr;
 
@@ -78,7 +79,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   LowTimes lowTimes = DefaultLowTimes();
   std::int32_t BestTime = kInitialBestTime;
   std::string PlayerName = "New Player";
-  bool Paused = false;  // PauseButton's Tag
+  PauseState pause;  // the Pause button, Pause1 and Deal1 as the clock leaves them
 
   // The low-times window's lines.
   QStringList LowTimesLines() const;
@@ -96,8 +97,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void Undo1Click();
   void DoHint(const QString& hint);
 
-  void FormMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
-                     int x, int y);
+  void FormMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
+                     int y);
   void FormMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                    int y);
   void FormMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
@@ -120,6 +121,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void EndGame(bool won) override;
 
  protected:
+  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,6 +130,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void CreateComponents();
   void CreateMenus();
   void FormCreate();
+  // What the settings file keeps: the name, the two ticks and the low times.
+  Settings SettingsToKeep() const;
   // The pause cover over the whole client area, or the button in its place beside Deal.
   void ResizePauseButton();
   bool MainWindowActive() const;

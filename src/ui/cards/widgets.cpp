@@ -1,8 +1,8 @@
 #include "ui/cards/widgets.h"
 
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPaintEvent>
+#include <QPainter>
 
 #include "ui/bitmap_image.h"
 #include "ui/cards/form1.h"

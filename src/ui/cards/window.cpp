@@ -3,16 +3,19 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
+#include <QScreen>
 #include <QTime>
 #include <QUrl>
 
@@ -31,7 +34,6 @@ namespace {
 
 constexpr int kInitialClientWidth = 401;
 constexpr int kInitialClientHeight = 408;
-constexpr int kStatusLineHeight = 21;
 
 const QColor kTableGreen(0, 128, 0);
 
@@ -51,10 +53,6 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
   setWindowTitle(QStringLiteral("Tarvine"));
   setWindowIcon(QIcon(QPixmap::fromImage(ToImage(art.WindowIcon))));
   setFont(SystemFont());
-  QPalette green = palette();
-  green.setColor(QPalette::Window, kTableGreen);
-  setPalette(green);
-  setAutoFillBackground(true);
 
   CreateComponents();
   CreateMenus();
@@ -62,19 +60,28 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
   MirrorState();
 
   resize(kInitialClientWidth, kInitialClientHeight + menuBar()->sizeHint().height());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+  }
 }
 
-TForm1::~TForm1() = default;
+// The hint is let go first: taking the widgets down may still send it a last status tip.
+TForm1::~TForm1() { delete hint_; }
 
 void TForm1::CreateComponents() {
   Client = new ClientArea(*this);
   setCentralWidget(Client);
+  QPalette green = Client->palette();
+  green.setColor(QPalette::Window, kTableGreen);
+  Client->setPalette(green);
+  Client->setAutoFillBackground(true);
   Client->setMinimumSize(geometry::MinOuterWidth - geometry::FrameWidth,
                          geometry::MinOuterHeight - geometry::FrameHeight);
 
   Base = new TableImage(table.Base, Client);
   Base->setObjectName(QStringLiteral("Base"));
-  Base->setGeometry(0, 0, kInitialClientWidth, kInitialClientHeight - kStatusLineHeight);
+  Base->setGeometry(0, 0, kInitialClientWidth, kInitialClientHeight - game.Window.Panel1Height);
 
   TempPic = new CarriedImage(*this, Client);
   TempPic->setObjectName(QStringLiteral("TempPic"));
@@ -110,7 +117,6 @@ void TForm1::CreateComponents() {
   PauseButton->setObjectName(QStringLiteral("PauseButton"));
   PauseButton->setStatusTip(QStringLiteral("Pauses the game"));
   PauseButton->setFocusPolicy(Qt::NoFocus);
-  PauseButton->setGeometry(136, 40, 89, 41);
   connect(PauseButton, &QPushButton::clicked, this, &TForm1::PauseButtonClick);
 
   Timer1.setObjectName(QStringLiteral("Timer1"));
@@ -139,8 +145,8 @@ void TForm1::CreateMenus() {
   Options1->menuAction()->setCheckable(true);
   Deck1 = MenuItem(Options1, QStringLiteral("&Deck..."), QStringLiteral("Change the card backs"));
   Options1->addSeparator();
-  DragCards = MenuItem(Options1, QStringLiteral("Drag Cards"),
-                       QStringLiteral("Use drag card interface"));
+  DragCards =
+      MenuItem(Options1, QStringLiteral("Drag Cards"), QStringLiteral("Use drag card interface"));
   DragCards->setCheckable(true);
   DragCards->setChecked(true);
   Autopause1 = MenuItem(Options1, QStringLiteral("Autopause"),
@@ -156,15 +162,20 @@ void TForm1::CreateMenus() {
   Help1 = bar->addMenu(QStringLiteral("&Help"));
   Help1->setObjectName(QStringLiteral("Help1"));
   Help2 = MenuItem(Help1, QStringLiteral("&Help..."), QString(), QKeySequence(Qt::Key_F1));
-  AboutTarvine1 = MenuItem(Help1, QStringLiteral("&About Tarvine"),
-                           QStringLiteral("Show who made Tarvine"));
+  AboutTarvine1 =
+      MenuItem(Help1, QStringLiteral("&About Tarvine"), QStringLiteral("Show who made Tarvine"));
 
-  const std::pair<QAction*, const char*> names[] = {
-      {Deal1, "Deal1"},           {Pause1, "Pause1"}, {HighScores1, "HighScores1"},
-      {ClearHighScores1, "ClearHighScores1"},         {Exit1, "Exit1"},
-      {Deck1, "Deck1"},           {DragCards, "DragCards"},
-      {Autopause1, "Autopause1"}, {Undo1, "Undo1"},   {Help2, "Help2"},
-      {AboutTarvine1, "AboutTarvine1"}};
+  const std::pair<QAction*, const char*> names[] = {{Deal1, "Deal1"},
+                                                    {Pause1, "Pause1"},
+                                                    {HighScores1, "HighScores1"},
+                                                    {ClearHighScores1, "ClearHighScores1"},
+                                                    {Exit1, "Exit1"},
+                                                    {Deck1, "Deck1"},
+                                                    {DragCards, "DragCards"},
+                                                    {Autopause1, "Autopause1"},
+                                                    {Undo1, "Undo1"},
+                                                    {Help2, "Help2"},
+                                                    {AboutTarvine1, "AboutTarvine1"}};
   for (const auto& [item, name] : names) item->setObjectName(QLatin1String(name));
 
   // Drag Cards and Autopause reverse their own ticks when chosen; the mouse handlers and the
@@ -194,11 +205,7 @@ void TForm1::FormCreate() {
   Label1->setText(QString::fromStdString(TimeToBeatText(BestTime)));
   Label1->adjustSize();
   if (QFileInfo::exists(QString::fromLatin1(kSettingsFileName))) {
-    Settings settings;
-    settings.PlayerName = PlayerName;
-    settings.Autopause = Autopause1->isChecked();
-    settings.DragCards = DragCards->isChecked();
-    settings.Table = lowTimes;
+    Settings settings = SettingsToKeep();
     ReadSettingsFile(std::filesystem::path(kSettingsFileName), settings);
     PlayerName = settings.PlayerName;
     Autopause1->setChecked(settings.Autopause);
@@ -210,17 +217,29 @@ void TForm1::FormCreate() {
 
 void TForm1::FormClose() {
   EndGame(false);
+  WriteSettingsFile(std::filesystem::path(kSettingsFileName), SettingsToKeep());
+}
+
+Settings TForm1::SettingsToKeep() const {
   Settings settings;
   settings.PlayerName = PlayerName;
   settings.Autopause = Autopause1->isChecked();
   settings.DragCards = DragCards->isChecked();
   settings.Table = lowTimes;
-  WriteSettingsFile(std::filesystem::path(kSettingsFileName), settings);
+  return settings;
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {
   FormClose();
   event->accept();
+}
+
+// The window system may leave a window smaller than its minimum (without a window manager it
+// does); the window then takes its minimum back, as FormResize asks.
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const QSize least = layout()->minimumSize();
+  if (width() < least.width() || height() < least.height()) resize(size().expandedTo(least));
 }
 
 void TForm1::showEvent(QShowEvent* event) {
@@ -235,11 +254,12 @@ void TForm1::FormResize() {
   const int ch = Client->height();
   game.Window.ClientWidth = static_cast<std::int16_t>(cw);
   game.Window.ClientHeight = static_cast<std::int16_t>(ch);
-  Base->setGeometry(0, 0, cw, ch - kStatusLineHeight);
-  Panel1->setGeometry(0, ch - kStatusLineHeight, cw, kStatusLineHeight);
-  table.Resize(cw, ch, ch - kStatusLineHeight);
+  Base->setGeometry(0, 0, cw, ch - game.Window.Panel1Height);
+  Panel1->setGeometry(0, ch - game.Window.Panel1Height, cw, game.Window.Panel1Height);
+  table.Resize(cw, ch, ch - game.Window.Panel1Height);
   DealButton->move(geometry::ButtonLeft(cw), DealButton->y());
   ResizePauseButton();
+  MirrorState();
   Base->update();
   ArenaUpdate();
 }
@@ -290,6 +310,11 @@ void TForm1::MirrorState() {
       Timer1.start(w.Timer1Interval);
     }
   }
+  PauseButton->setGeometry(pause.PauseButtonLeft, pause.PauseButtonTop, pause.PauseButtonWidth,
+                           pause.PauseButtonHeight);
+  PauseButton->setText(QString::fromLatin1(pause.PauseButtonCaption));
+  Pause1->setText(QString::fromLatin1(pause.Pause1Caption));
+  Deal1->setEnabled(pause.Deal1Enabled);
   const QString caption = QString::fromStdString(w.Panel1Caption);
   if (Panel1->text() != caption) Panel1->setText(caption);
 }
@@ -300,7 +325,8 @@ void TForm1::UpdatePile(std::int16_t col, std::int16_t row) {
   if (col >= 5) {
     Base->update(geometry::ReserveLeft(cw), 2, 56, 350);
   } else {
-    Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 85);
+    // The cell, and the row below it that the top card of a twelve-card run reaches.
+    Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 86);
   }
 }
 
@@ -317,12 +343,27 @@ void TForm1::ComposeCarriedImage(const TCard& bottom, const TCard& top) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == DealButton && event->type() == QEvent::MouseMove && DealButton->isEnabled()) {
-    const auto* move = static_cast<QMouseEvent*>(event);
-    const QPoint at = move->position().toPoint();
-    FormMouseMove(DealButton, move->modifiers(), at.x(), at.y());
+  const QEvent::Type type = event->type();
+  if (watched != DealButton || (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
+                                type != QEvent::MouseButtonRelease)) {
+    return QMainWindow::eventFilter(watched, event);
   }
-  return QMainWindow::eventFilter(watched, event);
+  const auto* mouse = static_cast<QMouseEvent*>(event);
+  const QPoint at = mouse->position().toPoint();
+  if (DealButton->isEnabled()) {
+    if (type == QEvent::MouseMove) FormMouseMove(DealButton, mouse->modifiers(), at.x(), at.y());
+    return false;
+  }
+  // A disabled button's mouse input belongs to the window beneath it, as the table's does.
+  const QPoint client = DealButton->mapTo(Client, at);
+  if (type == QEvent::MouseMove) {
+    FormMouseMove(this, mouse->modifiers(), client.x(), client.y());
+  } else if (type == QEvent::MouseButtonPress) {
+    FormMouseDown(this, mouse->button(), mouse->modifiers(), client.x(), client.y());
+  } else {
+    FormMouseUp(this, mouse->button(), mouse->modifiers(), client.x(), client.y());
+  }
+  return true;
 }
 
 }  // namespace tarvine::ui

@@ -1,0 +1,155 @@
+# Sourced by every end-to-end test: a private X server, the built game started in an empty
+# directory, input through xdotool, looks through ImageMagick's import. Screenshots of a failing
+# step stay in the directory given as the second argument.
+#   usage: bash TEST.sh PATH/TO/tarvine SHOT_DIR
+set -euo pipefail
+
+GAME=$1
+SHOTS=$2
+TEST_NAME=$(basename "$0" .sh)
+mkdir -p "$SHOTS"
+
+WORK=$(mktemp -d)
+RUNTIME=$(mktemp -d)
+chmod 700 "$RUNTIME"
+export XDG_RUNTIME_DIR=$RUNTIME
+GAME_PID=
+XVFB_PID=
+
+cleanup() {
+  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
+  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  rm -rf "$WORK" "$RUNTIME"
+}
+trap cleanup EXIT
+
+fail() {
+  local shot="$SHOTS/$TEST_NAME-failed.png"
+  import -window root "$shot" 2>/dev/null || true
+  echo "FAIL: $*  (screenshot: $shot)" >&2
+  [ -s "$WORK/game.log" ] && sed 's/^/game: /' "$WORK/game.log" >&2
+  exit 1
+}
+
+# A display number of its own: the server on it is ours only if its lock file names our Xvfb, so
+# tests running side by side (in this tree or another) never share a server.
+start_x() {
+  local n i owner
+  for n in $(seq $((1000 + $$ % 4000)) $((1000 + $$ % 4000 + 200))); do
+    [ -e "/tmp/.X$n-lock" ] && continue
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    for i in $(seq 1 50); do
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      owner=$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null || true)
+      if [ "$owner" = "$XVFB_PID" ] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
+      sleep 0.1
+    done
+    kill "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
+  done
+  echo "no X server could be started" >&2
+  exit 1
+}
+
+# Waits until a window with exactly this name is mapped; prints its id.
+wait_window() {
+  local name=$1 i id
+  for i in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+window_count() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+}
+
+# Starts the game in the empty directory and sets WIN, CLIENT_X, CLIENT_Y: the screen position
+# of the client area's corner (the window's bottom 408 rows lie below its menu bar).
+start_game() {
+  (cd "$WORK" && exec "$GAME" >"$WORK/game.log" 2>&1) &
+  GAME_PID=$!
+  WIN=$(wait_window Tarvine) || fail "the main window did not appear"
+  xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$WIN")"
+  CLIENT_X=$X
+  CLIENT_Y=$((Y + HEIGHT - 408))
+}
+
+SHOT="$WORK/shot.png"
+shoot() { import -window root "$SHOT"; }
+
+# The colour of a client pixel in the last screenshot, as RRGGBB.
+pixel() {
+  convert "$SHOT" -crop "1x1+$((CLIENT_X + $1))+$((CLIENT_Y + $2))" -depth 8 txt:- |
+    grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#' | tr a-f A-F
+}
+
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+
+expect_pixel() {
+  pixel_is "$1" "$2" "$3" || fail "$4: pixel ($1, $2) is $(pixel "$1" "$2"), not $3"
+}
+
+expect_not_pixel() {
+  ! pixel_is "$1" "$2" "$3" || fail "$4: pixel ($1, $2) is $3"
+}
+
+# Takes screenshots until the check (a command) holds, for up to five seconds: the screen shows
+# what the program did once it has got round to drawing it.
+shoot_until() {
+  local i
+  for i in $(seq 1 50); do
+    shoot
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+await_pixel() { shoot_until pixel_is "$1" "$2" "$3" || expect_pixel "$@"; }
+await_not_pixel() { shoot_until eval "! pixel_is $1 $2 $3" || expect_not_pixel "$@"; }
+
+pointer_to() { xdotool mousemove "$((CLIENT_X + $1))" "$((CLIENT_Y + $2))"; }
+
+# A left-button drag from one client position to another, in small steps.
+drag() {
+  local x0=$1 y0=$2 x1=$3 y1=$4 i
+  pointer_to "$x0" "$y0"
+  sleep 0.1
+  xdotool mousedown 1
+  for i in 1 2 3 4 5 6 7 8; do
+    pointer_to "$((x0 + (x1 - x0) * i / 8))" "$((y0 + (y1 - y0) * i / 8))"
+    sleep 0.05
+  done
+  xdotool mouseup 1
+  sleep 0.3
+}
+
+# Waits for the game to end by itself and sets EXIT_CODE.
+wait_exit() {
+  local i
+  for i in $(seq 1 50); do
+    if ! kill -0 "$GAME_PID" 2>/dev/null; then
+      EXIT_CODE=0
+      wait "$GAME_PID" || EXIT_CODE=$?
+      GAME_PID=
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+GREEN=008000
+start_x

@@ -1,0 +1,39 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPixmap>
+
+#include "ui/cards/form1.h"
+#include "ui/cards/widgets.h"
+#include "ui/dialogs.h"
+
+namespace tarvine::ui {
+namespace {
+
+// Runs as a test of its own with a scale factor of 2 (see CMakeLists.txt).
+TEST(DenseScreen, TheTableIsScaledByWholePixels) {
+  ScriptedDialogs dialogs;
+  TForm1 form(dialogs);
+  form.show();
+  const QImage shown = form.Base->grab().toImage();
+  const int ratio = static_cast<int>(shown.devicePixelRatio());
+  ASSERT_GE(ratio, 2) << "run with QT_SCALE_FACTOR=2";
+  ASSERT_EQ(shown.width(), form.Base->width() * ratio);
+  const Bitmap& table = form.table.Base;
+  int mismatches = 0;
+  for (int y = 0; y < form.Base->height(); ++y) {
+    for (int x = 0; x < form.Base->width(); ++x) {
+      const Rgb want = table.Pixel(x, y);
+      for (int dy = 0; dy < ratio; ++dy) {
+        for (int dx = 0; dx < ratio; ++dx) {
+          const QColor got = shown.pixelColor(x * ratio + dx, y * ratio + dy);
+          if (got != QColor(want.r, want.g, want.b)) ++mismatches;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(mismatches, 0);
+}
+
+}  // namespace
+}  // namespace tarvine::ui

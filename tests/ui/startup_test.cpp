@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QFile>
+
+#include "core/savefiles.h"
+#include "ui/cards/form1.h"
+#include "ui/dialogs.h"
+
+namespace tarvine::ui {
+namespace {
+
+TEST(StartUp, ReadsTheSettingsFileAndWritesItBackOnClose) {
+  Settings saved;
+  saved.PlayerName = "Eve";
+  saved.Autopause = false;
+  saved.DragCards = false;
+  saved.Table[1] = {"Fay", 42};
+  ASSERT_TRUE(WriteSettingsFile(std::filesystem::path(kSettingsFileName), saved));
+
+  ScriptedDialogs dialogs;
+  {
+    TForm1 form(dialogs);
+    EXPECT_EQ(form.PlayerName, "Eve");
+    EXPECT_FALSE(form.Autopause1->isChecked());
+    EXPECT_FALSE(form.DragCards->isChecked());
+    EXPECT_EQ(form.lowTimes, saved.Table);
+    EXPECT_EQ(form.BestTime, 9999);
+    form.DragCards->trigger();
+    form.close();
+  }
+  Settings written;
+  ReadSettingsFile(std::filesystem::path(kSettingsFileName), written);
+  saved.DragCards = true;
+  EXPECT_EQ(written, saved);
+  EXPECT_TRUE(dialogs.shown.empty());
+  QFile::remove(QString::fromLatin1(kSettingsFileName));
+}
+
+TEST(StartUp, WithoutFilesTheDefaultsHold) {
+  QFile::remove(QString::fromLatin1(kSettingsFileName));
+  ScriptedDialogs dialogs;
+  TForm1 form(dialogs);
+  EXPECT_EQ(form.PlayerName, "New Player");
+  EXPECT_TRUE(form.Autopause1->isChecked());
+  EXPECT_TRUE(form.DragCards->isChecked());
+  EXPECT_EQ(form.lowTimes, DefaultLowTimes());
+  EXPECT_EQ(form.game.ReserveCount, 16);
+}
+
+}  // namespace
+}  // namespace tarvine::ui
