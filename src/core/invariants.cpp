@@ -116,13 +116,23 @@ std::string CountGrid(const Game& game, Tally& tally) {
   return "";
 }
 
-std::string CountReserveAndHand(const Game& game, Tally& tally) {
+// Cheat edits may put a card into the reserve twice, side by side; play never does.
+std::string CheckReserveOrder(const Game& game, bool equalsAllowed) {
   if (game.ReserveCount < 0 || game.ReserveCount > 16)
     return "ReserveCount " + std::to_string(game.ReserveCount);
-  for (int i = 1; i <= game.ReserveCount; ++i) {
-    if (i > 1 && game.Card(game.Deck[i - 1]).Number() >= game.Card(game.Deck[i]).Number()) {
+  for (int i = 2; i <= game.ReserveCount; ++i) {
+    const int before = game.Card(game.Deck[i - 1]).Number();
+    const int here = game.Card(game.Deck[i]).Number();
+    if (before > here || (before == here && !equalsAllowed)) {
       return "reserve out of order at " + std::to_string(i);
     }
+  }
+  return "";
+}
+
+std::string CountReserveAndHand(const Game& game, Tally& tally) {
+  if (std::string f = CheckReserveOrder(game, false); !f.empty()) return f;
+  for (int i = 1; i <= game.ReserveCount; ++i) {
     if (std::string f = tally.Add(game.Deck[i], {"reserve", 5, i}); !f.empty()) return f;
   }
   if (!game.Window.TempPicVisible) return "";
@@ -169,7 +179,7 @@ std::string CheckInvariants(const Game& game) {
   if (w.DealButtonEnabled == w.TempPicVisible || w.DragCardsEnabled == w.TempPicVisible) {
     return "Deal button or DragCards enabled while carrying, or disabled while not";
   }
-  if (game.CheatMode) return "";
+  if (game.CheatMode) return CheckReserveOrder(game, true);
   return CheckAccounting(game);
 }
 

@@ -3,6 +3,7 @@
 #include "core/dump.h"
 #include "core/invariants.h"
 #include "core/no_window.h"
+#include "core/pointer.h"
 
 namespace tarvine {
 namespace {
@@ -71,7 +72,50 @@ bool RandomPlayer::TakeablePile(const Game& game, std::int16_t& col, std::int16_
   return found > 0;
 }
 
+void RandomPlayer::CheatEdit(Game& game, WindowEffects& window) {
+  const WindowState& w = game.Window;
+  const auto x = Between(0, w.ClientWidth - 1);
+  const auto y = Between(0, w.ClientHeight - 1);
+  HideCheatLists(cheat_);
+  const auto locate = [&](std::int16_t& col, std::int16_t& row) {
+    GetPileCoordinates(x, y, w.ClientWidth, game.ReserveCount, w.TempPicVisible, col, row);
+  };
+  switch (CheatMouseDown(game, cheat_, x, y, locate)) {
+    case CheatMenu::None:
+      return;
+    case CheatMenu::ReservePopup:
+      if (cheat_.Remove1Enabled && (!cheat_.Add1Enabled || rng_.Next(2) == 0)) {
+        Remove1Click(game, cheat_, window);
+        return;
+      }
+      if (!cheat_.Add1Enabled) return;
+      OpenSuitList(w, cheat_, x, y);
+      break;
+    case CheatMenu::SuitList:
+      break;
+  }
+  cheat_.CheatList1.ItemIndex = Between(0, cheat_.CheatList1.Count - 1);
+  // What the window's EndGame does to the table before the new deal.
+  const auto winGame = [&] {
+    game.Window.TempPicVisible = false;
+    window.EndGame(true);
+    Deal(game, window);
+  };
+  CheatList1Click(game, cheat_, winGame);
+  if (!cheat_.CheatPnl2.Visible) return;
+  cheat_.CheatList2.ItemIndex = Between(0, cheat_.CheatList2.Count - 1);
+  CheatList2Click(game, cheat_, window);
+}
+
 void RandomPlayer::Step(Game& game, WindowEffects& window) {
+  if (cheats_ && (game.CheatMode ? rng_.Next(3) == 0 : rng_.Next(150) == 0)) {
+    if (game.CheatMode) {
+      CheatEdit(game, window);
+    } else {
+      EnterCheatMode(game);
+    }
+    return;
+  }
   if (rng_.Next(12) == 0) {
     Undo1Click(game, window);
     return;
@@ -88,7 +132,8 @@ void RandomPlayer::Step(Game& game, WindowEffects& window) {
   PlaceCard(game, window, col, row);
 }
 
-PlayReport PlayRandomGames(std::uint32_t seed, int games, int stepsPerGame, bool check) {
+PlayReport PlayRandomGames(std::uint32_t seed, int games, int stepsPerGame, bool check,
+                           bool cheats) {
   PlayReport report;
   Random seeds(seed);
   CountingWindow window;
@@ -98,7 +143,7 @@ PlayReport PlayRandomGames(std::uint32_t seed, int games, int stepsPerGame, bool
                       static_cast<std::uint32_t>(seeds.Next(0x10000)));
     const std::uint32_t dealState = game.Rng.State();
     Deal(game, window);
-    RandomPlayer player(dealState ^ 0x5A5A5A5Au);
+    RandomPlayer player(dealState ^ 0x5A5A5A5Au, cheats);
     for (int s = 0; s < stepsPerGame; ++s) {
       const std::int32_t suitsBefore = game.CompletedSuits;
       const bool carrying = game.Window.TempPicVisible;

@@ -56,6 +56,24 @@ TEST_F(InvariantsTest, FindsEachKindOfFault) {
          t.game.ReserveCount = 15;
        },
        ""},
+      {"cheat mode with one card twice in the reserve",
+       [](InvariantsTest& t) {
+         t.game.CheatMode = true;
+         t.game.Deck[4] = t.game.Deck[3];
+       },
+       ""},
+      {"cheat mode with the reserve out of order",
+       [](InvariantsTest& t) {
+         t.game.CheatMode = true;
+         std::swap(t.game.Deck[3], t.game.Deck[4]);
+       },
+       "out of order"},
+      {"cheat mode with a reserve past 16",
+       [](InvariantsTest& t) {
+         t.game.CheatMode = true;
+         t.game.ReserveCount = 17;
+       },
+       "ReserveCount 17"},
   };
   const Game dealt = game;
   for (const Case& c : cases) {

@@ -26,5 +26,18 @@ TEST(RandomPlay, EveryCardStaysAccountedForThroughPicksDropsAndUndo) {
   }
 }
 
+// Cheat edits break the card count on purpose; what still holds is checked instead.
+TEST(RandomPlay, CheatEditsKeepEveryReferenceAndTheReserveInOrder) {
+  const int games = Games();
+  for (std::uint32_t seed : {2u, 0xC0FFEEu}) {
+    const PlayReport report = PlayRandomGames(seed, games, kStepsPerGame, true, true);
+    ASSERT_EQ(report.fault, "") << "seed " << seed;
+    // Random play hardly ever wins by the rules; the wins are the cheat command's, so the
+    // player got into cheat mode and through its menus.
+    EXPECT_GT(report.wins, games / 2) << "seed " << seed;
+    EXPECT_EQ(PlayRandomGames(seed, games, kStepsPerGame, true, false).wins, 0) << "seed " << seed;
+  }
+}
+
 }  // namespace
 }  // namespace tarvine

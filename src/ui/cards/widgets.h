@@ -52,6 +52,7 @@ class CarriedImage : public QWidget {
   CarriedImage(TForm1& form, QWidget* parent);
 
   void SetPicture(const Bitmap& picture);
+  const QImage& Picture() const { return picture_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -1,0 +1,82 @@
+// The cost of one mouse move while a run is carried, through the real widgets on the offscreen
+// platform: the event's way through Qt, the game's handler, the carried image moved, and the
+// table repainted where it was uncovered.
+
+#define QTEST_QPA_MOUSE_HANDLING
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QCursor>
+#include <QTest>
+#include <QWindow>
+
+#include "core/model.h"
+#include "ui/cards/form1.h"
+#include "ui/cards/widgets.h"
+#include "ui/dialogs.h"
+
+namespace tarvine::ui {
+namespace {
+
+// Counts the paints of the widgets it watches, to show that each move's repaint is in the cost.
+class PaintCounter : public QObject {
+ public:
+  bool eventFilter(QObject*, QEvent* event) override {
+    paints += event->type() == QEvent::Paint ? 1 : 0;
+    return false;
+  }
+  long paints = 0;
+};
+
+void BM_MouseMoveCarryingARun(benchmark::State& state) {
+  ScriptedDialogs dialogs;
+  TForm1 form(dialogs);
+  form.show();
+  if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("no window");
+  form.game.Rng.SetState(12345);
+  Deal(form.game, form);
+  // Six Spades on the build pile below the court row.
+  TPile& pile = form.game.Pile(1, 3);
+  pile.Empty = false;
+  pile.BottomCard = CardNumber(1, 1);
+  pile.TopCard = CardNumber(1, 6);
+  form.ArenaUpdate();
+  form.MirrorState();
+
+  const auto inWindow = [&](QPoint client) { return form.Client->mapTo(&form, client); };
+  const QPoint bottomCard(form.Client->width() / 5 - 45, 3 * 85 - 80 + 10);
+  QCursor::setPos(form.Client->mapToGlobal(bottomCard));
+  QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, inWindow(bottomCard));
+  if (!form.TempPic->isVisible() || form.game.MoveTop != CardNumber(1, 6)) {
+    state.SkipWithError("no run carried");
+  }
+
+  PaintCounter counter;
+  form.Base->installEventFilter(&counter);
+  form.TempPic->installEventFilter(&counter);
+
+  // Back and forth across the table, a few pixels a move, as a hand drags.
+  int step = 0;
+  for (auto _ : state) {
+    const int phase = step++ % 200;
+    const QPoint at(60 + (phase < 100 ? phase : 200 - phase) * 3, 150 + (phase % 50));
+    QTest::mouseMove(form.windowHandle(), inWindow(at));
+    QCoreApplication::processEvents();
+  }
+  state.counters["paints/move"] = benchmark::Counter(static_cast<double>(counter.paints) /
+                                                      static_cast<double>(state.iterations()));
+  QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, inWindow(bottomCard));
+}
+BENCHMARK(BM_MouseMoveCarryingARun)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace tarvine::ui
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
