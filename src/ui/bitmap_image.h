@@ -9,6 +9,10 @@ namespace tarvine::ui {
 // A copy of the core bitmap as a Qt image, pixel for pixel.
 QImage ToImage(const Bitmap& bitmap);
 
+// An icon's picture with its silver ground made transparent, so that the icon sits on whatever
+// lies beneath it, as icons do.
+QImage IconImage(const Bitmap& icon);
+
 // The bitmap's pixels seen as a Qt image without a copy; valid while the bitmap keeps its size.
 QImage ViewImage(const Bitmap& bitmap);
 

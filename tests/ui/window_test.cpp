@@ -252,6 +252,24 @@ TEST(AboutBox, HoldsItsItemsAndOkCloses) {
   EXPECT_EQ(box.result(), QDialog::Accepted);
 }
 
+// The icons' silver ground lets the window beneath show through; their cards stay opaque.
+TEST(AboutBox, ShowsTheIconOnItsOwnGround) {
+  Bitmap icon(32, 32, clSilver);
+  for (int y = 8; y < 24; ++y) {
+    for (int x = 8; x < 24; ++x) icon.SetPixel(x, y, clNavy);
+  }
+  TAboutBox box(icon);
+  const QImage shown = box.ProgramIcon->pixmap().toImage();
+  EXPECT_EQ(qAlpha(shown.pixel(2, 2)), 0);
+  EXPECT_EQ(shown.pixelColor(32, 28), QColor(0, 0, 128));
+}
+
+TEST_F(Form1Test, TheWindowIconShowsNoGround) {
+  const QImage icon = form.windowIcon().pixmap(32, 32).toImage();
+  EXPECT_EQ(qAlpha(icon.pixel(0, 31)), 0);
+  EXPECT_EQ(qAlpha(icon.pixel(20, 20)), 255);
+}
+
 // Records the documents the program asks the desktop to open.
 class OpenedUrls : public QObject {
   Q_OBJECT

@@ -52,7 +52,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), art(LoadBuiltinArt()), table(art), dialogs_(dialogs) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tarvine"));
-  setWindowIcon(QIcon(QPixmap::fromImage(ToImage(art.WindowIcon))));
+  setWindowIcon(QIcon(QPixmap::fromImage(IconImage(art.WindowIcon))));
   setFont(SystemFont());
 
   CreateComponents();
