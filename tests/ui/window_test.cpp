@@ -169,6 +169,17 @@ TEST_F(Form1Test, HintsFollowThePointer) {
   EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
 }
 
+// The cover comes and goes under a pointer that rests on the table.
+TEST_F(Form1Test, TheHintFollowsTheCoverUnderARestingPointer) {
+  Move({200, 200});
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+  form.Pause1->trigger();
+  EXPECT_EQ(form.Label1->text(), "Pauses the game");
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, InWindow(form.Client, {200, 200}));
+  ASSERT_EQ(form.PauseButton->text(), "Pause");
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+}
+
 TEST_F(Form1Test, TheTimeToBeatIsOnlyRewrittenWhenTheHintChanges) {
   form.BestTime = 350;
   Move({20, 200});
