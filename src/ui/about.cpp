@@ -43,7 +43,7 @@ TAboutBox::TAboutBox(const Bitmap& icon, QWidget* parent) : QDialog(parent) {
   ProgramIcon = new QLabel(Panel1);
   ProgramIcon->setGeometry(8, 8, 65, 57);
   ProgramIcon->setPixmap(QPixmap::fromImage(
-      ToImage(icon).scaled(65, 57, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+      IconImage(icon).scaled(65, 57, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 
   ProductName = TextLabel(Panel1, 88, 16, QStringLiteral("Tarvine"));
   Version = TextLabel(Panel1, 88, 40, QStringLiteral("Version 2.0"));

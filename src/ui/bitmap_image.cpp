@@ -11,4 +11,16 @@ QColor ToColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
 QImage ToImage(const Bitmap& bitmap) { return ViewImage(bitmap).copy(); }
 
+QImage IconImage(const Bitmap& icon) {
+  QImage image = ToImage(icon).convertToFormat(QImage::Format_ARGB32);
+  const QRgb ground = qRgb(clSilver.r, clSilver.g, clSilver.b);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      if (line[x] == ground) line[x] = qRgba(0, 0, 0, 0);
+    }
+  }
+  return image;
+}
+
 }  // namespace tarvine::ui

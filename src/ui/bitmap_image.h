@@ -13,6 +13,10 @@ QImage ToImage(const Bitmap& bitmap);
 // One of the core's colours as a Qt colour.
 QColor ToColor(Rgb colour);
 
+// An icon's picture with its silver ground made transparent, so that the icon sits on whatever
+// lies beneath it, as icons do.
+QImage IconImage(const Bitmap& icon);
+
 // The bitmap's pixels seen as a Qt image without a copy; valid while the bitmap keeps its size.
 QImage ViewImage(const Bitmap& bitmap);
 

@@ -1,10 +1,12 @@
 #include "ui/dialogs.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include "ui/app_names.h"
@@ -28,14 +30,31 @@ QMessageBox::Icon ToQt(BoxIcon icon) {
 
 constexpr int kMaxInputLength = 255;
 
+// Without a window manager nothing hands the keyboard back when a box closes, so the window that
+// was active before the box takes it back itself; with one this changes nothing.
+class GiveBackActivation {
+ public:
+  GiveBackActivation() : before_(QApplication::activeWindow()) {}
+  GiveBackActivation(const GiveBackActivation&) = delete;
+  GiveBackActivation& operator=(const GiveBackActivation&) = delete;
+  ~GiveBackActivation() {
+    if (before_ && before_->isVisible()) before_->activateWindow();
+  }
+
+ private:
+  QPointer<QWidget> before_;
+};
+
 }  // namespace
 
 void QtDialogs::Message(const QString& caption, const QString& text) {
+  const GiveBackActivation giveBack;
   QMessageBox box(QMessageBox::NoIcon, caption, text, QMessageBox::Ok, owner_);
   box.exec();
 }
 
 bool QtDialogs::Confirm(const QString& caption, const QString& text, BoxIcon icon) {
+  const GiveBackActivation giveBack;
   QMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok | QMessageBox::Cancel, owner_);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
   box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
@@ -44,6 +63,7 @@ bool QtDialogs::Confirm(const QString& caption, const QString& text, BoxIcon ico
 
 std::optional<QString> QtDialogs::Input(const QString& caption, const QString& prompt,
                                         const QString& defaultText) {
+  const GiveBackActivation giveBack;
   QInputDialog box(owner_);
   box.setWindowTitle(caption);
   box.setLabelText(prompt);
@@ -58,6 +78,7 @@ std::optional<QString> QtDialogs::Input(const QString& caption, const QString& p
 }
 
 QString QtDialogs::OpenFile(const FileOpenRequest& request) {
+  const GiveBackActivation giveBack;
   QFileDialog box(owner_, request.caption, QString(), request.filter);
   box.setFileMode(QFileDialog::ExistingFile);
   box.setAcceptMode(QFileDialog::AcceptOpen);
@@ -67,11 +88,15 @@ QString QtDialogs::OpenFile(const FileOpenRequest& request) {
 }
 
 void QtDialogs::Error(const QString& text) {
+  const GiveBackActivation giveBack;
   QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok, owner_);
   box.exec();
 }
 
-void QtDialogs::ShowModal(QDialog& window) { window.exec(); }
+void QtDialogs::ShowModal(QDialog& window) {
+  const GiveBackActivation giveBack;
+  window.exec();
+}
 
 void ScriptedDialogs::Message(const QString& caption, const QString& text) {
   shown.push_back({Kind::Message, caption, text, {}, BoxIcon::None});

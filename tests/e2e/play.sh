@@ -1,5 +1,6 @@
 # A real drag of a stack's card onto an empty build pile, the clock counting after it, F3 pausing
-# and resuming, F10 showing the ten default low times while autopause covers the table.
+# and resuming, F10 showing the ten default low times while autopause covers the table, and F3
+# resuming once the list is closed.
 source "$(dirname "$0")/harness.sh"
 start_game
 await_not_pixel $((88 + 13 + 27)) 94 "$GREEN" "the face-up card of stack (2, 2)"
@@ -39,3 +40,9 @@ shoot_until ten_lines || fail "Low Times shows $(bands) lines, not 10"
 
 eval "$(xdotool getwindowgeometry --shell "$WIN")"
 await_not_pixel 3 200 "$GREEN" "autopause behind Low Times"
+
+# Closed, the list hands the keyboard back to the main window, whose F3 then resumes.
+xdotool key Return
+shoot_until eval '[ "$(window_count "Low Times")" -eq 0 ]' || fail "Low Times did not close"
+xdotool key F3
+await_pixel 3 200 "$GREEN" "the table after F3 once Low Times has closed"

@@ -169,6 +169,17 @@ TEST_F(Form1Test, HintsFollowThePointer) {
   EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
 }
 
+// The cover comes and goes under a pointer that rests on the table.
+TEST_F(Form1Test, TheHintFollowsTheCoverUnderARestingPointer) {
+  Move({200, 200});
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+  form.Pause1->trigger();
+  EXPECT_EQ(form.Label1->text(), "Pauses the game");
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, InWindow(form.Client, {200, 200}));
+  ASSERT_EQ(form.PauseButton->text(), "Pause");
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+}
+
 TEST_F(Form1Test, TheTimeToBeatIsOnlyRewrittenWhenTheHintChanges) {
   form.BestTime = 350;
   Move({20, 200});
@@ -250,6 +261,24 @@ TEST(AboutBox, HoldsItsItemsAndOkCloses) {
   QTest::mouseClick(box.OKButton, Qt::LeftButton);
   EXPECT_FALSE(box.isVisible());
   EXPECT_EQ(box.result(), QDialog::Accepted);
+}
+
+// The icons' silver ground lets the window beneath show through; their cards stay opaque.
+TEST(AboutBox, ShowsTheIconOnItsOwnGround) {
+  Bitmap icon(32, 32, clSilver);
+  for (int y = 8; y < 24; ++y) {
+    for (int x = 8; x < 24; ++x) icon.SetPixel(x, y, clNavy);
+  }
+  TAboutBox box(icon);
+  const QImage shown = box.ProgramIcon->pixmap().toImage();
+  EXPECT_EQ(qAlpha(shown.pixel(2, 2)), 0);
+  EXPECT_EQ(shown.pixelColor(32, 28), QColor(0, 0, 128));
+}
+
+TEST_F(Form1Test, TheWindowIconShowsNoGround) {
+  const QImage icon = form.windowIcon().pixmap(32, 32).toImage();
+  EXPECT_EQ(qAlpha(icon.pixel(0, 31)), 0);
+  EXPECT_EQ(qAlpha(icon.pixel(20, 20)), 255);
 }
 
 // Records the documents the program asks the desktop to open.

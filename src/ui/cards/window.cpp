@@ -50,7 +50,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), art(LoadBuiltinArt()), table(art), dialogs_(dialogs) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tarvine"));
-  setWindowIcon(QIcon(QPixmap::fromImage(ToImage(art.WindowIcon))));
+  setWindowIcon(QIcon(QPixmap::fromImage(IconImage(art.WindowIcon))));
   setFont(SystemFont());
 
   CreateComponents();
@@ -313,8 +313,16 @@ void TForm1::MirrorState() {
       Timer1.start(w.Timer1Interval);
     }
   }
-  PauseButton->setGeometry(pause.PauseButtonLeft, pause.PauseButtonTop, pause.PauseButtonWidth,
-                           pause.PauseButtonHeight);
+  const QRect pauseButton(pause.PauseButtonLeft, pause.PauseButtonTop, pause.PauseButtonWidth,
+                          pause.PauseButtonHeight);
+  if (PauseButton->geometry() != pauseButton) {
+    // Qt tells of a pointer entering or leaving a widget when the pointer moves or the widget is
+    // shown or hidden, not when it grows or shrinks under a resting pointer: hidden while it
+    // changes, the button lets the hint follow the cover.
+    PauseButton->hide();
+    PauseButton->setGeometry(pauseButton);
+    PauseButton->show();
+  }
   PauseButton->setText(QString::fromLatin1(pause.PauseButtonCaption));
   Pause1->setText(QString::fromLatin1(pause.Pause1Caption));
   Deal1->setEnabled(pause.Deal1Enabled);
