@@ -7,6 +7,7 @@
 #include "ui/app_names.h"
 #include "ui/cards/form1.h"
 #include "ui/cardshs.h"
+#include "ui/deckedit.h"
 #include "ui/dialogs.h"
 #include "ui/single_instance.h"
 
@@ -24,8 +25,10 @@ int main(int argc, char** argv) {
   QtDialogs dialogs;
   TForm1 form1(dialogs);
   dialogs.SetOwner(&form1);
+  TDeckForm deckForm(form1.deckBack, dialogs);
   TForm2 form2([&form1] { return form1.LowTimesLines(); });
   TAboutBox aboutBox(form1.art.AboutIcon);
+  form1.DeckForm = &deckForm;
   form1.Form2 = &form2;
   form1.AboutBox = &aboutBox;
 

@@ -20,19 +20,6 @@ void SetCarried(WindowState& w) {
   w.DragCardsEnabled = !w.TempPicVisible;
 }
 
-// Keeps the carried image inside the table area above the status line.
-void ClampCarriedImage(WindowState& w) {
-  const int bottomLimit = w.ClientHeight - w.Panel1Height;
-  if (w.TempPicTop > 0 && w.TempPicTop + w.TempPicHeight >= bottomLimit) {
-    w.TempPicTop = static_cast<std::int16_t>(bottomLimit - w.TempPicHeight - 1);
-  }
-  if (w.TempPicTop <= 0) w.TempPicTop = 1;
-  if (w.TempPicLeft > 0 && w.TempPicLeft + w.TempPicWidth >= w.ClientWidth) {
-    w.TempPicLeft = static_cast<std::int16_t>(w.ClientWidth - w.TempPicWidth - 1);
-  }
-  if (w.TempPicLeft <= 0) w.TempPicLeft = 1;
-}
-
 // Applies the target pile's rules to the carried run; returns whether the pile accepts it.
 // A build pile in rows 2 to 4 is only judged here: it takes the run once the move stands.
 bool ApplyRules(Game& game, int col, int row) {
@@ -105,6 +92,18 @@ void RemoveRunFromReserve(Game& game) {
 }
 
 }  // namespace
+
+void KeepTempPicOnTable(WindowState& w) {
+  const int tableBottom = w.ClientHeight - w.Panel1Height;
+  if (w.TempPicTop > 0 && w.TempPicTop + w.TempPicHeight >= tableBottom) {
+    w.TempPicTop = static_cast<std::int16_t>(tableBottom - w.TempPicHeight - 1);
+  }
+  if (w.TempPicTop <= 0) w.TempPicTop = 1;
+  if (w.TempPicLeft > 0 && w.TempPicLeft + w.TempPicWidth >= w.ClientWidth) {
+    w.TempPicLeft = static_cast<std::int16_t>(w.ClientWidth - w.TempPicWidth - 1);
+  }
+  if (w.TempPicLeft <= 0) w.TempPicLeft = 1;
+}
 
 std::string ClockCaption(std::int32_t seconds) { return "Time: " + std::to_string(seconds) + " "; }
 
@@ -193,7 +192,7 @@ void PickCard(Game& game, WindowEffects& window, std::int16_t column, std::int16
     }
     game.MoveCount = m;
     game.MoveTop = game.Deck[row + m - 1];
-    ClampCarriedImage(w);
+    KeepTempPicOnTable(w);
     w.TempPicVisible = true;
     window.UpdatePile(5, row);
   } else {

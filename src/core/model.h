@@ -132,6 +132,10 @@ struct Game {
 // The status line's clock text: "Time: " and the seconds, then one blank.
 std::string ClockCaption(std::int32_t seconds);
 
+// Keeps the carried image one pixel inside the table area above the status line, as the
+// pick-up from the reserve and the image's own mover do.
+void KeepTempPicOnTable(WindowState& window);
+
 void CreateDeck(Game& game);
 void NewArena(Game& game);
 void Deal(Game& game, WindowEffects& window);

@@ -41,16 +41,4 @@ void TempPicMouseMove(WindowState& window, std::int16_t x, std::int16_t y) {
   KeepTempPicOnTable(window);
 }
 
-void KeepTempPicOnTable(WindowState& window) {
-  const int tableBottom = window.ClientHeight - window.Panel1Height;
-  if (window.TempPicTop > 0 && window.TempPicTop + window.TempPicHeight >= tableBottom) {
-    window.TempPicTop = Px(tableBottom - window.TempPicHeight - 1);
-  }
-  if (window.TempPicTop <= 0) window.TempPicTop = 1;
-  if (window.TempPicLeft > 0 && window.TempPicLeft + window.TempPicWidth >= window.ClientWidth) {
-    window.TempPicLeft = Px(window.ClientWidth - window.TempPicWidth - 1);
-  }
-  if (window.TempPicLeft <= 0) window.TempPicLeft = 1;
-}
-
 }  // namespace tarvine

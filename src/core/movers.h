@@ -25,7 +25,4 @@ void FormMouseMove(WindowState& window, std::int16_t x, std::int16_t y, SenderOr
 // pointer and kept one pixel inside the table.
 void TempPicMouseMove(WindowState& window, std::int16_t x, std::int16_t y);
 
-// The one-pixel clamp of TempPicMouseMove, which the pick-up from the reserve also applies.
-void KeepTempPicOnTable(WindowState& window);
-
 }  // namespace tarvine

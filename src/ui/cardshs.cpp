@@ -6,6 +6,7 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "ui/accessibility.h"
 #include "ui/fonts.h"
 
 namespace tarvine::ui {
@@ -48,6 +49,7 @@ TForm2::TForm2(LinesSource lines, QWidget* parent) : QDialog(parent), lines_(std
   Button1->setDefault(true);
   Button1->setFocus();
   connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  DescribeLowTimesWindow(*this);
 }
 
 QStringList TForm2::Lines() const {

@@ -1,6 +1,6 @@
-# Sourced by every end-to-end test: a private X server, the built game started in an empty
-# directory, input through xdotool, looks through ImageMagick's import. Screenshots of a failing
-# step stay in the directory given as the second argument.
+# Sourced by every end-to-end test: a private X server (XVFB_SCREEN sets its size), the built
+# game started in an empty directory, input through xdotool, looks through ImageMagick's import.
+# Screenshots of a failing step stay in the directory given as the second argument.
 #   usage: bash TEST.sh PATH/TO/tarvine SHOT_DIR
 set -euo pipefail
 
@@ -37,7 +37,7 @@ start_x() {
   local n i owner
   for n in $(seq $((1000 + $$ % 4000)) $((1000 + $$ % 4000 + 200))); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
     for i in $(seq 1 50); do
       kill -0 "$XVFB_PID" 2>/dev/null || break

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "artgen/photo_shapes.h"
+#include "artgen/geometry.h"
 
 namespace tarvine::artgen::photo {
 namespace {
@@ -10,8 +10,10 @@ namespace {
 Colour Studio(const Backdrop& b, double u, double v) {
   // A painted cloth: lit in one spot, mottled, falling off to the corners.
   const double spot = Gauss(u, v, b.lightX, 0.35, 0.55, 0.6);
-  const double mottle = ValueNoise(u * 4, v * 3, b.seed) - 0.5;
-  return Mix(b.dark, b.light, Clamp01(spot + 0.25 * mottle));
+  const double mottle = ValueNoise(u * 4, v * 3, b.seed) - 0.5 + 0.5 * (ValueNoise(u * 9, v * 7, b.seed + 1) - 0.5);
+  // The cloth curves away into the floor: the lower part falls into shade.
+  const double floor = Smoothstep(0.55, 1.0, v);
+  return Mix(b.dark, b.light, Clamp01(spot + 0.25 * mottle - 0.3 * floor));
 }
 
 Colour Wall(const Backdrop& b, double u, double v) {
@@ -44,6 +46,20 @@ Colour Room(const Backdrop& b, double u, double v) {
   return c * (1 + 0.08 * mottle) + b.accent * (0.5 * Gauss(u, v, b.lightX, 0.18, 0.16, 0.12));
 }
 
+Colour Lights(const Backdrop& b, double u, double v) {
+  // Far behind the sitter and out of focus: a dim room, its lamps and windows soft round discs.
+  Colour c = Mix(b.dark, b.light, Smoothstep(1.1, 0.0, std::hypot(u - b.lightX, (v - 0.35) * 0.8)));
+  for (std::uint32_t i = 0; i < 9; ++i) {
+    const double cx = Hash01(i, 1, b.seed);
+    const double cy = 0.05 + 0.6 * Hash01(i, 2, b.seed);
+    const double r = 0.06 + 0.07 * Hash01(i, 3, b.seed);
+    const double d = std::hypot(u - cx, (v - cy) * 0.6) / r;
+    const double disc = Smoothstep(1.0, 0.8, d) * (0.7 + 0.3 * Smoothstep(0.5, 0.95, d));
+    c = c + Mix(b.accent, b.light, Hash01(i, 4, b.seed)) * (0.28 * disc * Hash01(i, 5, b.seed));
+  }
+  return c;
+}
+
 }  // namespace
 
 Colour ShadeBackdrop(const Backdrop& backdrop, double x, double y, double width, double height) {
@@ -58,6 +74,8 @@ Colour ShadeBackdrop(const Backdrop& backdrop, double x, double y, double width,
       return Window(backdrop, u, v);
     case BackdropKind::Room:
       return Room(backdrop, u, v);
+    case BackdropKind::Lights:
+      return Lights(backdrop, u, v);
   }
   return backdrop.dark;
 }

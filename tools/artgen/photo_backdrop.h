@@ -1,6 +1,7 @@
 #pragma once
 
-// What stands behind the sitters: a studio ground, a panelled wall, a wall with a window, a lamplit room.
+// What stands behind the sitters: a studio ground, a panelled wall, a wall with a window, a lamplit
+// room, or a room far behind, its lamps blurred to discs.
 
 #include <cstdint>
 
@@ -8,7 +9,7 @@
 
 namespace tarvine::artgen::photo {
 
-enum class BackdropKind { Studio, Wall, Window, Room };
+enum class BackdropKind { Studio, Wall, Window, Room, Lights };
 
 struct Backdrop {
   BackdropKind kind = BackdropKind::Studio;

@@ -14,18 +14,46 @@ enum class Clothing { Shirt, StripedShirt, Suit, Blouse, Sweater };
 enum class Neckwear { None, Tie, BowTie, Necklace };
 enum class Eyewear { None, Glasses, Sunglasses };
 
+// Every length is in pixels of a scale-1 sitter; the numbers that have no unit are 1 for an
+// average face and 0 for "none".
 struct Figure {
   // Where the middle of the face sits in the picture, and how large the sitter is: at scale 1
   // the head fills a 35 x 60 cell the way a passport photograph does.
   double x = 17.5;
-  double y = 22.5;
-  double scale = 1;
+  double y = 23.5;
+  double scale = 1.15;
 
-  double faceWidth = 7.4;    // half widths, at scale 1
+  // The head: half width and half height of the face, and its build.
+  double faceWidth = 7.4;
   double faceHeight = 10;
-  double jaw = 0.5;        // 0 a round chin, 1 a pointed one
-  double turn = 0;         // -1 to 1: features shifted towards that side
-  double lightX = -0.55;   // the light comes from the left when negative
+  double jaw = 0.5;         // 0 a round chin, 1 a pointed one
+  double cheekbones = 0.4;  // how far they stand out, and the hollow beneath
+  double tilt = 0;          // radians; the head leans to the picture's right when positive
+  double turn = 0;          // -1 to 1: the face turned towards that side
+
+  // The features.
+  double eyeSpacing = 1;
+  double eyeSize = 1;
+  double eyeTilt = 0;       // outer corners raised when positive
+  double browWeight = 1;
+  double browArch = 1;
+  double browHeight = 1;
+  double noseLength = 1;
+  double noseWidth = 1;
+  double mouthWidth = 1;
+  double lipFullness = 1;
+  double smile = 0.5;       // 0 a straight mouth, 1 a broad smile
+  bool teeth = false;
+  double age = 0;           // 0 to 1: lines of the face
+  bool feminine = false;    // finer brows, lashes, a little blush
+
+  double shoulderWidth = 1;
+  double neckWidth = 1;
+
+  // The light: a key light, a fill from the other side, and a rim light from behind.
+  double lightX = -0.55;    // the key comes from the left when negative
+  double fill = 0.3;
+  double rim = 0;
 
   Colour skin = Hex(0xE0B090);
   Colour hair = Hex(0x3A2A1E);
@@ -34,10 +62,11 @@ struct Figure {
 
   HairStyle hairStyle = HairStyle::Short;
   Fringe fringe = Fringe::None;
-  double fringeSide = 1;   // which way a swept fringe falls
-  double hairLength = 14;  // for long styles: how far below the face centre the hair ends
+  double fringeSide = 1;    // which way a swept fringe falls, and where the hair parts
+  double hairLength = 14;   // for long styles: how far below the face centre the hair ends
   double hairVolume = 0.6;
-  bool tuft = false;       // a single dark lock on a shaved head
+  double wave = 0;          // straight hair at 0
+  bool tuft = false;        // a single dark lock on a shaved head
   bool greying = false;
 
   Clothing clothing = Clothing::Shirt;
@@ -47,13 +76,8 @@ struct Figure {
   Neckwear neckwear = Neckwear::None;
   Colour tie = Hex(0x7A1E22);
   Eyewear eyewear = Eyewear::None;
-
-  double smile = 0.5;      // 0 a straight mouth, 1 a broad smile
-  bool teeth = false;
-  bool feminine = false;   // finer brows, lashes, a little blush
   bool earrings = false;
   Colour earring = Hex(0xE8C860);
-  double age = 0;          // 0 to 1: lines of the face
 
   std::uint32_t seed = 1;
 };

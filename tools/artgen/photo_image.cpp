@@ -9,6 +9,22 @@ double Luminance(Colour c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 PhotoImage::PhotoImage(int width, int height, Colour fill)
     : width_(width), height_(height), pixels_(static_cast<std::size_t>(width * height), fill) {}
 
+void Supersample(PhotoImage& image, const Rect& block, int n,
+                 const std::function<Colour(double x, double y)>& scene) {
+  const double step = 1.0 / n;
+  for (int py = block.top; py < block.bottom; ++py) {
+    for (int px = block.left; px < block.right; ++px) {
+      Colour sum;
+      for (int sy = 0; sy < n; ++sy) {
+        for (int sx = 0; sx < n; ++sx) {
+          sum = sum + scene(px - block.left + (sx + 0.5) * step, py - block.top + (sy + 0.5) * step);
+        }
+      }
+      image.Set(px, py, sum * (step * step));
+    }
+  }
+}
+
 double Hash01(std::int64_t x, std::int64_t y, std::uint32_t seed) {
   std::uint64_t h = static_cast<std::uint64_t>(x) * 0x9E3779B97F4A7C15ull;
   h ^= static_cast<std::uint64_t>(y) * 0xC2B2AE3D27D4EB4Full;

@@ -3,7 +3,10 @@
 // Floating-point RGB pictures: the working form of every photograph before it is quantised.
 
 #include <cstdint>
+#include <functional>
 #include <vector>
+
+#include "core/canvas.h"
 
 namespace tarvine::artgen::photo {
 
@@ -22,6 +25,8 @@ inline Colour operator*(Colour a, Colour b) { return {a.r * b.r, a.g * b.g, a.b 
 constexpr Colour Hex(int rgb) {
   return {((rgb >> 16) & 0xFF) / 255.0, ((rgb >> 8) & 0xFF) / 255.0, (rgb & 0xFF) / 255.0};
 }
+
+inline Colour ToColour(Rgb c) { return {c.r / 255.0, c.g / 255.0, c.b / 255.0}; }
 
 // a where t is 0, b where t is 1.
 inline Colour Mix(Colour a, Colour b, double t) { return a + (b - a) * t; }
@@ -43,6 +48,11 @@ class PhotoImage {
   int height_;
   std::vector<Colour> pixels_;
 };
+
+// Fills the block, each pixel the average of n x n samples of the scene; the scene is asked for
+// the colour at a point of the block's own plane, its pixel (x, y) covering x..x+1, y..y+1.
+void Supersample(PhotoImage& image, const Rect& block, int n,
+                 const std::function<Colour(double x, double y)>& scene);
 
 // A value in [0, 1) that depends only on its arguments: the source of all grain and texture.
 double Hash01(std::int64_t x, std::int64_t y, std::uint32_t seed);

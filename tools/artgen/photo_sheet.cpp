@@ -2,8 +2,8 @@
 
 #include <cmath>
 
+#include "artgen/geometry.h"
 #include "artgen/photo_quantise.h"
-#include "artgen/photo_shapes.h"
 
 namespace tarvine::artgen::photo {
 namespace {
@@ -13,6 +13,8 @@ constexpr int kSamples = 8;  // a side: 64 samples a pixel
 Colour ShadePhoto(const Photo& photo, double x, double y, double fw, double width, double height) {
   Colour c = ShadeBackdrop(photo.backdrop, x, y, width, height);
   for (const Figure& f : photo.figures) {
+    c = c + photo.backdrop.light * (photo.halo * Gauss(x, y, f.x, f.y - 2 * f.scale, f.faceWidth * 2.4 * f.scale,
+                                                       f.faceHeight * 1.9 * f.scale));
     // Each sitter throws a soft shadow on what is behind, away from the light.
     const double away = -f.lightX * 3.5 * f.scale;
     const double shadow = Gauss(x, y, f.x + away, f.y + 4 * f.scale, f.faceWidth * 1.6 * f.scale,
@@ -25,32 +27,17 @@ Colour ShadePhoto(const Photo& photo, double x, double y, double fw, double widt
 
 }  // namespace
 
-Colour ToColour(Rgb c) { return {c.r / 255.0, c.g / 255.0, c.b / 255.0}; }
-
 void RenderPhoto(PhotoImage& image, const Rect& block, const Photo& photo) {
   const double width = block.Width();
   const double height = block.Height();
-  const double fw = 1.0 / kSamples;
-  for (int py = block.top; py < block.bottom; ++py) {
-    for (int px = block.left; px < block.right; ++px) {
-      Colour sum;
-      for (int sy = 0; sy < kSamples; ++sy) {
-        for (int sx = 0; sx < kSamples; ++sx) {
-          const double x = px - block.left + (sx + 0.5) * fw;
-          const double y = py - block.top + (sy + 0.5) * fw;
-          sum = sum + ShadePhoto(photo, x, y, fw, width, height);
-        }
-      }
-      Colour c = sum * (1.0 / (kSamples * kSamples));
-      // A lens darkens its corners a little.
-      const double u = (px - block.left + 0.5) / width - 0.5;
-      const double v = (py - block.top + 0.5) / height - 0.5;
-      c = c * (1 - 0.35 * (u * u + v * v));
-      c = ApplyTone(photo.tone, c);
-      c = (c - Colour{0.5, 0.5, 0.5}) * photo.contrast + Colour{0.5, 0.5, 0.5};
-      image.Set(px, py, c);
-    }
-  }
+  Supersample(image, block, kSamples, [&](double x, double y) {
+    Colour c = ShadePhoto(photo, x, y, 1.0 / kSamples, width, height);
+    // A lens darkens its corners a little.
+    const double u = x / width - 0.5;
+    const double v = y / height - 0.5;
+    c = ApplyTone(photo.tone, c * (1 - 0.35 * (u * u + v * v)));
+    return (c - Colour{0.5, 0.5, 0.5}) * photo.contrast + Colour{0.5, 0.5, 0.5};
+  });
   AddGrain(image, block.left, block.top, block.right, block.bottom, photo.grain, photo.seed);
 }
 

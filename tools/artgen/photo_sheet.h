@@ -21,6 +21,7 @@ constexpr Rgb kPortraitBorder{0x00, 0x00, 0x84};
 struct Photo {
   Backdrop backdrop;
   std::vector<Figure> figures;  // back to front
+  double halo = 0;  // a light on the ground behind the sitter's head, which sets it off
   Tone tone = Tone::Natural;
   double contrast = 1.0;
   double grain = 0.03;
@@ -32,8 +33,6 @@ void RenderPhoto(PhotoImage& image, const Rect& block, const Photo& photo);
 
 // A one-pixel outline along the block's edges.
 void DrawFrame(PhotoImage& image, const Rect& block, Rgb colour);
-
-Colour ToColour(Rgb c);
 
 // Cells side by side, each framed in the portrait border, quantised to one palette.
 PaletteImage PortraitSheet(std::span<const Photo> cells);

@@ -8,135 +8,82 @@ namespace {
 
 using namespace photo;
 
-// What the seven have in common: dark hair, a smile, the same studio.
-Figure Sitter(std::uint32_t seed) {
-  Figure f;
-  f.hair = Hex(0x16110E);
-  f.iris = Hex(0x24160E);
+// What the seven have in common: dark hair, a smile.
+Figure Sitter(Figure f) {
   f.feminine = true;
-  f.smile = 0.8;
-  f.teeth = true;
-  f.seed = seed;
+  f.hair = Mix(Hex(0x100C0A), f.hair, 0.5);
+  f.iris = Hex(0x24160E);
   return f;
 }
 
-Photo Portrait(Backdrop backdrop, Figure figure, std::uint32_t seed) {
-  Photo p;
+Photo Portrait(Backdrop backdrop, const Figure& figure, double halo, std::uint32_t seed) {
   backdrop.seed = seed + 1;
-  p.backdrop = backdrop;
-  p.figures = {figure};
-  p.seed = seed;
-  return p;
+  return {.backdrop = backdrop, .figures = {Sitter(figure)}, .halo = halo, .seed = seed};
 }
 
 std::vector<Photo> Pool() {
-  std::vector<Photo> pool;
-
-  Figure longStraight = Sitter(402);
-  longStraight.skin = Hex(0xEEC8A8);
-  longStraight.hairStyle = HairStyle::Long;
-  longStraight.hairLength = 20;
-  longStraight.hairVolume = 0.7;
-  longStraight.fringe = Fringe::Straight;
-  longStraight.faceWidth = 6.9;
-  longStraight.jaw = 0.75;
-  longStraight.clothing = Clothing::Blouse;
-  longStraight.clothes = Hex(0xC02838);
-  longStraight.lips = Hex(0xC84850);
-  pool.push_back(Portrait({.kind = BackdropKind::Studio, .light = Hex(0x88B0D8), .dark = Hex(0x203858)}, longStraight, 400));
-
-  Figure bob = Sitter(412);
-  bob.skin = Hex(0xE2B090);
-  bob.hairStyle = HairStyle::Bob;
-  bob.hairLength = 8;
-  bob.hairVolume = 0.9;
-  bob.fringe = Fringe::Straight;
-  bob.faceWidth = 7.4;
-  bob.faceHeight = 9.4;
-  bob.jaw = 0.35;
-  bob.clothing = Clothing::Sweater;
-  bob.clothes = Hex(0xE8D8A8);
-  bob.earrings = true;
-  bob.lightX = 0.5;
-  pool.push_back(Portrait({.kind = BackdropKind::Wall, .light = Hex(0xA87850), .dark = Hex(0x4A2C18), .lightX = 0.7}, bob, 410));
-
-  Figure swept = Sitter(422);
-  swept.skin = Hex(0xF2D0B8);
-  swept.hairStyle = HairStyle::Long;
-  swept.hairLength = 15;
-  swept.hairVolume = 1.0;
-  swept.fringe = Fringe::Swept;
-  swept.fringeSide = -1;
-  swept.faceWidth = 7.0;
-  swept.jaw = 0.6;
-  swept.clothing = Clothing::Blouse;
-  swept.clothes = Hex(0x2A4A8A);
-  swept.neckwear = Neckwear::Necklace;
-  swept.turn = 0.2;
-  pool.push_back(Portrait({.kind = BackdropKind::Window, .light = Hex(0xC8C0B0), .dark = Hex(0x585048), .accent = Hex(0xF8F4E8), .lightX = 0.22}, swept, 420));
-
-  Figure tied = Sitter(432);
-  tied.skin = Hex(0xD8A07C);
-  tied.hairStyle = HairStyle::TiedBack;
-  tied.hairVolume = 0.2;
-  tied.faceWidth = 6.8;
-  tied.faceHeight = 10.2;
-  tied.jaw = 0.8;
-  tied.clothing = Clothing::Shirt;
-  tied.clothes = Hex(0xF4F2EC);
-  tied.earrings = true;
-  tied.earring = Hex(0xF0F0F4);
-  tied.smile = 0.95;
-  pool.push_back(Portrait({.kind = BackdropKind::Studio, .light = Hex(0xD8C070), .dark = Hex(0x5A4418), .lightX = 0.6}, tied, 430));
-
-  Figure parted = Sitter(442);
-  parted.skin = Hex(0xE8BC9C);
-  parted.hair = Hex(0x2A1A12);
-  parted.hairStyle = HairStyle::Long;
-  parted.hairLength = 24;
-  parted.hairVolume = 0.4;
-  parted.fringe = Fringe::None;
-  parted.faceWidth = 7.2;
-  parted.jaw = 0.55;
-  parted.clothing = Clothing::Sweater;
-  parted.clothes = Hex(0x3A7A4A);
-  parted.smile = 0.6;
-  parted.teeth = false;
-  parted.turn = -0.2;
-  pool.push_back(Portrait({.kind = BackdropKind::Studio, .light = Hex(0xE0D8D0), .dark = Hex(0x706860), .lightX = 0.4}, parted, 440));
-
-  Figure shortCut = Sitter(452);
-  shortCut.skin = Hex(0xF0C4A0);
-  shortCut.hairStyle = HairStyle::Short;
-  shortCut.hairVolume = 1.2;
-  shortCut.fringe = Fringe::Swept;
-  shortCut.fringeSide = 1;
-  shortCut.faceWidth = 7.0;
-  shortCut.jaw = 0.65;
-  shortCut.clothing = Clothing::Blouse;
-  shortCut.clothes = Hex(0xE070A0);
-  shortCut.earrings = true;
-  shortCut.lightX = 0.45;
-  pool.push_back(Portrait({.kind = BackdropKind::Wall, .light = Hex(0x8CA89C), .dark = Hex(0x2A403A), .lightX = 0.65}, shortCut, 450));
-
-  Figure curtain = Sitter(462);
-  curtain.skin = Hex(0xCC9670);
-  curtain.hair = Hex(0x201410);
-  curtain.hairStyle = HairStyle::Bob;
-  curtain.hairLength = 12;
-  curtain.hairVolume = 1.3;
-  curtain.fringe = Fringe::Swept;
-  curtain.fringeSide = 1;
-  curtain.faceWidth = 7.3;
-  curtain.faceHeight = 9.8;
-  curtain.jaw = 0.45;
-  curtain.clothing = Clothing::Suit;
-  curtain.clothes = Hex(0x282830);
-  curtain.shirt = Hex(0xF0E8E0);
-  curtain.lips = Hex(0xB04048);
-  pool.push_back(Portrait({.kind = BackdropKind::Window, .light = Hex(0xE8A878), .dark = Hex(0x6A3820), .accent = Hex(0xFFF0D0), .lightX = 0.78}, curtain, 460));
-
-  return pool;
+  return {
+      // Long and straight, parted in the middle; an oval face.
+      Portrait({.kind = BackdropKind::Studio, .light = Hex(0x88B0D8), .dark = Hex(0x1C3454), .lightX = 0.3},
+               {.faceWidth = 6.9, .faceHeight = 10.2, .jaw = 0.7, .cheekbones = 0.5, .tilt = 0.06, .turn = 0.1,
+                .eyeSize = 1.05, .eyeTilt = 0.3, .noseLength = 0.9, .noseWidth = 0.85, .mouthWidth = 1.05,
+                .lipFullness = 1.1, .smile = 0.85, .teeth = true, .shoulderWidth = 0.9, .neckWidth = 0.85,
+                .lightX = -0.6, .fill = 0.35, .rim = 0.5, .skin = Hex(0xEEC8A8), .hair = Hex(0x1A1210),
+                .lips = Hex(0xC84850), .hairStyle = HairStyle::Long, .fringeSide = 0, .hairLength = 22,
+                .clothing = Clothing::Blouse, .clothes = Hex(0xC02838), .seed = 402},
+               0.2, 400),
+      // A round face under a short bob with a straight fringe.
+      Portrait({.kind = BackdropKind::Wall, .light = Hex(0xA87850), .dark = Hex(0x4A2C18), .lightX = 0.7},
+               {.x = 18, .y = 24, .faceWidth = 7.6, .faceHeight = 9.3, .jaw = 0.25, .cheekbones = 0.3, .tilt = -0.05,
+                .turn = -0.3, .eyeSpacing = 1.08, .eyeSize = 1.1, .noseLength = 0.85, .noseWidth = 1.05,
+                .mouthWidth = 1.1, .smile = 0.95, .teeth = true, .lightX = 0.5, .fill = 0.4, .skin = Hex(0xE2B090),
+                .hairStyle = HairStyle::Bob, .fringe = Fringe::Straight, .hairLength = 7, .hairVolume = 1.0,
+                .clothing = Clothing::Sweater, .clothes = Hex(0xE8D8A8), .earrings = true, .seed = 412},
+               0.1, 410),
+      // Long waves swept to one side; high cheekbones over a pointed chin.
+      Portrait({.kind = BackdropKind::Window, .light = Hex(0xC8C0B0), .dark = Hex(0x585048), .accent = Hex(0xF8F4E8), .lightX = 0.22},
+               {.x = 17, .faceWidth = 7.1, .faceHeight = 9.8, .jaw = 0.95, .cheekbones = 0.9, .tilt = -0.12, .turn = 0.3,
+                .eyeSpacing = 0.95, .eyeTilt = 0.5, .noseLength = 1.05, .noseWidth = 0.8, .mouthWidth = 0.95,
+                .lipFullness = 1.2, .smile = 0.75, .teeth = true, .lightX = -0.45, .fill = 0.25, .rim = 0.6,
+                .skin = Hex(0xF2D0B8), .hair = Hex(0x2A1810), .hairStyle = HairStyle::Long, .fringe = Fringe::Swept,
+                .fringeSide = -1, .hairLength = 18, .hairVolume = 1.1, .wave = 1, .clothing = Clothing::Blouse,
+                .clothes = Hex(0x2A4A8A), .neckwear = Neckwear::Necklace, .seed = 422},
+               0, 420),
+      // Hair drawn back into a knot; a long narrow face, a closed smile.
+      Portrait({.kind = BackdropKind::Studio, .light = Hex(0xD8C070), .dark = Hex(0x5A4418), .lightX = 0.6},
+               {.y = 25, .faceWidth = 6.7, .faceHeight = 10.2, .jaw = 0.7, .cheekbones = 0.6, .tilt = 0.09,
+                .turn = -0.12, .eyeSpacing = 0.92, .eyeSize = 0.95, .eyeTilt = 0.4, .browArch = 1.4, .noseLength = 1.15,
+                .noseWidth = 0.9, .lipFullness = 0.9, .smile = 0.85, .shoulderWidth = 0.95, .skin = Hex(0xD8A07C),
+                .hairStyle = HairStyle::TiedBack, .hairVolume = 0.2, .clothing = Clothing::Shirt,
+                .clothes = Hex(0xF4F2EC), .shirt = Hex(0xF4F2EC), .earrings = true, .earring = Hex(0xF0F0F4), .seed = 432},
+               0.3, 430),
+      // Very long waves under a straight fringe; wide-set eyes and full lips.
+      Portrait({.kind = BackdropKind::Lights, .light = Hex(0x7A6A5A), .dark = Hex(0x1E1814), .accent = Hex(0xFFD89A), .lightX = 0.5},
+               {.faceWidth = 7.3, .faceHeight = 9.9, .cheekbones = 0.7, .tilt = 0.1, .turn = 0.3, .eyeSpacing = 1.12,
+                .browHeight = 1.1, .noseLength = 0.95, .noseWidth = 1.1, .mouthWidth = 1.15, .lipFullness = 1.25,
+                .smile = 0.9, .teeth = true, .shoulderWidth = 1.05, .lightX = -0.3, .fill = 0.5, .rim = 0.4,
+                .skin = Hex(0xE8BC9C), .hair = Hex(0x2A1A12), .hairStyle = HairStyle::Long, .fringe = Fringe::Straight,
+                .hairLength = 26, .hairVolume = 0.5, .wave = 0.7, .clothing = Clothing::Sweater,
+                .clothes = Hex(0x3A7A4A), .seed = 442},
+               0.15, 440),
+      // A short cut with a swept fringe, a small face and large eyes.
+      Portrait({.kind = BackdropKind::Wall, .light = Hex(0x8CA89C), .dark = Hex(0x2A403A), .lightX = 0.65},
+               {.x = 18.5, .y = 24.5, .scale = 1.08, .faceWidth = 6.8, .faceHeight = 9.4, .jaw = 0.8, .tilt = 0.12,
+                .turn = -0.35, .eyeSize = 1.2, .eyeTilt = 0.2, .browWeight = 1.2, .noseLength = 0.85,
+                .noseWidth = 0.85, .mouthWidth = 0.9, .smile = 0.8, .teeth = true, .lightX = 0.55, .rim = 0.5,
+                .skin = Hex(0xF0C4A0), .hairStyle = HairStyle::Short, .fringe = Fringe::Swept, .hairVolume = 1.2,
+                .clothing = Clothing::Blouse, .clothes = Hex(0xE070A0), .earrings = true, .seed = 452},
+               0.15, 450),
+      // A full bob with a swept fringe; a square jaw, a dark jacket.
+      Portrait({.kind = BackdropKind::Window, .light = Hex(0xE8A878), .dark = Hex(0x6A3820), .accent = Hex(0xFFF0D0), .lightX = 0.78},
+               {.y = 23, .faceWidth = 7.5, .faceHeight = 9.9, .jaw = 0.2, .cheekbones = 0.2, .tilt = -0.07, .turn = 0.12,
+                .eyeSize = 0.9, .browWeight = 1.3, .browArch = 0.6, .noseLength = 1.1, .noseWidth = 1.1,
+                .mouthWidth = 1.2, .lipFullness = 1.1, .smile = 0.65, .teeth = true, .lightX = 0.6, .fill = 0.45,
+                .rim = 0.3, .skin = Hex(0xD8A47E), .lips = Hex(0xB04048), .hairStyle = HairStyle::Bob,
+                .fringe = Fringe::Swept, .hairLength = 12, .hairVolume = 1.3, .clothing = Clothing::Suit,
+                .clothes = Hex(0x282830), .shirt = Hex(0xF0E8E0), .seed = 462},
+               0, 460),
+  };
 }
 
 PaletteImage DrawAsianGirls() { return PortraitSheet(Pool()); }

@@ -47,65 +47,37 @@ void DrawPlaceholder(PhotoImage& image, const Rect& cell) {
   DrawCentredText(image, cell.left + 1, cell.right - 1, 35, "HEARTS", ink);
 }
 
-Photo Auburn() {
-  Photo p;
-  p.backdrop = {.kind = BackdropKind::Window, .light = Hex(0xB8C4B0), .dark = Hex(0x4A5848), .accent = Hex(0xF6F8F0), .lightX = 0.25, .seed = 201};
-  Figure f;
-  f.skin = Hex(0xF0C4A8);
-  f.hair = Hex(0x8A3A1C);
-  f.lips = Hex(0xC8505A);
-  f.hairStyle = HairStyle::Long;
-  f.hairLength = 19;
-  f.hairVolume = 0.9;
-  f.fringe = Fringe::Swept;
-  f.faceWidth = 6.9;
-  f.jaw = 0.7;
-  f.clothing = Clothing::Blouse;
-  f.clothes = Hex(0x2C6A5A);
-  f.neckwear = Neckwear::Necklace;
-  f.smile = 0.8;
-  f.teeth = true;
-  f.feminine = true;
-  f.seed = 202;
-  p.figures = {f};
-  p.seed = 203;
-  return p;
-}
+// Long auburn hair swept aside, a heart-shaped face turned to the window.
+const Photo kAuburn{
+    .backdrop = {.kind = BackdropKind::Window, .light = Hex(0xB8C4B0), .dark = Hex(0x4A5848), .accent = Hex(0xF6F8F0), .lightX = 0.25, .seed = 201},
+    .figures = {{.x = 17, .faceWidth = 6.9, .faceHeight = 10, .jaw = 0.85, .cheekbones = 0.8, .tilt = 0.07,
+                 .turn = -0.25, .eyeTilt = 0.3, .noseLength = 1.05, .noseWidth = 0.85, .lipFullness = 1.15,
+                 .smile = 0.8, .teeth = true, .feminine = true, .shoulderWidth = 0.9, .neckWidth = 0.85,
+                 .lightX = -0.6, .rim = 0.4, .skin = Hex(0xF0C4A8), .hair = Hex(0x8A3A1C), .lips = Hex(0xC8505A),
+                 .hairStyle = HairStyle::Long, .fringe = Fringe::Swept, .hairLength = 19, .hairVolume = 0.9,
+                 .wave = 0.6, .clothing = Clothing::Blouse, .clothes = Hex(0x2C6A5A), .neckwear = Neckwear::Necklace,
+                 .seed = 202}},
+    .halo = 0.15,
+    .seed = 203};
 
-Photo Blonde() {
-  Photo p;
-  p.backdrop = {.kind = BackdropKind::Studio, .light = Hex(0xD8A8B8), .dark = Hex(0x5A2E44), .lightX = 0.6, .seed = 211};
-  Figure f;
-  f.skin = Hex(0xF2CCB4);
-  f.hair = Hex(0xD8B060);
-  f.lips = Hex(0xD05868);
-  f.iris = Hex(0x3A5A7A);
-  f.hairStyle = HairStyle::Bob;
-  f.hairLength = 9;
-  f.hairVolume = 1.0;
-  f.fringe = Fringe::Straight;
-  f.faceWidth = 7.0;
-  f.jaw = 0.55;
-  f.lightX = 0.45;
-  f.clothing = Clothing::Sweater;
-  f.clothes = Hex(0xE8E0D4);
-  f.smile = 0.9;
-  f.teeth = true;
-  f.feminine = true;
-  f.earrings = true;
-  f.seed = 212;
-  p.figures = {f};
-  p.seed = 213;
-  return p;
-}
+// A blonde bob with a straight fringe, a round face, a broad smile.
+const Photo kBlonde{
+    .backdrop = {.kind = BackdropKind::Studio, .light = Hex(0xD8A8B8), .dark = Hex(0x5A2E44), .lightX = 0.6, .seed = 211},
+    .figures = {{.x = 18, .y = 24, .faceWidth = 7.4, .faceHeight = 9.5, .jaw = 0.4, .cheekbones = 0.3, .tilt = -0.06,
+                 .turn = 0.2, .eyeSpacing = 1.05, .eyeSize = 1.1, .noseLength = 0.85, .mouthWidth = 1.1,
+                 .smile = 0.95, .teeth = true, .feminine = true, .lightX = 0.45, .fill = 0.4, .skin = Hex(0xF2CCB4),
+                 .hair = Hex(0xD8B060), .lips = Hex(0xD05868), .iris = Hex(0x3A5A7A), .hairStyle = HairStyle::Bob,
+                 .fringe = Fringe::Straight, .hairLength = 9, .hairVolume = 1.0, .clothing = Clothing::Sweater,
+                 .clothes = Hex(0x8EA6C8), .earrings = true, .seed = 212}},
+    .seed = 213};
 
 PaletteImage DrawQueens() {
   PhotoImage image(kCellWidth * 4, kCellHeight);
   const auto cell = [](int i) { return Rect{kCellWidth * i, 0, kCellWidth * (i + 1), kCellHeight}; };
   DrawAdvertisement(image, cell(0));
   DrawPlaceholder(image, cell(1));
-  RenderPhoto(image, cell(2), Auburn());
-  RenderPhoto(image, cell(3), Blonde());
+  RenderPhoto(image, cell(2), kAuburn);
+  RenderPhoto(image, cell(3), kBlonde);
   for (int i = 0; i < 4; ++i) DrawFrame(image, cell(i), kPortraitBorder);
   return Quantise(image, {.exact = {kPortraitBorder, kCream, kPanelBlue, kPanelDarkBlue, kBand, kBlack, kWhite},
                           .dither = 3});

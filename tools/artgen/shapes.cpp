@@ -7,17 +7,6 @@ namespace tarvine::artgen {
 
 namespace {
 
-bool InPolygon(const std::vector<Point>& poly, Point p) {
-  bool inside = false;
-  for (std::size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
-    const Point a = poly[i];
-    const Point b = poly[j];
-    if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x)
-      inside = !inside;
-  }
-  return inside;
-}
-
 // The outline of a heart in a unit box, x from 0 to 1 and y from 0 (top of the lobes) to 1 (tip).
 std::vector<Point> UnitHeart() {
   constexpr int kSteps = 720;
@@ -66,7 +55,7 @@ bool Shape::Contains(Point p) const {
     if (dx * dx + dy * dy <= c.radius * c.radius) return true;
   }
   for (const auto& poly : polygons) {
-    if (InPolygon(poly, p)) return true;
+    if (InsidePolygon(p, poly)) return true;
   }
   return false;
 }

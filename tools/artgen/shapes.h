@@ -4,11 +4,9 @@
 
 #include <vector>
 
-namespace tarvine::artgen {
+#include "artgen/geometry.h"
 
-struct Point {
-  double x, y;
-};
+namespace tarvine::artgen {
 
 struct Circle {
   Point centre;

@@ -12,14 +12,17 @@
 #include <cstdint>
 
 #include "core/art.h"
+#include "core/cheat.h"
 #include "core/clock.h"
 #include "core/lowtimes.h"
 #include "core/model.h"
 #include "core/savefiles.h"
 #include "core/table.h"
+#include "ui/deckedit.h"
 
 class QAction;
 class QDialog;
+class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -28,6 +31,7 @@ namespace tarvine::ui {
 
 class ApplicationHint;
 class CarriedImage;
+class CheatListBox;
 class ClientArea;
 class Dialogs;
 class TAboutBox;
@@ -43,6 +47,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   ~TForm1() override;
 
   // The windows created after this one, which its commands show.
+  TDeckForm* DeckForm = nullptr;
   TForm2* Form2 = nullptr;
   TAboutBox* AboutBox = nullptr;
 
@@ -71,6 +76,16 @@ class TForm1 : public QMainWindow, public WindowEffects {
   QAction* Help2;
   QAction* AboutTarvine1;
 
+  // Cheat mode's lists and the reserve's popup, with the state they show.
+  CheatState cheat;
+  QFrame* CheatPnl1;
+  CheatListBox* CheatList1;
+  QFrame* CheatPnl2;
+  CheatListBox* CheatList2;
+  QMenu* PopupMenu1;
+  QAction* Add1;
+  QAction* Remove1;
+
   // The game and what outlives a game.
   Game game;
   Art art;
@@ -80,6 +95,10 @@ class TForm1 : public QMainWindow, public WindowEffects {
   std::int32_t BestTime = kInitialBestTime;
   std::string PlayerName = "New Player";
   PauseState pause;  // the Pause button, Pause1 and Deal1 as the clock leaves them
+
+  // The card back chosen in DeckForm, and the picture holder it is loaded into.
+  DeckBackChoice deckBack;
+  Bitmap DeckPicture;
 
   // The low-times window's lines.
   QStringList LowTimesLines() const;
@@ -94,6 +113,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void ClearHighScores1Click();
   void AboutTarvine1Click();
   void Help2Click();
+  void Deck1Click();
   void Undo1Click();
   void DoHint(const QString& hint);
 
@@ -106,6 +126,17 @@ class TForm1 : public QMainWindow, public WindowEffects {
 
   void Timer1Timer();
   void PauseButtonClick();
+
+  // True when the press asked "Entering Cheat Mode"; the button then never sees it.
+  bool DealButtonMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                           int x, int y);
+  void CheatList1MouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+  void CheatList2MouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
+  void CheatList1Click();
+  void CheatList1DblClick();
+  void CheatList2Click();
+  void Add1Click();
+  void Remove1Click();
 
   // The pile under the pointer, from the cursor's position mapped into the client area.
   void GetPileCoordinates(std::int16_t& column, std::int16_t& row) const;
@@ -136,9 +167,17 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void ResizePauseButton();
   bool MainWindowActive() const;
 
+  // The card back named in "cardface.dat", painted without restoring the frame's corners.
+  void LoadCardBackAtStartUp();
+  // DeckBackFile into DeckPicture; a failure is reported in the error box.
+  bool LoadDeckPicture();
+
   // The cheat branch: the lists a press closes, and what a right or middle press opens.
   void HideCheatLists();
   void CheatMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+  void CreateCheatComponents();
+  // Copies the cheat state onto the lists, their panels and the popup's items.
+  void MirrorCheat();
 
   Dialogs& dialogs_;
   ApplicationHint* hint_;

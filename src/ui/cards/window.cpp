@@ -22,6 +22,7 @@
 #include "core/faces.h"
 #include "core/savefiles.h"
 #include "ui/about.h"
+#include "ui/accessibility.h"
 #include "ui/bitmap_image.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
@@ -56,6 +57,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
 
   CreateComponents();
   CreateMenus();
+  CreateCheatComponents();
+  DescribeMainWindow(*this);
   FormCreate();
   MirrorState();
 
@@ -187,6 +190,7 @@ void TForm1::CreateMenus() {
   connect(Exit1, &QAction::triggered, this, &TForm1::Exit1Click);
   connect(Undo1, &QAction::triggered, this, &TForm1::Undo1Click);
   connect(Help2, &QAction::triggered, this, &TForm1::Help2Click);
+  connect(Deck1, &QAction::triggered, this, &TForm1::Deck1Click);
   connect(AboutTarvine1, &QAction::triggered, this, &TForm1::AboutTarvine1Click);
 }
 
@@ -204,6 +208,7 @@ void TForm1::FormCreate() {
   lowTimes = DefaultLowTimes();
   Label1->setText(QString::fromStdString(TimeToBeatText(BestTime)));
   Label1->adjustSize();
+  LoadCardBackAtStartUp();
   if (QFileInfo::exists(QString::fromLatin1(kSettingsFileName))) {
     Settings settings = SettingsToKeep();
     ReadSettingsFile(std::filesystem::path(kSettingsFileName), settings);
@@ -317,6 +322,7 @@ void TForm1::MirrorState() {
   Deal1->setEnabled(pause.Deal1Enabled);
   const QString caption = QString::fromStdString(w.Panel1Caption);
   if (Panel1->text() != caption) Panel1->setText(caption);
+  UpdateTableDescription(*this);
 }
 
 void TForm1::UpdatePile(std::int16_t col, std::int16_t row) {
@@ -328,11 +334,13 @@ void TForm1::UpdatePile(std::int16_t col, std::int16_t row) {
     // The cell, and the row below it that the top card of a twelve-card run reaches.
     Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 86);
   }
+  UpdateTableDescription(*this);
 }
 
 void TForm1::ArenaUpdate() {
   table.ArenaUpdate(game);
   Base->update();
+  UpdateTableDescription(*this);
 }
 
 void TForm1::PortraitSwap(int k) { tarvine::PortraitSwap(art, k); }

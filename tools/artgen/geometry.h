@@ -1,18 +1,33 @@
 #pragma once
 
-// Signed distances and soft masks from which the photographs are shaded. Distances are
-// negative inside a shape; fw is the width of one sample, so an edge blends over one sample.
+// Points, signed distances and soft masks from which every smooth-edged picture is drawn.
+// Distances are negative inside a shape; fw is the width of one sample, so an edge blends over
+// one sample.
 
 #include <algorithm>
 #include <cmath>
 #include <span>
 
-namespace tarvine::artgen::photo {
+namespace tarvine::artgen {
 
 struct Point {
   double x = 0;
   double y = 0;
 };
+
+// A direction in space, for shading: x to the right, y down, z towards the viewer.
+struct Vec3 {
+  double x = 0;
+  double y = 0;
+  double z = 0;
+};
+
+inline double Dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+
+inline Vec3 Unit(Vec3 v) {
+  const double n = std::sqrt(Dot(v, v));
+  return {v.x / n, v.y / n, v.z / n};
+}
 
 inline double Clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
@@ -44,6 +59,9 @@ inline double SegmentDistance(Point p, Point a, Point b) {
   return std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy);
 }
 
+// Even-odd rule.
+bool InsidePolygon(Point p, std::span<const Point> vertices);
+
 double PolygonDistance(Point p, std::span<const Point> vertices);
 
-}  // namespace tarvine::artgen::photo
+}  // namespace tarvine::artgen

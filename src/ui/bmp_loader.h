@@ -1,0 +1,28 @@
+#pragma once
+
+// Loading a picture the player chose for the card back: bitmap files only, decoded by Qt's
+// image reader into the core's bitmap, with the loader's own messages when that fails.
+
+#include <QString>
+#include <optional>
+
+#include "core/canvas.h"
+
+class QIODevice;
+
+namespace tarvine::ui {
+
+struct LoadedPicture {
+  std::optional<Bitmap> picture;
+  QString error;  // the loader's message when there is no picture
+};
+
+// The bitmap on the device, read as a bitmap whatever its bytes look like. A damaged or
+// undecodable bitmap, and one whose header announces more pixels than the loader takes, is not
+// valid.
+LoadedPicture DecodeBmp(QIODevice& device);
+
+// The file's name must have the extension bmp in some case; then its contents are decoded.
+LoadedPicture LoadPictureFile(const QString& path);
+
+}  // namespace tarvine::ui

@@ -1,0 +1,46 @@
+// The custom card back: the Deck command, and the back restored at start-up.
+
+#include "core/cardback.h"
+
+#include <QDialog>
+#include <QFile>
+#include <QFileInfo>
+
+#include "core/savefiles.h"
+#include "ui/bmp_loader.h"
+#include "ui/cards/form1.h"
+#include "ui/dialogs.h"
+
+namespace tarvine::ui {
+
+bool TForm1::LoadDeckPicture() {
+  LoadedPicture loaded = LoadPictureFile(QFile::decodeName(deckBack.DeckBackFile.c_str()));
+  if (!loaded.picture) {
+    dialogs_.Error(loaded.error);
+    return false;
+  }
+  DeckPicture = std::move(*loaded.picture);
+  return true;
+}
+
+void TForm1::Deck1Click() {
+  deckBack.DeckBackChosen = false;
+  if (DeckForm) dialogs_.ShowModal(*DeckForm);
+  if (!deckBack.DeckBackChosen) return;
+  if (!LoadDeckPicture()) return;
+  PaintCardBack(art.FaceImage, DeckPicture, CornerStep::Restore);
+  ArenaUpdate();
+  WriteCardFaceFile(std::filesystem::path(kCardFaceFileName), deckBack.DeckBackFile);
+}
+
+void TForm1::LoadCardBackAtStartUp() {
+  if (!QFileInfo::exists(QString::fromLatin1(kCardFaceFileName))) return;
+  deckBack.DeckBackFile = ReadCardFaceFile(std::filesystem::path(kCardFaceFileName));
+  if (!QFileInfo(QFile::decodeName(deckBack.DeckBackFile.c_str())).isFile()) {
+    deckBack.DeckBackFile.clear();
+    return;
+  }
+  if (LoadDeckPicture()) PaintCardBack(art.FaceImage, DeckPicture, CornerStep::Skip);
+}
+
+}  // namespace tarvine::ui

@@ -1,0 +1,51 @@
+#pragma once
+
+// DeckForm, "Select Deck Back": the name of the bitmap file for the card backs, typed or browsed.
+
+#include <QDialog>
+#include <string>
+
+#include "ui/dialogs.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace tarvine::ui {
+
+// What the dialog hands the main window: the accepted name, as the system names the file, and
+// whether the last opening ended with one.
+struct DeckBackChoice {
+  std::string DeckBackFile;
+  bool DeckBackChosen = false;
+};
+
+class TDeckForm : public QDialog {
+  Q_OBJECT
+
+ public:
+  TDeckForm(DeckBackChoice& choice, Dialogs& dialogs, QWidget* parent = nullptr);
+
+  QFrame* Bevel1;
+  QLabel* Label1;
+  QPushButton* OKBtn;
+  QPushButton* CancelBtn;
+  QLineEdit* Edit1;
+  QPushButton* Button1;
+  // The file-open dialog's settings; its initial name becomes the last name confirmed in it.
+  FileOpenRequest ODlg;
+
+  void Button1Click();
+  void OKBtnClick();
+  void CancelBtnClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+
+ private:
+  DeckBackChoice& choice_;
+  Dialogs& dialogs_;
+};
+
+}  // namespace tarvine::ui

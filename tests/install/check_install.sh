@@ -1,0 +1,181 @@
+#!/bin/bash
+# Installs the build tree into a fresh prefix and checks what a desktop gets from it: the
+# files, their validators, the help document, the icons, and the launcher at work.
+#   usage: bash check_install.sh CMAKE BUILD_DIR SOURCE_DIR WINDOW_ICON GAME_BUILT
+set -euo pipefail
+
+CMAKE=$1
+BUILD=$2
+SOURCE=$3
+WINDOW_ICON=$4
+GAME_BUILT=$5
+APP_ID=io.github.tarvine.Tarvine
+
+WORK=$(mktemp -d)
+XVFB_PID=
+GAME_PID=
+cleanup() {
+  if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null || true; fi
+  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+  rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+P=$WORK/prefix
+"$CMAKE" --install "$BUILD" --prefix "$P" >/dev/null
+
+for f in bin/tarvine "share/applications/$APP_ID.desktop" "share/metainfo/$APP_ID.metainfo.xml" \
+  share/man/man6/tarvine.6 share/tarvine/tarvine.chm; do
+  [ -f "$P/$f" ] || fail "$f is not installed"
+done
+if [ "$GAME_BUILT" = 1 ]; then
+  [ -x "$P/libexec/tarvine/tarvine" ] || fail "the game is not installed in libexec/tarvine"
+fi
+
+[ -x "$P/bin/tarvine" ] || fail "the launcher is not executable"
+sh -n "$P/bin/tarvine" || fail "the launcher does not parse"
+if command -v shellcheck >/dev/null; then
+  shellcheck -s sh "$P/bin/tarvine" || fail "shellcheck finds fault with the launcher"
+fi
+
+entry=$P/share/applications/$APP_ID.desktop
+desktop-file-validate "$entry" || fail "desktop entry"
+[ -x "$P/bin/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")" ] ||
+  fail "the desktop entry does not start the installed launcher"
+[ "$(sed -n 's/^Icon=//p' "$entry")" = "$APP_ID" ] || fail "the desktop entry names another icon"
+grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" \
+  "$P/share/metainfo/$APP_ID.metainfo.xml" || fail "the metainfo does not launch the desktop entry"
+appstreamcli validate --no-net "$P/share/metainfo/$APP_ID.metainfo.xml" >"$WORK/appstream.log" ||
+  { cat "$WORK/appstream.log" >&2; fail "metainfo"; }
+
+page=$P/share/man/man6/tarvine.6
+warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
+[ -z "$warnings" ] || fail "the man page renders with warnings: $warnings"
+MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q '^NAME' || fail "man does not render the page"
+
+chm=$P/share/tarvine/tarvine.chm
+[ "$(head -c 4 "$chm")" = ITSF ] || fail "tarvine.chm is not an ITSF file"
+extract_chmLib "$chm" "$WORK/chm" >/dev/null || fail "tarvine.chm does not unpack"
+for f in index.html table.html rules.html mouse.html clock.html back.html tarvine.css \
+  tarvine.hhc tarvine.hhk; do
+  cmp -s "$SOURCE/help/$f" "$WORK/chm/$f" || fail "tarvine.chm does not hold $f as written"
+done
+if grep -qi cheat "$WORK"/chm/*.html; then fail "the help tells of the hidden mode"; fi
+
+# Every icon is the window icon with each pixel repeated into a square: point-sampling it
+# back to 32 x 32 gives the small one, and enlarging that again gives the icon itself.
+differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
+if [ -f "$WINDOW_ICON" ]; then
+  icons=$P/share/icons/hicolor
+  small=$icons/32x32/apps/$APP_ID.png
+  [ -f "$small" ] || fail "the 32 x 32 icon is not installed"
+  [ "$(convert "$small" -format '%[fx:p{0,0}.a]' info:)" = 0 ] ||
+    fail "the backdrop of the icon is not transparent"
+  backdrop=$(convert "$WINDOW_ICON" -format '%[pixel:p{0,0}]' info:)
+  convert "$small" -background "$backdrop" -flatten "$WORK/flat.png"
+  diff=$(differing "$WINDOW_ICON" "$WORK/flat.png")
+  [ "$diff" = 0 ] || fail "the 32 x 32 icon differs from the window icon in $diff pixels"
+  for size in 32 64 128 256; do
+    icon=$icons/${size}x${size}/apps/$APP_ID.png
+    [ -f "$icon" ] || fail "the $size x $size icon is not installed"
+    [ "$(identify -format '%wx%h' "$icon")" = "${size}x$size" ] || fail "$icon has the wrong size"
+    convert "$icon" -sample 32x32 "$WORK/sampled.png"
+    diff=$(differing "$small" "$WORK/sampled.png")
+    [ "$diff" = 0 ] || fail "the $size x $size icon is not the small one enlarged"
+    convert "$WORK/sampled.png" -scale "${size}x$size" "$WORK/blocks.png"
+    diff=$(differing "$icon" "$WORK/blocks.png")
+    [ "$diff" = 0 ] || fail "the $size x $size icon is not made of whole pixels ($diff pixels differ)"
+  done
+fi
+
+# The launcher with a stand-in for the game, in a copy of the prefix reached through a symlink.
+cp -a "$P" "$WORK/stand-in"
+S=$WORK/stand-in
+rm -f "$S/libexec/tarvine/tarvine"
+mkdir -p "$S/libexec/tarvine"
+cat >"$S/libexec/tarvine/tarvine" <<'STANDIN'
+#!/bin/sh
+pwd -P >"$RECORD"
+STANDIN
+chmod +x "$S/libexec/tarvine/tarvine"
+ln -s "$S/bin/tarvine" "$WORK/linked-launcher"
+export RECORD=$WORK/record
+
+# Runs the launcher with the given XDG_DATA_HOME ("-" for unset) and HOME; checks that the
+# stand-in ran in the expected folder and found the help document there.
+launch() {
+  local xdg=$1 home=$2 expected=$3
+  rm -f "$RECORD"
+  if [ "$xdg" = - ]; then
+    env -u XDG_DATA_HOME HOME="$home" "$WORK/linked-launcher" || fail "the launcher failed"
+  else
+    env XDG_DATA_HOME="$xdg" HOME="$home" "$WORK/linked-launcher" || fail "the launcher failed"
+  fi
+  [ -f "$RECORD" ] || fail "the stand-in did not run (XDG_DATA_HOME $xdg)"
+  [ "$(cat "$RECORD")" = "$(cd "$expected" && pwd -P)" ] ||
+    fail "the stand-in ran in $(cat "$RECORD"), not in $expected"
+  cmp -s "$expected/tarvine.chm" "$S/share/tarvine/tarvine.chm" ||
+    fail "the help document is not available in $expected"
+}
+
+launch "$WORK/data home" "$WORK/home" "$WORK/data home/tarvine"
+launch - "$WORK/home" "$WORK/home/.local/share/tarvine"
+launch "relative/path" "$WORK/home2" "$WORK/home2/.local/share/tarvine"
+[ ! -e relative/path ] || fail "a relative XDG_DATA_HOME was used"
+odd="$WORK/odd \$(touch \"$WORK/pwned\") * ;"
+launch "$odd" "$WORK/home" "$odd/tarvine"
+[ ! -e "$WORK/pwned" ] || fail "the launcher ran a command found in the data path"
+
+mine=$WORK/mine
+mkdir -p "$mine/tarvine"
+echo "my own notes" >"$mine/tarvine/tarvine.chm"
+rm -f "$RECORD"
+XDG_DATA_HOME=$mine "$WORK/linked-launcher"
+[ "$(cat "$mine/tarvine/tarvine.chm")" = "my own notes" ] || fail "a file of the player's was replaced"
+
+# The installed game itself, on a private X server, through the launcher: it starts in the data
+# folder, and Game, Exit leaves its settings file there.
+if [ "$GAME_BUILT" = 1 ]; then
+  for n in $(seq 140 240); do
+    if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then continue; fi
+    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+    XVFB_PID=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 1 50); do
+      xdpyinfo >/dev/null 2>&1 && break 2
+      kill -0 "$XVFB_PID" 2>/dev/null || break
+      sleep 0.1
+    done
+    XVFB_PID=
+  done
+  [ -n "$XVFB_PID" ] || fail "no X server could be started"
+  runtime=$WORK/runtime
+  mkdir -m 700 "$runtime"
+  XDG_RUNTIME_DIR=$runtime XDG_DATA_HOME="$WORK/player" "$P/bin/tarvine" >"$WORK/game.log" 2>&1 &
+  GAME_PID=$!
+  win=
+  for _ in $(seq 1 100); do
+    win=$(xdotool search --onlyvisible --name '^Tarvine$' 2>/dev/null | head -n1 || true)
+    [ -n "$win" ] && break
+    sleep 0.1
+  done
+  [ -n "$win" ] || fail "the game's window did not appear"
+  [ "$(readlink "/proc/$GAME_PID/cwd")" = "$(cd "$WORK/player/tarvine" && pwd -P)" ] ||
+    fail "the game does not run in its data folder"
+  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
+  sleep 0.5
+  xdotool key --clearmodifiers alt+g
+  sleep 0.4
+  xdotool key x
+  code=0
+  wait "$GAME_PID" || code=$?
+  GAME_PID=
+  [ "$code" = 0 ] || fail "the game ended with code $code"
+  [ -f "$WORK/player/tarvine/tarvine2.dat" ] || fail "the settings file is not in the data folder"
+fi
+echo "install checks passed"

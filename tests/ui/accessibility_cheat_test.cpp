@@ -1,0 +1,82 @@
+#include <QAccessible>
+
+#include "cheat_fixture.h"
+
+namespace tarvine::ui {
+namespace {
+
+class CheatAccessibilityTest : public CheatTest {
+ protected:
+  CheatAccessibilityTest() { EnterCheatMode(); }
+
+  static QAccessibleInterface* Face(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+  }
+
+  // The list's items as assistive tools read them, and which of them reads as selected.
+  static QStringList Items(CheatListBox* list) {
+    QStringList items;
+    QAccessibleInterface* face = Face(list);
+    for (int i = 0; i < face->childCount(); ++i) items << face->child(i)->text(QAccessible::Name);
+    return items;
+  }
+  static int Selected(CheatListBox* list) {
+    QAccessibleInterface* face = Face(list);
+    for (int i = 0; i < face->childCount(); ++i) {
+      if (face->child(i)->state().selected) return i;
+    }
+    return -1;
+  }
+};
+
+TEST_F(CheatAccessibilityTest, TheListsReadTheirItemsAndTheHighlightedOne) {
+  Click(StackFace(2, 2), Qt::RightButton);
+  ASSERT_TRUE(form.CheatPnl1->isVisible());
+  for (CheatListBox* list : {form.CheatList1, form.CheatList2}) {
+    EXPECT_EQ(Face(list)->role(), QAccessible::List);
+    EXPECT_FALSE(Face(list)->text(QAccessible::Name).isEmpty());
+    EXPECT_FALSE(Face(list)->text(QAccessible::Description).isEmpty());
+  }
+  EXPECT_EQ(Items(form.CheatList1), QStringList({"Spades", "Hearts", "Clubs", "Diamonds",
+                                                 "More Time", "Less Time", "Win Game"}));
+  HoverList(form.CheatList1, Item(Hearts));
+  EXPECT_EQ(Selected(form.CheatList1), Hearts);
+  ClickItem(form.CheatList1, Hearts);
+  ASSERT_TRUE(form.CheatPnl2->isVisible());
+  const QStringList ranks = Items(form.CheatList2);
+  ASSERT_EQ(ranks.size(), 13);
+  EXPECT_EQ(ranks.front(), "Ace");
+  EXPECT_EQ(ranks.back(), "King");
+  HoverList(form.CheatList2, Item(9));
+  EXPECT_EQ(Selected(form.CheatList2), 9);
+  EXPECT_EQ(Selected(form.CheatList1), Hearts);
+}
+
+TEST_F(CheatAccessibilityTest, TheReservesPopupReadsItsCommands) {
+  Click(ReserveCard(1), Qt::RightButton);
+  ASSERT_TRUE(form.PopupMenu1->isVisible());
+  QAccessibleInterface* face = Face(form.PopupMenu1);
+  EXPECT_FALSE(face->text(QAccessible::Name).isEmpty());
+  ASSERT_EQ(face->childCount(), 2);
+  EXPECT_EQ(face->child(0)->text(QAccessible::Name), "Add");
+  EXPECT_TRUE(face->child(0)->state().disabled);
+  EXPECT_EQ(face->child(1)->text(QAccessible::Name), "Remove");
+  EXPECT_FALSE(face->child(1)->state().disabled);
+  form.PopupMenu1->hide();
+}
+
+TEST_F(CheatAccessibilityTest, TheTablesDescriptionFollowsTheCheatEdits) {
+  auto description = [this] { return Face(form.Base)->text(QAccessible::Description); };
+  Click(ReserveCard(1), Qt::RightButton);
+  ChoosePopupItem(form.Remove1);
+  ASSERT_EQ(form.game.ReserveCount, 15);
+  EXPECT_TRUE(description().contains("Reserve of 15 cards: ")) << description().toStdString();
+
+  ChooseCard(StackFace(2, 2), Hearts, 12);
+  EXPECT_TRUE(
+      description().contains("Row 2: empty pile; stack of 6 cards showing Queen of Hearts;"))
+      << description().toStdString();
+}
+
+}  // namespace
+}  // namespace tarvine::ui

@@ -1,0 +1,145 @@
+#include "ui/accessibility.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "form1_fixture.h"
+
+namespace tarvine::ui {
+namespace {
+
+QString Read(QObject* object, QAccessible::Text what) {
+  QAccessibleInterface* face = QAccessible::queryAccessibleInterface(object);
+  return face ? face->text(what) : QStringLiteral("<none>");
+}
+
+QAccessible::Role RoleOf(QObject* object) {
+  return QAccessible::queryAccessibleInterface(object)->role();
+}
+
+TEST(TableDescription, TellsEveryPlaceTheReserveAndTheCarriedRun) {
+  Game game;
+  CreateDeck(game);
+  NewArena(game);
+  TPile& run = game.Pile(1, 2);
+  run.Empty = false;
+  run.BottomCard = CardNumber(2, 4);
+  run.TopCard = CardNumber(2, 9);
+  TPile& single = game.Pile(4, 1);
+  single.Empty = false;
+  single.BottomCard = single.TopCard = CardNumber(1, 11);
+  const struct {
+    int col, row, index;
+    bool faceUp, empty;
+  } stacks[] = {{2, 2, 1, true, false}, {3, 2, 6, false, false}, {2, 3, 7, true, true},
+                {3, 3, 4, true, false}, {2, 4, 2, true, false},  {3, 4, 5, true, false}};
+  for (const auto& s : stacks) {
+    TPile& stack = game.Pile(s.col, s.row);
+    stack.StackIndex = static_cast<std::int8_t>(s.index);
+    stack.FaceUp = s.faceUp;
+    stack.Empty = s.empty;
+    for (int slot = 1; slot <= 6; ++slot) stack.StackCards[slot] = CardNumber(3, slot + s.row);
+  }
+  game.ReserveCount = 2;
+  game.Deck[1] = CardNumber(4, 1);
+  game.Deck[2] = CardNumber(4, 13);
+  game.CompletedSuits = 1;
+  game.Window.TempPicVisible = true;
+  game.MoveBottom = CardNumber(3, 10);
+  game.MoveTop = CardNumber(3, 12);
+
+  EXPECT_EQ(
+      TableDescription(game).toStdString(),
+      "Row 1: empty pile; the buttons; pile Jack of Spades. "
+      "Row 2: pile Four of Hearts up to Nine of Hearts; stack of 6 cards showing Three of "
+      "Clubs; stack of 1 card, face down; empty pile. "
+      "Row 3: empty pile; used-up stack; stack of 3 cards showing Seven of Clubs; empty pile. "
+      "Row 4: empty pile; stack of 5 cards showing Six of Clubs; stack of 2 cards showing "
+      "Nine of Clubs; empty pile. "
+      "Reserve of 2 cards: Ace of Diamonds, King of Diamonds. Suits completed: 1. "
+      "Carrying Ten of Clubs up to Queen of Clubs.");
+  game.ReserveCount = 0;
+  game.Window.TempPicVisible = false;
+  EXPECT_TRUE(TableDescription(game).endsWith("Reserve empty. Suits completed: 1."));
+}
+
+class AccessibilityTest : public Form1Test {
+ protected:
+  AccessibilityTest() { DealFrom(12345); }
+
+  const QPoint stack = PileCentre(2, 2, 13 + 27);
+  const QPoint emptyPile = PileCentre(1, 2);
+};
+
+TEST_F(AccessibilityTest, TheTableIsNamedAndItsDescriptionFollowsEveryMove) {
+  EXPECT_EQ(Read(form.Base, QAccessible::Name), "Card table");
+  EXPECT_EQ(Read(form.Base, QAccessible::Description), TableDescription(form.game));
+  const QString card = CardWords(form.game.Card(form.game.Pile(2, 2).StackCards[1]));
+  EXPECT_TRUE(Read(form.Base, QAccessible::Description)
+                  .startsWith("Row 1: empty pile; the buttons; empty pile. Row 2: empty pile; "
+                              "stack of 6 cards showing " +
+                              card + ";"));
+
+  Press(stack);
+  EXPECT_TRUE(Read(form.Base, QAccessible::Description).endsWith("Carrying " + card + "."));
+  EXPECT_EQ(Read(form.TempPic, QAccessible::Name), "Carried cards");
+  EXPECT_EQ(Read(form.TempPic, QAccessible::Description), card);
+  Release(emptyPile);
+  const QString after = Read(form.Base, QAccessible::Description);
+  EXPECT_TRUE(after.startsWith("Row 1: empty pile; the buttons; empty pile. Row 2: pile " + card +
+                               "; stack of 5 cards showing "));
+  EXPECT_FALSE(after.contains("Carrying"));
+  EXPECT_EQ(Read(form.TempPic, QAccessible::Description), "");
+
+  form.Undo1->trigger();
+  EXPECT_TRUE(Read(form.Base, QAccessible::Description).contains("Row 2: empty pile; stack of 6"));
+}
+
+TEST_F(AccessibilityTest, TheButtonsAreNamedByTheirCaptionsAndDescribed) {
+  EXPECT_EQ(RoleOf(form.DealButton), QAccessible::Button);
+  EXPECT_EQ(Read(form.DealButton, QAccessible::Name), "Deal");
+  EXPECT_EQ(Read(form.DealButton, QAccessible::Description), "Deal a new game");
+  EXPECT_EQ(Read(form.PauseButton, QAccessible::Name), "Pause");
+  EXPECT_FALSE(Read(form.PauseButton, QAccessible::Description).isEmpty());
+  QTest::keyClick(&form, Qt::Key_F3);
+  EXPECT_EQ(Read(form.PauseButton, QAccessible::Name), "Resume");
+}
+
+TEST_F(AccessibilityTest, TheStatusLineIsTwoLabelsThatReadTheirTexts) {
+  for (QLabel* label : {form.Panel1, form.Label1}) {
+    EXPECT_EQ(RoleOf(label), QAccessible::StaticText);
+    EXPECT_FALSE(Read(label, QAccessible::Description).isEmpty());
+  }
+  EXPECT_EQ(Read(form.Panel1, QAccessible::Name), "Time: 0 ");
+  EXPECT_EQ(Read(form.Label1, QAccessible::Name), "Time to beat: 9999");
+
+  Press(stack);
+  Release(emptyPile);
+  form.Timer1Timer();
+  form.Timer1Timer();
+  EXPECT_EQ(Read(form.Panel1, QAccessible::Name), "Time: 2 ");
+  form.DoHint(QStringLiteral("Deal a new game"));
+  EXPECT_EQ(Read(form.Label1, QAccessible::Name), "Deal a new game");
+  form.DoHint(QString());
+  EXPECT_EQ(Read(form.Label1, QAccessible::Name), "Time to beat: 9999");
+}
+
+TEST_F(AccessibilityTest, TheLowTimesListReadsItsTenLines) {
+  form2.show();
+  EXPECT_EQ(Read(form2.Memo1, QAccessible::Name), "Low times");
+  EXPECT_FALSE(Read(form2.Memo1, QAccessible::Description).isEmpty());
+  QAccessibleTextInterface* text =
+      QAccessible::queryAccessibleInterface(form2.Memo1)->textInterface();
+  ASSERT_NE(text, nullptr);
+  const QStringList lines = text->text(0, text->characterCount()).split(QLatin1Char('\n'));
+  ASSERT_EQ(lines.size(), 10) << text->text(0, text->characterCount()).toStdString();
+  for (int i = 0; i < 10; ++i) {
+    EXPECT_EQ(lines[i], QStringLiteral("Knock Me Off!    %1").arg((i + 1) * 100));
+  }
+  form2.hide();
+}
+
+}  // namespace
+}  // namespace tarvine::ui

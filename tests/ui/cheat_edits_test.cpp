@@ -1,0 +1,184 @@
+#include <algorithm>
+
+#include "cheat_fixture.h"
+#include "core/faces.h"
+#include "core/lowtimes.h"
+#include "core/pointer.h"
+
+namespace tarvine::ui {
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+class CheatEditsTest : public CheatTest {
+ protected:
+  CheatEditsTest() {
+    EnterCheatMode();
+    Click(StackFace(2, 2), Qt::RightButton);
+  }
+
+  // Whether the table shows the face of `card` with its top-left corner at (left, top).
+  // Only the top `rows` and the left `columns` of the face are compared.
+  ::testing::AssertionResult ShowsFace(int left, int top, TCard card, int rows = 80,
+                                       int columns = 55) {
+    const Bitmap& face = GetBitmap(form.art, card);
+    for (int y = 0; y < rows; ++y) {
+      for (int x = 0; x < columns; ++x) {
+        if (!(form.table.Base.Pixel(left + x, top + y) == face.Pixel(x, y))) {
+          return ::testing::AssertionFailure() << "differs at (" << x << ", " << y << ")";
+        }
+      }
+    }
+    return ::testing::AssertionSuccess();
+  }
+
+  std::vector<int> Reserve() const {
+    std::vector<int> cards;
+    for (int i = 1; i <= form.game.ReserveCount; ++i) cards.push_back(form.game.Deck[i]);
+    return cards;
+  }
+};
+
+TEST_F(CheatEditsTest, TheClockItemsMoveTheClockAndClampItAtTheNextClick) {
+  struct Case {
+    const char* name;
+    std::int32_t start;
+    int item;
+    bool twice;  // a double click
+    const char* shown;
+    std::int32_t after;
+  };
+  const Case cases[] = {
+      {"More Time at 9999", 9999, MoreTime, false, "Time: 9999 ", 9999},
+      {"Less Time at 0", 0, LessTime, false, "Time: 0 ", 0},
+      {"More Time twice at 5", 5, MoreTime, true, "Time: 15 ", 15},
+      {"Less Time twice at 5", 5, LessTime, true, "Time: -5 ", -5},
+      {"More Time twice at 9995", 9995, MoreTime, true, "Time: 10005 ", 10005},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    form.game.ElapsedTime = c.start;
+    if (c.twice) {
+      DoubleClickItem(form.CheatList1, c.item);
+    } else {
+      ClickItem(form.CheatList1, c.item);
+    }
+    EXPECT_EQ(form.Panel1->text(), c.shown);
+    EXPECT_EQ(form.game.ElapsedTime, c.after);
+    EXPECT_TRUE(form.CheatPnl1->isVisible());
+    EXPECT_FALSE(form.Timer1.isActive());
+  }
+  ClickItem(form.CheatList1, Spades);
+  EXPECT_EQ(form.Panel1->text(), "Time: 9999 ");
+  form.game.ElapsedTime = -5;
+  ClickItem(form.CheatList1, Hearts);
+  EXPECT_EQ(form.Panel1->text(), "Time: 0 ");
+}
+
+TEST_F(CheatEditsTest, ADoubleClickOnASuitOpensTheRanksOnce) {
+  form.game.ElapsedTime = 7;
+  DoubleClickItem(form.CheatList1, Clubs);
+  EXPECT_TRUE(form.CheatPnl2->isVisible());
+  EXPECT_EQ(form.cheat.CheatCard, 26);
+  EXPECT_EQ(form.game.ElapsedTime, 7);
+  EXPECT_EQ(form.Panel1->text(), "Time: 7 ");
+}
+
+TEST_F(CheatEditsTest, WinGameAtNoTimeDealsWithoutAWordAndLeavesTheSuitsOpen) {
+  const std::uint32_t generator = form.game.Rng.State();
+  ClickItem(form.CheatList1, WinGame);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_NE(form.game.Rng.State(), generator);
+  EXPECT_FALSE(form.game.CheatMode);
+  EXPECT_FALSE(form.Options1->menuAction()->isChecked());
+  EXPECT_EQ(form.game.Window.Timer1Tag, 1000);
+  EXPECT_EQ(form.Panel1->text(), "Time: 0 ");
+  EXPECT_TRUE(form.CheatPnl1->isVisible());
+
+  // The open list acts on the new game.
+  ClickItem(form.CheatList1, MoreTime);
+  EXPECT_EQ(form.game.ElapsedTime, 1);
+}
+
+TEST_F(CheatEditsTest, WinGameWithTimeReportsItButRecordsNoLowTime) {
+  DoubleClickItem(form.CheatList1, MoreTime);
+  ASSERT_EQ(form.game.ElapsedTime, 10);
+  ClickItem(form.CheatList1, WinGame);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, Kind::Message);
+  EXPECT_EQ(dialogs.shown[0].text, "Good job!  Your time was 10.  You got a new personal best.");
+  EXPECT_EQ(form.BestTime, 10);
+  EXPECT_EQ(form.lowTimes, DefaultLowTimes());
+  EXPECT_FALSE(form.game.CheatMode);
+  EXPECT_EQ(form.Panel1->text(), "Time: 0 ");
+  EXPECT_TRUE(form.CheatPnl1->isVisible());
+}
+
+TEST_F(CheatEditsTest, AChosenCardReplacesTheStacksCardOnTheTable) {
+  const TPile before = form.game.Pile(2, 2);
+  ClickItem(form.CheatList1, Spades);
+  ClickItem(form.CheatList2, 11);
+  const TPile& after = form.game.Pile(2, 2);
+  EXPECT_EQ(after.StackCards[after.StackIndex], CardNumber(1, 12));
+  EXPECT_EQ(after.StackIndex, before.StackIndex);
+  EXPECT_EQ(after.FaceUp, before.FaceUp);
+  EXPECT_TRUE(ShowsFace(geometry::PileLeft(401, 2) + 13, geometry::PileTop(2), TCard{1, 12}));
+  EXPECT_FALSE(form.CheatPnl1->isVisible());
+  EXPECT_FALSE(form.CheatPnl2->isVisible());
+  EXPECT_EQ(form.CheatList1->SelectedIndex(), -1);
+}
+
+TEST_F(CheatEditsTest, AChosenCardRunsABuildPileInItsSuit) {
+  TPile& pile = form.game.Pile(1, 2);
+  pile.Empty = false;
+  pile.BottomCard = CardNumber(2, 4);
+  pile.TopCard = CardNumber(2, 9);
+  form.UpdatePile(1, 2);
+  ChooseCard(PileCentre(1, 2), Clubs, 2);
+  EXPECT_EQ(pile.BottomCard, CardNumber(3, 2));
+  EXPECT_EQ(pile.TopCard, CardNumber(3, 9));
+  // The run's eight cards: the bottom card's left edge, then the top card four steps on.
+  const int left = geometry::PileLeft(401, 1);
+  const int top = geometry::PileTop(2);
+  EXPECT_TRUE(ShowsFace(left, top, TCard{3, 2}, 80, 13));
+  EXPECT_TRUE(ShowsFace(left + 13 + 4, top + 4, TCard{3, 9}));
+}
+
+TEST_F(CheatEditsTest, ChoosingARankOverAPileInTheClickInterfacePicksNothingUp) {
+  form.DragCards->trigger();
+  Click({3, 200});
+  ChooseCard(StackFace(2, 3), Spades, 1);
+  const QPoint onRank = form.CheatPnl2->geometry().topLeft() + QPoint(1, 1) + Item(0);
+  std::int16_t col = 0, row = 0;
+  tarvine::GetPileCoordinates(onRank.x(), onRank.y(), 401, 16, false, col, row);
+  ASSERT_FALSE(form.game.Pile(col, row).Empty) << "the rank list should lie over cards";
+  EXPECT_EQ(StackCard(2, 3), CardNumber(1, 1));
+  EXPECT_FALSE(form.TempPic->isVisible());
+}
+
+TEST_F(CheatEditsTest, RemoveTakesTheCardOutAndAddPutsOneInInOrder) {
+  std::vector<int> cards = Reserve();
+  Click(ReserveCard(2), Qt::RightButton);
+  ChoosePopupItem(form.Remove1);
+  cards.erase(cards.begin() + 1);
+  EXPECT_EQ(Reserve(), cards);
+  const int left = form.Client->width() - 65;
+  EXPECT_TRUE(ShowsFace(left, 18 + 2, form.game.Card(form.game.Deck[2]), 18));
+
+  Click(ReserveCard(5), Qt::RightButton);
+  ChoosePopupItem(form.Add1);
+  ASSERT_TRUE(form.CheatPnl1->isVisible());
+  // Opened where "Add" was clicked, to the left, since both lists would not fit to the right.
+  const QPoint chosenAt = form.Client->mapFromGlobal(QCursor::pos());
+  EXPECT_EQ(form.CheatPnl1->geometry().topLeft(), chosenAt - QPoint(78, 0));
+  ClickItem(form.CheatList1, Hearts);
+  ClickItem(form.CheatList2, 1);
+  cards.insert(std::upper_bound(cards.begin(), cards.end(), 15), 15);
+  EXPECT_EQ(Reserve(), cards);
+  EXPECT_FALSE(form.CheatPnl1->isVisible());
+  const int at = static_cast<int>(std::find(cards.begin(), cards.end(), 15) - cards.begin()) + 1;
+  EXPECT_TRUE(ShowsFace(left, 18 * (at - 1) + 2, TCard{2, 2}, 18));
+}
+
+}  // namespace
+}  // namespace tarvine::ui

@@ -1,0 +1,169 @@
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "deck_fixture.h"
+
+namespace tarvine::ui {
+namespace {
+
+using Kind = ScriptedDialogs::Kind;
+
+TEST_F(DeckTest, TheDialogHasItsComponentsWhereTheyBelong) {
+  Start();
+  TDeckForm& deck = *deckForm;
+  EXPECT_EQ(deck.windowTitle(), "Select Deck Back");
+  EXPECT_EQ(deck.size(), QSize(317, 137));
+  EXPECT_EQ(deck.minimumSize(), deck.maximumSize());
+  EXPECT_EQ(deck.font().pixelSize(), 11);
+  EXPECT_TRUE(deck.font().bold());
+
+  struct Component {
+    QWidget* widget;
+    const char* name;
+    QRect geometry;
+  };
+  const Component components[] = {
+      {deck.Bevel1, "Bevel1", {8, 8, 300, 89}}, {deck.Label1, "Label1", {16, 36, 79, 13}},
+      {deck.OKBtn, "OKBtn", {80, 100, 77, 27}}, {deck.CancelBtn, "CancelBtn", {164, 100, 77, 27}},
+      {deck.Edit1, "Edit1", {96, 32, 201, 20}}, {deck.Button1, "Button1", {224, 56, 73, 25}},
+  };
+  for (const Component& c : components) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.widget->objectName(), c.name);
+    EXPECT_EQ(c.widget->geometry(), c.geometry);
+    EXPECT_EQ(c.widget->parentWidget(), &deck);
+  }
+  EXPECT_EQ(deck.Bevel1->frameShape(), QFrame::Box);
+  EXPECT_EQ(deck.Label1->text(), "Full Filename:");
+  EXPECT_LE(QFontMetrics(deck.Label1->font()).horizontalAdvance(deck.Label1->text()), 79);
+  EXPECT_EQ(deck.OKBtn->text(), "&OK");
+  EXPECT_TRUE(deck.OKBtn->isDefault());
+  EXPECT_FALSE(deck.OKBtn->icon().isNull());
+  EXPECT_EQ(deck.CancelBtn->text(), "Cancel");
+  EXPECT_FALSE(deck.CancelBtn->icon().isNull());
+  EXPECT_EQ(deck.Button1->text(), "Bro&wse...");
+  EXPECT_TRUE(deck.Edit1->text().isEmpty());
+  EXPECT_EQ(deck.ODlg.filter, "Bitmap files (*.bmp)");
+  EXPECT_EQ(deck.ODlg.initialName, "*.bmp");
+}
+
+TEST_F(DeckTest, TheDeckCommandOpensTheDialogWithOkFocused) {
+  Start();
+  EXPECT_EQ(form->Deck1->statusTip(), "Change the card backs");
+  QWidget* focused = nullptr;
+  ChooseDeck([&](TDeckForm& deck) { focused = deck.focusWidget(); });
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].kind, Kind::Modal);
+  EXPECT_EQ(dialogs.shown[0].text, "DeckForm");
+  EXPECT_EQ(focused, deckForm->OKBtn);
+}
+
+TEST_F(DeckTest, BrowsingFillsTheFieldAndRemembersTheLastConfirmedName) {
+  Start();
+  const QString first = cwd.Path("first.bmp");
+  dialogs.fileAnswers = {first, QString()};
+  ChooseDeck([](TDeckForm& deck) {
+    deck.Button1->click();
+    deck.Button1->click();  // cancelled: the field keeps the first name
+    deck.CancelBtn->click();
+  });
+  ASSERT_EQ(dialogs.shown.size(), 3u);
+  EXPECT_EQ(dialogs.shown[1].kind, Kind::OpenFile);
+  EXPECT_EQ(dialogs.shown[1].text, "Bitmap files (*.bmp)");
+  EXPECT_EQ(dialogs.shown[1].defaultText, "*.bmp");
+  EXPECT_EQ(dialogs.shown[2].defaultText, first);
+  EXPECT_EQ(deckForm->Edit1->text(), first);
+  EXPECT_FALSE(form->deckBack.DeckBackChosen);
+}
+
+TEST_F(DeckTest, TheFieldKeepsItsTextFromOneOpeningToTheNext) {
+  Start();
+  ChooseDeck([](TDeckForm& deck) {
+    QTest::keyClicks(deck.Edit1, "nothing here.bmp");
+    QTest::keyClick(&deck, Qt::Key_Escape);
+  });
+  QString shownAtSecondOpening;
+  ChooseDeck([&](TDeckForm& deck) {
+    shownAtSecondOpening = deck.Edit1->text();
+    deck.close();
+  });
+  EXPECT_EQ(shownAtSecondOpening, "nothing here.bmp");
+}
+
+// The dialog's checks, and that a refused name leaves everything as it was.
+TEST_F(DeckTest, OnlyAnExistingFileEndingInBmpIsChosen) {
+  Start();
+  QDir().mkdir(QStringLiteral("folder.bmp"));
+  PutFile(QStringLiteral("cardface.dat"), QByteArray(256, 'x'));
+  const Bitmap builtInBack = form->art.FaceImage;
+  struct Case {
+    const char* fileName;  // created with a picture in it when existing
+    bool existing;
+    bool chosen;
+  };
+  const Case cases[] = {
+      {"a.Bmp", true, true},        {"b.bMP", true, true},   {"c.bmq", true, false},
+      {"d.bm", true, false},        {"e.bmp ", true, false}, {"missing.bmp", false, false},
+      {"folder.bmp", false, false}, {"", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fileName);
+    const QString name = cwd.Path(QString::fromUtf8(c.fileName));
+    if (c.existing) {
+      ASSERT_TRUE(BlockPicture(8, 8).save(name, "BMP"));
+    }
+    const std::string before = form->deckBack.DeckBackFile;
+    const Bitmap tableBefore = form->table.Base;
+    bool closedByOk = false;
+    bool chosen = false;
+    ChooseDeck([&](TDeckForm& deck) {
+      deck.Edit1->setText(c.fileName[0] ? name : QString());
+      QTest::keyClick(deck.OKBtn, Qt::Key_Return);
+      closedByOk = !deck.isVisible();
+      chosen = form->deckBack.DeckBackChosen;
+    });
+    EXPECT_TRUE(closedByOk);
+    EXPECT_EQ(chosen, c.chosen);
+    if (c.chosen) {
+      EXPECT_EQ(form->deckBack.DeckBackFile, QFile::encodeName(name).toStdString());
+      form->art.FaceImage = builtInBack;
+      PutFile(QStringLiteral("cardface.dat"), QByteArray(256, 'x'));
+      form->ArenaUpdate();
+    } else {
+      EXPECT_EQ(form->deckBack.DeckBackFile, before);
+      EXPECT_TRUE(form->art.FaceImage == builtInBack);
+      EXPECT_TRUE(form->table.Base == tableBefore);
+      EXPECT_EQ(FileBytes(QStringLiteral("cardface.dat")), QByteArray(256, 'x'));
+    }
+  }
+}
+
+TEST_F(DeckTest, CancelAndTheCloseBoxChooseNothing) {
+  Start();
+  const QString name = cwd.Path(QStringLiteral("back.bmp"));
+  ASSERT_TRUE(BlockPicture(8, 8).save(name, "BMP"));
+  const Bitmap builtInBack = form->art.FaceImage;
+  const std::function<void(TDeckForm&)> ways[] = {
+      [](TDeckForm& deck) { deck.CancelBtn->click(); },
+      [](TDeckForm& deck) { QTest::keyClick(&deck, Qt::Key_Escape); },
+      [](TDeckForm& deck) { deck.close(); },
+  };
+  for (const auto& leave : ways) {
+    ChooseDeck([&](TDeckForm& deck) {
+      deck.Edit1->setText(name);
+      leave(deck);
+    });
+    EXPECT_FALSE(form->deckBack.DeckBackChosen);
+    EXPECT_TRUE(form->art.FaceImage == builtInBack);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("cardface.dat")));
+  }
+}
+
+}  // namespace
+}  // namespace tarvine::ui

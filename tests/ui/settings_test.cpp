@@ -1,0 +1,116 @@
+#include <QAction>
+#include <QFileInfo>
+
+#include "core/savefiles.h"
+#include "deck_fixture.h"
+
+namespace tarvine::ui {
+namespace {
+
+std::int16_t OptionWordAt256(const QByteArray& file) {
+  return static_cast<std::int16_t>(static_cast<std::uint8_t>(file[256]) |
+                                   static_cast<std::uint8_t>(file[257]) << 8);
+}
+
+LowTimes SomeLowTimes() {
+  LowTimes table;
+  for (int i = 1; i <= 10; ++i)
+    table[i] = {"Player " + std::to_string(i), static_cast<std::int16_t>(i * 7)};
+  return table;
+}
+
+using SettingsTest = DeckTest;
+
+TEST_F(SettingsTest, WithoutAFileTheDefaultsStayAndExitWritesThem) {
+  Start();
+  EXPECT_EQ(form->PlayerName, "New Player");
+  EXPECT_TRUE(form->Autopause1->isChecked());
+  EXPECT_TRUE(form->DragCards->isChecked());
+  EXPECT_EQ(form->lowTimes, DefaultLowTimes());
+  form->close();
+
+  const QByteArray file = FileBytes(QStringLiteral("tarvine2.dat"));
+  ASSERT_EQ(file.size(), 2838);
+  EXPECT_EQ(file[0], 10);
+  EXPECT_EQ(file.mid(1, 10), "New Player");
+  EXPECT_EQ(OptionWordAt256(file), 0);
+  Settings read;
+  read.PlayerName.clear();
+  read.Table = SomeLowTimes();
+  DecodeSettings(std::span(reinterpret_cast<const std::uint8_t*>(file.constData()),
+                           static_cast<std::size_t>(file.size())),
+                 read);
+  EXPECT_EQ(read.Table, DefaultLowTimes());
+}
+
+// The ticks as the menu leaves them are the option word at exit, and the ticks at the next start.
+TEST_F(SettingsTest, TicksChosenInTheMenuSurviveAnExitAndAStart) {
+  struct Case {
+    bool untickAutopause, untickDragCards;
+    std::int16_t word;
+  };
+  const Case cases[] = {{false, false, 0}, {true, false, 4}, {false, true, 8}, {true, true, 12}};
+  Start();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.word);
+    form->Autopause1->setChecked(true);
+    form->DragCards->setChecked(true);
+    if (c.untickAutopause) form->Autopause1->trigger();
+    if (c.untickDragCards) form->DragCards->trigger();
+    Restart();
+    EXPECT_EQ(OptionWordAt256(FileBytes(QStringLiteral("tarvine2.dat"))), c.word);
+    EXPECT_EQ(form->Autopause1->isChecked(), !c.untickAutopause);
+    EXPECT_EQ(form->DragCards->isChecked(), !c.untickDragCards);
+  }
+}
+
+TEST_F(SettingsTest, AStartTakesTheNameTheTicksAndTheLowTimesFromTheFile) {
+  Settings saved;
+  saved.PlayerName = "Zoë Ñandú";
+  saved.Autopause = false;
+  saved.DragCards = true;
+  saved.Table = SomeLowTimes();
+  ASSERT_TRUE(WriteSettingsFile("tarvine2.dat", saved));
+  Start();
+  EXPECT_EQ(form->PlayerName, "Zoë Ñandú");
+  EXPECT_FALSE(form->Autopause1->isChecked());
+  EXPECT_TRUE(form->DragCards->isChecked());
+  EXPECT_EQ(form->lowTimes, SomeLowTimes());
+  EXPECT_EQ(form->BestTime, 9999);
+}
+
+// Bytes after each name carry no meaning; this writer zeroes them, so a file it wrote comes back
+// byte for byte after a run that changed nothing, and a file written by another may differ there
+// only.
+TEST_F(SettingsTest, ARunThatChangesNothingWritesTheFileItRead) {
+  Settings saved;
+  saved.PlayerName = "Ada";
+  saved.DragCards = false;
+  saved.Table = SomeLowTimes();
+  std::vector<std::uint8_t> bytes = EncodeSettings(saved);
+  const QByteArray written(reinterpret_cast<const char*>(bytes.data()),
+                           static_cast<qsizetype>(bytes.size()));
+  QByteArray withJunk = written;
+  for (int record = 0; record < 11; ++record) withJunk[record * 258 + 200] = 'j';
+  PutFile(QStringLiteral("tarvine2.dat"), withJunk);
+  Start();
+  Restart();
+  form->close();
+  EXPECT_EQ(FileBytes(QStringLiteral("tarvine2.dat")), written);
+}
+
+TEST_F(SettingsTest, ClearedLowTimesAreWrittenAsTheDefaultTable) {
+  Settings saved;
+  saved.Table = SomeLowTimes();
+  ASSERT_TRUE(WriteSettingsFile("tarvine2.dat", saved));
+  Start();
+  dialogs.confirmAnswers = {true};
+  form->ClearHighScores1->trigger();
+  form->close();
+  Settings read;
+  ReadSettingsFile("tarvine2.dat", read);
+  EXPECT_EQ(read.Table, DefaultLowTimes());
+}
+
+}  // namespace
+}  // namespace tarvine::ui
