@@ -1,0 +1,287 @@
+# Two won games on a real X server, the first in the drag interface, the second in the click
+# interface. Each deal is fixed by the time of day the game starts at: the table on the screen is
+# compared with the core's drawing of that deal, and the solver's steps for it are played with
+# the mouse. The congratulations are answered and a name typed into the prompt; the low-times
+# window is compared with a drawing of the lines expected; tarvine2.dat is read byte by byte after
+# each exit; a restart shows the names again.
+#   usage: bash won_game.sh PATH/TO/tarvine SHOT_DIR PATH/TO/tarvine-solve PATH/TO/won_game_lines
+source "$(dirname "$0")/harness.sh"
+SOLVE=$3
+DRAW_LINES=$4
+export WON_GAME_PROGRAM=$(realpath "$GAME")
+GAME=$(cd "$(dirname "$0")" && pwd)/won_game_at.sh
+
+# The table the test expects, entry 1 first; it starts as the defaults.
+NAMES=(-)
+TIMES=(-)
+for i in $(seq 1 10); do
+  NAMES[i]="Knock Me Off!"
+  TIMES[i]=$((i * 100))
+done
+
+# A new low time goes below the last smaller time, above every equal or greater one; the tenth
+# entry drops out.
+insert_low_time() {
+  local i
+  NAMES[10]=$1
+  TIMES[10]=$2
+  for i in 9 8 7 6 5 4 3 2 1; do
+    if [ "${TIMES[i]}" -ge "$2" ]; then
+      NAMES[i + 1]=${NAMES[i]}
+      TIMES[i + 1]=${TIMES[i]}
+      NAMES[i]=$1
+      TIMES[i]=$2
+    fi
+  done
+}
+
+# Keeps both pictures under SHOTS when they differ.
+same_picture() {
+  local got=$1 expected=$2 name=$3 differ
+  differ=$(compare -metric AE "$got" "$expected" null: 2>&1) || true
+  [ "$differ" = 0 ] && return 0
+  cp "$got" "$SHOTS/$TEST_NAME-$name-screen.png"
+  cp "$expected" "$SHOTS/$TEST_NAME-$name-expected.png"
+  echo "$name: $differ pixels differ" >&2
+  return 1
+}
+
+# The first of the given times of day whose deal the solver wins: DEAL_TIME, the steps in
+# $RUNTIME/steps and the core's drawing of the dealt table in $RUNTIME/dealt.ppm.
+choose_deal() {
+  local t
+  for t in "$@"; do
+    if "$SOLVE" --time "$t" --table "$RUNTIME/dealt.ppm" >"$RUNTIME/steps"; then
+      DEAL_TIME=$t
+      return 0
+    fi
+  done
+  fail "the solver won none of the deals at $*"
+}
+
+start_at() {
+  export WON_GAME_TIME=$1
+  start_game
+}
+
+# The table area on the screen against the core's drawing of the deal, the two buttons left out.
+expect_dealt_table() {
+  local buttons=(-fill black -draw "rectangle 114,16 202,80")
+  shoot
+  convert "$SHOT" -crop "401x387+$CLIENT_X+$CLIENT_Y" +repage "${buttons[@]}" "$RUNTIME/table.png"
+  convert "$RUNTIME/dealt.ppm" -crop 401x387+0+0 +repage "${buttons[@]}" "$RUNTIME/dealt.png"
+  same_picture "$RUNTIME/table.png" "$RUNTIME/dealt.png" "deal-$1" ||
+    fail "the table dealt at $1 is not the core's deal for that time"
+}
+
+# Waits until a window of this name other than the main window is mapped (the message box bears
+# the program's file name, which xdotool's search matches to "Tarvine" as well); prints its id.
+wait_box() {
+  local i id
+  for i in $(seq 1 100); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$WIN" | head -n1 || true)
+    if [ -n "$id" ]; then
+      echo "$id"
+      return 0
+    fi
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_box_gone() {
+  local i
+  for i in $(seq 1 50); do
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$2" || return 0
+    sleep 0.1
+  done
+  fail "the window \"$1\" stayed open"
+}
+
+# Sends keys to one window, as a player would after clicking into it.
+keys_to() {
+  local id=$1
+  shift
+  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
+  xdotool key --clearmodifiers "$@"
+}
+
+# The low-times window's list, kept in the file given.
+shoot_low_times() {
+  local low geometry
+  low=$(wait_box "Low Times") || fail "$2: Low Times did not open"
+  sleep 0.5
+  geometry=$(xdotool getwindowgeometry --shell "$low")
+  eval "$geometry"
+  shoot
+  convert "$SHOT" -crop "257x161+$((X + 8))+$((Y + HEIGHT - 220 + 8))" +repage "$1"
+  keys_to "$low" Return
+  wait_box_gone "Low Times" "$low"
+}
+
+# The list against a drawing of the lines of the table the test expects.
+expect_low_times() {
+  local lines=() i
+  for i in $(seq 1 10); do lines+=("${NAMES[i]}    ${TIMES[i]}"); done
+  QT_QPA_PLATFORM=offscreen "$DRAW_LINES" "$RUNTIME/lines.png" "${lines[@]}" ||
+    fail "the expected low times could not be drawn"
+  same_picture "$1" "$RUNTIME/lines.png" "$2" || fail "$2: Low Times does not list ${lines[*]}"
+}
+
+# A client point that the drawing and the pointer mapping both give to pile (COL, ROW): on the
+# card, inside the row's band.
+pile_point() {
+  if [ "$1" -eq 5 ]; then
+    PX=$((401 - 65 + 27))
+    PY=$((18 * ($2 - 1) + 2 + 9))
+  else
+    PX=$((80 * $1 - 72 + 30))
+    PY=$((85 * $2 - 80 + 35))
+  fi
+}
+
+click_at() {
+  pointer_to "$1" "$2"
+  sleep 0.05
+  xdotool click 1
+  sleep 0.25
+}
+
+glide() {
+  local x0=$1 y0=$2 x1=$3 y1=$4 i
+  for i in 1 2 3 4; do
+    pointer_to "$((x0 + (x1 - x0) * i / 4))" "$((y0 + (y1 - y0) * i / 4))"
+    sleep 0.05
+  done
+}
+
+# Plays the steps: a pick and its place are one drag in the drag interface, two clicks in the
+# click interface; a pick alone (turning a stack's card up) is a click in both. Sets PLAY_SECONDS,
+# the real seconds from the end of the first step to the end of the last.
+play_steps() {
+  local interface=$1 verb col row x0 y0 alone= start=
+  while read -r verb col row; do
+    pile_point "$col" "$row"
+    if [ "$verb" = pick ]; then
+      [ -n "$alone" ] && click_at "$x0" "$y0"
+      x0=$PX
+      y0=$PY
+      if [ "$interface" = click ]; then
+        click_at "$x0" "$y0"
+      else
+        alone=1
+      fi
+      continue
+    fi
+    if [ "$interface" = drag ]; then
+      drag "$x0" "$y0" "$PX" "$PY"
+    else
+      glide "$x0" "$y0" "$PX" "$PY"
+      click_at "$PX" "$PY"
+    fi
+    alone=
+    [ -n "$start" ] || start=$(date +%s)
+  done <"$RUNTIME/steps"
+  [ -n "$alone" ] && click_at "$x0" "$y0"
+  PLAY_SECONDS=$(($(date +%s) - start))
+}
+
+# The congratulations, the name typed into the prompt, the list that follows.
+answer_win() {
+  local name=$1 box prompt
+  box=$(wait_box tarvine) || fail "the win was not congratulated"
+  keys_to "$box" Return
+  wait_box_gone tarvine "$box"
+  prompt=$(wait_box "Congrats!") || fail "no name prompt after the congratulations"
+  xdotool windowfocus --sync "$prompt" 2>/dev/null || xdotool windowfocus "$prompt"
+  xdotool type --delay 40 "$name"
+  keys_to "$prompt" Return
+  wait_box_gone "Congrats!" "$prompt"
+  shoot_low_times "$RUNTIME/won.png" "after the win of $name"
+}
+
+exit_game() {
+  keys_to "$WIN" alt+g
+  sleep 0.4
+  xdotool key x
+  wait_exit || fail "the program did not end through Game, Exit"
+  [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
+}
+
+FILE=$WORK/tarvine2.dat
+
+# Record INDEX of the settings file holds NAME and the number; the bytes after the name carry no
+# meaning and are not looked at.
+expect_record() {
+  local at=$((258 * $1)) name=$2 number=$3 length text word
+  length=$(od -An -tu1 -j "$at" -N1 "$FILE" | tr -d ' ')
+  text=$(tail -c +$((at + 2)) "$FILE" | head -c "$length")
+  word=$(od -An -td2 --endian=little -j $((at + 256)) -N2 "$FILE" | tr -d ' ')
+  [ "$length" -eq "${#name}" ] && [ "$text" = "$name" ] && [ "$word" -eq "$number" ] ||
+    fail "record $1 of tarvine2.dat holds \"$text\" (length $length) and $word, not \"$name\" and $number"
+}
+
+# The time the file records for NAME.
+recorded_time() {
+  local i at length
+  for i in $(seq 1 10); do
+    at=$((258 * i))
+    length=$(od -An -tu1 -j "$at" -N1 "$FILE" | tr -d ' ')
+    if [ "$(tail -c +$((at + 2)) "$FILE" | head -c "$length")" = "$1" ]; then
+      od -An -td2 --endian=little -j $((at + 256)) -N2 "$FILE" | tr -d ' '
+      return 0
+    fi
+  done
+  fail "tarvine2.dat holds no low time for $1"
+}
+
+expect_settings_file() {
+  local name=$1 options=$2 i
+  [ "$(stat -c %s "$FILE")" -eq 2838 ] || fail "tarvine2.dat is not 2838 bytes long"
+  expect_record 0 "$name" "$options"
+  for i in $(seq 1 10); do expect_record "$i" "${NAMES[i]}" "${TIMES[i]}"; done
+}
+
+# One won game: the deal checked, the steps played, the win answered with NAME, the program ended
+# and its file read back; the list seen after the win must be the table the file holds.
+win_game() {
+  local interface=$1 name=$2 options=$3 seconds
+  play_steps "$interface"
+  answer_win "$name"
+  exit_game
+  seconds=$(recorded_time "$name")
+  # The clock counts ticks from the first accepted drop to the winning one.
+  [ "$seconds" -ge 1 ] && [ "$seconds" -le $((PLAY_SECONDS + 2)) ] ||
+    fail "the game took $PLAY_SECONDS s, its recorded time is $seconds"
+  insert_low_time "$name" "$seconds"
+  expect_settings_file "$name" "$options"
+  expect_low_times "$RUNTIME/won.png" "won-by-$interface"
+}
+
+# Drag interface, the options as the defaults leave them (option word 0).
+choose_deal 10:20:30.57 10:21:45.08 11:02:13.91 09:15:07.33
+start_at "$DEAL_TIME"
+expect_dealt_table "$DEAL_TIME"
+win_game drag "Ada Dragger" 0
+
+# Click interface: the first name again after a restart, then Drag Cards unticked through the
+# Options menu (option word 8 from then on).
+choose_deal 14:05:59.99 14:06:00.01 15:30:07.42 16:44:21.13
+start_at "$DEAL_TIME"
+expect_dealt_table "$DEAL_TIME"
+keys_to "$WIN" F10
+shoot_low_times "$RUNTIME/restart.png" "at the restart"
+expect_low_times "$RUNTIME/restart.png" "after-restart"
+keys_to "$WIN" alt+o
+sleep 0.4
+xdotool key Down Return
+sleep 0.3
+win_game click "Bo Clicker" 8
+
+# Both names once more, and a file written again unchanged.
+start_at 08:00:00.00
+keys_to "$WIN" F10
+shoot_low_times "$RUNTIME/last.png" "at the last start"
+expect_low_times "$RUNTIME/last.png" "last-start"
+exit_game
+expect_settings_file "Bo Clicker" 8
