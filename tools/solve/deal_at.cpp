@@ -54,8 +54,8 @@ Bitmap DealtTable(std::uint32_t state) {
 }
 
 std::string Ppm(const Bitmap& bitmap) {
-  std::string out = "P6\n" + std::to_string(bitmap.Width()) + " " +
-                    std::to_string(bitmap.Height()) + "\n255\n";
+  std::string out =
+      "P6\n" + std::to_string(bitmap.Width()) + " " + std::to_string(bitmap.Height()) + "\n255\n";
   const auto size = static_cast<std::size_t>(bitmap.BytesPerLine() * bitmap.Height());
   out.append(reinterpret_cast<const char*>(bitmap.Data()), size);
   return out;
