@@ -47,11 +47,14 @@ same_picture() {
 }
 
 # The first of the given times of day whose deal the solver wins: DEAL_TIME, the steps in
-# $RUNTIME/steps and the core's drawing of the dealt table in $RUNTIME/dealt.ppm.
+# $RUNTIME/steps, and in $TABLES/K.ppm the core's drawing of the table after K steps.
+TABLES=$RUNTIME/tables
 choose_deal() {
   local t
   for t in "$@"; do
-    if "$SOLVE" --time "$t" --table "$RUNTIME/dealt.ppm" >"$RUNTIME/steps"; then
+    rm -rf "$TABLES"
+    mkdir "$TABLES"
+    if "$SOLVE" --time "$t" --tables "$TABLES" >"$RUNTIME/steps"; then
       DEAL_TIME=$t
       return 0
     fi
@@ -64,14 +67,35 @@ start_at() {
   start_game
 }
 
-# The table area on the screen against the core's drawing of the deal, the two buttons left out.
-expect_dealt_table() {
+# Whether the table area on the screen is the core's drawing after K steps, the two buttons
+# left out.
+table_is() {
   local buttons=(-fill black -draw "rectangle 114,16 202,80")
   shoot
   convert "$SHOT" -crop "401x387+$CLIENT_X+$CLIENT_Y" +repage "${buttons[@]}" "$RUNTIME/table.png"
-  convert "$RUNTIME/dealt.ppm" -crop 401x387+0+0 +repage "${buttons[@]}" "$RUNTIME/dealt.png"
-  same_picture "$RUNTIME/table.png" "$RUNTIME/dealt.png" "deal-$1" ||
-    fail "the table dealt at $1 is not the core's deal for that time"
+  convert "$TABLES/$1.ppm" -crop 401x387+0+0 +repage "${buttons[@]}" "$RUNTIME/expected.png"
+  [ "$(compare -metric AE "$RUNTIME/table.png" "$RUNTIME/expected.png" null: 2>&1)" = 0 ]
+}
+
+# Waits for the screen to show the table after K steps; a drop is then done with.
+wait_table() {
+  local i
+  for i in $(seq 1 50); do
+    table_is "$1" && return 0
+    sleep 0.1
+  done
+  same_picture "$RUNTIME/table.png" "$RUNTIME/expected.png" "table-$1" ||
+    fail "$2: the table is not the core's after $1 steps"
+}
+
+# Waits for the screen to leave the table after K steps: the pick has taken the cards up.
+wait_pick() {
+  local i
+  for i in $(seq 1 50); do
+    table_is "$1" || return 0
+    sleep 0.1
+  done
+  fail "$2: nothing was picked up"
 }
 
 # Waits until a window of this name other than the main window is mapped (the message box bears
@@ -144,52 +168,71 @@ click_at() {
   pointer_to "$1" "$2"
   sleep 0.05
   xdotool click 1
-  sleep 0.25
 }
 
 glide() {
   local x0=$1 y0=$2 x1=$3 y1=$4 i
-  for i in 1 2 3 4; do
-    pointer_to "$((x0 + (x1 - x0) * i / 4))" "$((y0 + (y1 - y0) * i / 4))"
-    sleep 0.05
+  for i in 1 2 3 4 5 6; do
+    pointer_to "$((x0 + (x1 - x0) * i / 6))" "$((y0 + (y1 - y0) * i / 6))"
+    sleep 0.03
   done
 }
 
-# Plays the steps: a pick and its place are one drag in the drag interface, two clicks in the
-# click interface; a pick alone (turning a stack's card up) is a click in both. Sets PLAY_SECONDS,
-# the real seconds from the end of the first step to the end of the last.
+# Step K + 1 from (X0, Y0) to (X1, Y1): one drag in the drag interface, two clicks in the click
+# interface. The pointer stays on each pile until the screen shows the pick or the drop done, for
+# the game names the pile from where the pointer is when it handles the button.
+move_cards() {
+  local interface=$1 k=$2 x0=$3 y0=$4 x1=$5 y1=$6 what=$7
+  if [ "$interface" = drag ]; then
+    pointer_to "$x0" "$y0"
+    sleep 0.05
+    xdotool mousedown 1
+  else
+    click_at "$x0" "$y0"
+  fi
+  wait_pick "$k" "$what"
+  glide "$x0" "$y0" "$x1" "$y1"
+  [ -n "$PLAY_START" ] || PLAY_START=$(date +%s)
+  if [ "$interface" = drag ]; then
+    xdotool mouseup 1
+  else
+    click_at "$x1" "$y1"
+  fi
+}
+
+# Plays the solver's steps; after each but the winning one the screen must show the core's
+# table. A pick alone (it turns a stack's card up) is a click in either interface.
 play_steps() {
-  local interface=$1 verb col row x0 y0 alone= start=
-  while read -r verb col row; do
+  local interface=$1 lines n i=0 k=0 verb col row to x0 y0 what
+  mapfile -t lines <"$RUNTIME/steps"
+  n=${#lines[@]}
+  PLAY_START=
+  while [ "$i" -lt "$n" ]; do
+    read -r verb col row <<<"${lines[i]}"
     pile_point "$col" "$row"
-    if [ "$verb" = pick ]; then
-      [ -n "$alone" ] && click_at "$x0" "$y0"
-      x0=$PX
-      y0=$PY
-      if [ "$interface" = click ]; then
-        click_at "$x0" "$y0"
-      else
-        alone=1
-      fi
-      continue
-    fi
-    if [ "$interface" = drag ]; then
-      drag "$x0" "$y0" "$PX" "$PY"
+    x0=$PX
+    y0=$PY
+    what="step $((k + 1)), ${lines[i]}"
+    i=$((i + 1))
+    if [ "$i" -lt "$n" ] && [[ ${lines[i]} == place* ]]; then
+      read -r verb col row <<<"${lines[i]}"
+      pile_point "$col" "$row"
+      what="$what, ${lines[i]}"
+      i=$((i + 1))
+      move_cards "$interface" "$k" "$x0" "$y0" "$PX" "$PY" "$what"
     else
-      glide "$x0" "$y0" "$PX" "$PY"
-      click_at "$PX" "$PY"
+      click_at "$x0" "$y0"
     fi
-    alone=
-    [ -n "$start" ] || start=$(date +%s)
-  done <"$RUNTIME/steps"
-  [ -n "$alone" ] && click_at "$x0" "$y0"
-  PLAY_SECONDS=$(($(date +%s) - start))
+    k=$((k + 1))
+    if [ "$i" -lt "$n" ]; then wait_table "$k" "$what"; fi
+  done
 }
 
 # The congratulations, the name typed into the prompt, the list that follows.
 answer_win() {
   local name=$1 box prompt
   box=$(wait_box tarvine) || fail "the win was not congratulated"
+  PLAY_SECONDS=$(($(date +%s) - PLAY_START))
   keys_to "$box" Return
   wait_box_gone tarvine "$box"
   prompt=$(wait_box "Congrats!") || fail "no name prompt after the congratulations"
@@ -246,29 +289,35 @@ expect_settings_file() {
 # and its file read back; the list seen after the win must be the table the file holds.
 win_game() {
   local interface=$1 name=$2 options=$3 seconds
+  wait_table 0 "the deal at $DEAL_TIME"
   play_steps "$interface"
   answer_win "$name"
   exit_game
   seconds=$(recorded_time "$name")
   # The clock counts ticks from the first accepted drop to the winning one.
   [ "$seconds" -ge 1 ] && [ "$seconds" -le $((PLAY_SECONDS + 2)) ] ||
-    fail "the game took $PLAY_SECONDS s, its recorded time is $seconds"
+    fail "the game took $PLAY_SECONDS s from its first drop, its recorded time is $seconds"
   insert_low_time "$name" "$seconds"
   expect_settings_file "$name" "$options"
   expect_low_times "$RUNTIME/won.png" "won-by-$interface"
 }
 
-# Drag interface, the options as the defaults leave them (option word 0).
-choose_deal 10:20:30.57 10:21:45.08 11:02:13.91 09:15:07.33
+# Drag interface, with the options as the defaults leave them (option word 0). The table seen
+# at start-up is the core's deal for the time of day; the win is congratulated, the prompt takes
+# the name; the list seen after the win, and the file after Game, Exit, hold it where its time
+# ranks among the defaults.
+choose_deal 10:20:13.57 10:20:05.57 10:20:51.57 10:21:45.08
+echo "drag: the deal at $DEAL_TIME, $(grep -c '^place' "$RUNTIME/steps") drops"
 start_at "$DEAL_TIME"
-expect_dealt_table "$DEAL_TIME"
 win_game drag "Ada Dragger" 0
+echo "drag: low times ${TIMES[*]:1}"
 
-# Click interface: the first name again after a restart, then Drag Cards unticked through the
-# Options menu (option word 8 from then on).
-choose_deal 14:05:59.99 14:06:00.01 15:30:07.42 16:44:21.13
+# Click interface: after a restart F10 lists the first name again; Drag Cards is unticked
+# through the Options menu (the option word is 8 from then on, and the drops only land when
+# clicked); the second name goes where its time ranks.
+choose_deal 14:06:11.13 14:06:55.13 14:06:27.13 14:05:59.99
+echo "click: the deal at $DEAL_TIME, $(grep -c '^place' "$RUNTIME/steps") drops"
 start_at "$DEAL_TIME"
-expect_dealt_table "$DEAL_TIME"
 keys_to "$WIN" F10
 shoot_low_times "$RUNTIME/restart.png" "at the restart"
 expect_low_times "$RUNTIME/restart.png" "after-restart"
@@ -277,8 +326,9 @@ sleep 0.4
 xdotool key Down Return
 sleep 0.3
 win_game click "Bo Clicker" 8
+echo "click: low times ${TIMES[*]:1}"
 
-# Both names once more, and a file written again unchanged.
+# Another start lists both names, and exits with the file as it found it.
 start_at 08:00:00.00
 keys_to "$WIN" F10
 shoot_low_times "$RUNTIME/last.png" "at the last start"

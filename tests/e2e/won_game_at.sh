@@ -6,5 +6,7 @@ for lib in /usr/lib/*/faketime/libfaketime.so.1; do
   [ -e "$lib" ] && break
 done
 [ -e "$lib" ] || { echo "libfaketime is not installed" >&2; exit 1; }
-exec env TZ=UTC LD_PRELOAD="$lib" FAKETIME="2026-01-01 $WON_GAME_TIME" \
+# faketime reads the fraction of a second through a double: "13.57" stands still at
+# 13.569999999, in the hundredth before. Half a hundredth more lands inside the one meant.
+exec env TZ=UTC LD_PRELOAD="$lib" FAKETIME="2026-01-01 ${WON_GAME_TIME}5" \
   FAKETIME_DONT_FAKE_MONOTONIC=1 "$WON_GAME_PROGRAM"

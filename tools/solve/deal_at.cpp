@@ -10,14 +10,23 @@
 namespace tarvine {
 namespace {
 
-// The deal's portrait goes into the art the table draws with.
-class PortraitWindow : public NoWindow {
+// Draws as the window does: each pile the rules redraw, into Base, over what it held; the deal's
+// portrait goes into the art. A win is noticed.
+class TableWindow : public NoWindow {
  public:
-  explicit PortraitWindow(Art& art) : art_(art) {}
+  TableWindow(Art& art, Table& table, const Game& game) : art_(art), table_(table), game_(game) {}
+  void UpdatePile(std::int16_t col, std::int16_t row) override {
+    table_.UpdatePile(game_, col, row);
+  }
+  void ArenaUpdate() override { table_.ArenaUpdate(game_); }
   void PortraitSwap(int k) override { tarvine::PortraitSwap(art_, k); }
+  void EndGame(bool result) override { won = won || result; }
+  bool won = false;
 
  private:
   Art& art_;
+  Table& table_;
+  const Game& game_;
 };
 
 }  // namespace
@@ -37,7 +46,7 @@ std::optional<std::uint32_t> SeedAtTimeOfDay(std::string_view text) {
   return Random::SeedFromTimeOfDay(hour, minute, second, field(9));
 }
 
-Bitmap DealtTable(std::uint32_t state) {
+std::vector<Bitmap> TablesAlong(std::uint32_t state, const std::vector<SolveStep>& steps) {
   constexpr int kClientWidth = 401;
   constexpr int kClientHeight = 408;
   constexpr int kStatusLineHeight = 21;
@@ -46,11 +55,20 @@ Bitmap DealtTable(std::uint32_t state) {
   table.Base = art.SuitPic;
   Game game;
   game.Rng.SetState(state);
-  PortraitWindow window(art);
+  TableWindow window(art, table, game);
   Deal(game, window);
+  // The first resize and the show event redraw the table.
   table.Resize(kClientWidth, kClientHeight, kClientHeight - kStatusLineHeight);
   table.ArenaUpdate(game);
-  return table.Base;
+  table.ArenaUpdate(game);
+  std::vector<Bitmap> tables{table.Base};
+  for (const SolveStep& step : steps) {
+    PickCard(game, window, step.pickCol, step.pickRow, 100, 100);
+    if (step.place) PlaceCard(game, window, step.placeCol, step.placeRow);
+    if (window.won) break;
+    tables.push_back(table.Base);
+  }
+  return tables;
 }
 
 std::string Ppm(const Bitmap& bitmap) {

@@ -1,14 +1,16 @@
 // tarvine-solve STATE                the winning steps for the deal from generator state STATE
 // tarvine-solve --time HH:MM:SS.cc   the same for the deal of a start-up at that time of day
 // tarvine-solve --sample N [S]       how many of N deals, from states drawn from S, are won
-// --limit POSITIONS bounds the positions looked at per deal; --table FILE also writes the table
-// as the window first shows the deal, as a binary pixmap.
+// --limit POSITIONS bounds the positions looked at per deal; --tables DIR also writes the table
+// as the window shows it after the deal and after each step but the winning one, as binary
+// pixmaps DIR/0.ppm, DIR/1.ppm, ...
 
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/random.h"
 #include "deal_at.h"
@@ -18,8 +20,8 @@ namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: tarvine-solve [--limit POSITIONS] [--table FILE] STATE\n"
-               "       tarvine-solve [--limit POSITIONS] [--table FILE] --time HH:MM:SS.cc\n"
+               "usage: tarvine-solve [--limit POSITIONS] [--tables DIR] STATE\n"
+               "       tarvine-solve [--limit POSITIONS] [--tables DIR] --time HH:MM:SS.cc\n"
                "       tarvine-solve [--limit POSITIONS] --sample N [SEED]\n");
   return 2;
 }
@@ -30,16 +32,25 @@ bool ParseNumber(const char* text, unsigned long long& value) {
   return end != text && *end == '\0';
 }
 
-bool WriteTable(const std::string& path, std::uint32_t state) {
-  std::ofstream file(path, std::ios::binary);
-  file << tarvine::Ppm(tarvine::DealtTable(state));
-  return static_cast<bool>(file);
+bool WriteTables(const std::string& dir, std::uint32_t state,
+                 const std::vector<tarvine::SolveStep>& steps) {
+  const std::vector<tarvine::Bitmap> tables = tarvine::TablesAlong(state, steps);
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    std::ofstream file(dir + "/" + std::to_string(i) + ".ppm", std::ios::binary);
+    file << tarvine::Ppm(tables[i]);
+    if (!file) return false;
+  }
+  return true;
 }
 
-int SolveOne(std::uint32_t state, long limit) {
+int SolveOne(std::uint32_t state, long limit, const std::string& tablesDir) {
   const tarvine::SolveResult result = tarvine::Solve(state, limit);
   if (!result.won) {
     std::fprintf(stderr, "no win found within %ld positions\n", result.positions);
+    return 1;
+  }
+  if (!tablesDir.empty() && !WriteTables(tablesDir, state, result.steps)) {
+    std::fprintf(stderr, "cannot write the tables into %s\n", tablesDir.c_str());
     return 1;
   }
   std::fputs(tarvine::StepLines(result.steps).c_str(), stdout);
@@ -66,7 +77,7 @@ int main(int argc, char** argv) {
   long limit = 200000;
   bool sample = false;
   std::optional<std::uint32_t> timeSeed;
-  std::string tablePath;
+  std::string tablesDir;
   unsigned long long numbers[2] = {0, 1};
   int count = 0;
   for (int i = 1; i < argc; ++i) {
@@ -79,8 +90,8 @@ int main(int argc, char** argv) {
     } else if (arg == "--time" && hasValue && !timeSeed) {
       timeSeed = tarvine::SeedAtTimeOfDay(argv[++i]);
       if (!timeSeed) return Usage();
-    } else if (arg == "--table" && hasValue) {
-      tablePath = argv[++i];
+    } else if (arg == "--tables" && hasValue) {
+      tablesDir = argv[++i];
     } else if (arg == "--sample") {
       sample = true;
     } else if (count < 2 && ParseNumber(argv[i], value)) {
@@ -91,14 +102,10 @@ int main(int argc, char** argv) {
   }
 
   if (sample) {
-    if (count == 0 || timeSeed || !tablePath.empty()) return Usage();
+    if (count == 0 || timeSeed || !tablesDir.empty()) return Usage();
     return Sample(static_cast<long>(numbers[0]), static_cast<std::uint32_t>(numbers[1]), limit);
   }
   if (count != (timeSeed ? 0 : 1)) return Usage();
   const std::uint32_t state = timeSeed ? *timeSeed : static_cast<std::uint32_t>(numbers[0]);
-  if (!tablePath.empty() && !WriteTable(tablePath, state)) {
-    std::fprintf(stderr, "cannot write %s\n", tablePath.c_str());
-    return 1;
-  }
-  return SolveOne(state, limit);
+  return SolveOne(state, limit, tablesDir);
 }

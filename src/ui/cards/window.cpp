@@ -315,7 +315,9 @@ void TForm1::UpdatePile(std::int16_t col, std::int16_t row) {
   if (col >= 5) {
     Base->update(geometry::ReserveLeft(cw), 2, 56, 350);
   } else {
-    Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 85);
+    // The top card of a run of twelve or more lies six rows down and ends one row below the
+    // cell, which the redraw does not erase but the screen must still show.
+    Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 86);
   }
 }
 
