@@ -4,10 +4,10 @@
 # the mouse. The congratulations are answered and a name typed into the prompt; the low-times
 # window is compared with a drawing of the lines expected; tarvine2.dat is read byte by byte after
 # each exit; a restart shows the names again.
-#   usage: bash won_game.sh PATH/TO/tarvine SHOT_DIR PATH/TO/tarvine-solve PATH/TO/won_game_lines
+#   usage: bash won_game.sh PATH/TO/tarvine SHOT_DIR PATH/TO/tarvine-solve PATH/TO/won_game_draw
 source "$(dirname "$0")/harness.sh"
 SOLVE=$3
-DRAW_LINES=$4
+DRAW=$4
 export WON_GAME_PROGRAM=$(realpath "$GAME")
 GAME=$(cd "$(dirname "$0")" && pwd)/won_game_at.sh
 
@@ -130,15 +130,23 @@ keys_to() {
   xdotool key --clearmodifiers "$@"
 }
 
-# The low-times window's list, kept in the file given.
-shoot_low_times() {
-  local low geometry
-  low=$(wait_box "Low Times") || fail "$2: Low Times did not open"
+# Part of a window (all of it unless given), kept in the file given: the window in front, as a
+# player sees it.
+shoot_window() {
+  local id=$1 out=$2 geometry
+  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
   sleep 0.5
-  geometry=$(xdotool getwindowgeometry --shell "$low")
+  geometry=$(xdotool getwindowgeometry --shell "$id")
   eval "$geometry"
   shoot
-  convert "$SHOT" -crop "257x161+$((X + 8))+$((Y + HEIGHT - 220 + 8))" +repage "$1"
+  convert "$SHOT" -crop "${5:-$WIDTH}x${6:-$HEIGHT}+$((X + ${3:-0}))+$((Y + ${4:-0}))" +repage "$out"
+}
+
+# The low-times window's list, kept in the file given; then the window is closed.
+shoot_low_times() {
+  local low
+  low=$(wait_box "Low Times") || fail "$2: Low Times did not open"
+  shoot_window "$low" "$1" 8 8 257 161
   keys_to "$low" Return
   wait_box_gone "Low Times" "$low"
 }
@@ -147,7 +155,7 @@ shoot_low_times() {
 expect_low_times() {
   local lines=() i
   for i in $(seq 1 10); do lines+=("${NAMES[i]}    ${TIMES[i]}"); done
-  QT_QPA_PLATFORM=offscreen "$DRAW_LINES" "$RUNTIME/lines.png" "${lines[@]}" ||
+  "$DRAW" lines "$RUNTIME/lines.png" "${lines[@]}" ||
     fail "the expected low times could not be drawn"
   same_picture "$1" "$RUNTIME/lines.png" "$2" || fail "$2: Low Times does not list ${lines[*]}"
 }
@@ -233,6 +241,7 @@ answer_win() {
   local name=$1 box prompt
   box=$(wait_box tarvine) || fail "the win was not congratulated"
   PLAY_SECONDS=$(($(date +%s) - PLAY_START))
+  shoot_window "$box" "$RUNTIME/box.png"
   keys_to "$box" Return
   wait_box_gone tarvine "$box"
   prompt=$(wait_box "Congrats!") || fail "no name prompt after the congratulations"
@@ -297,6 +306,12 @@ win_game() {
   # The clock counts ticks from the first accepted drop to the winning one.
   [ "$seconds" -ge 1 ] && [ "$seconds" -le $((PLAY_SECONDS + 2)) ] ||
     fail "the game took $PLAY_SECONDS s from its first drop, its recorded time is $seconds"
+  # Each run starts with 9999 to beat, so each win is a personal best.
+  "$DRAW" message "$RUNTIME/message.png" \
+    "Good job!  Your time was $seconds.  You got a new personal best." ||
+    fail "the expected congratulations could not be drawn"
+  same_picture "$RUNTIME/box.png" "$RUNTIME/message.png" "message-$interface" ||
+    fail "the congratulations do not tell the time $seconds and the personal best"
   insert_low_time "$name" "$seconds"
   expect_settings_file "$name" "$options"
   expect_low_times "$RUNTIME/won.png" "won-by-$interface"
