@@ -31,20 +31,25 @@ fail() {
   exit 1
 }
 
-# The first display number without a server; Xvfb refuses a taken one, so try the next then.
+# A display number of its own: the server on it is ours only if its lock file names our Xvfb, so
+# tests running side by side (in this tree or another) never share a server.
 start_x() {
-  local n
-  for n in $(seq 120 220); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+  local n i owner
+  for n in $(seq $((1000 + $$ % 4000)) $((1000 + $$ % 4000 + 200))); do
+    [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
     XVFB_PID=$!
-    export DISPLAY=":$n"
-    local i
     for i in $(seq 1 50); do
-      xdpyinfo >/dev/null 2>&1 && return 0
       kill -0 "$XVFB_PID" 2>/dev/null || break
+      owner=$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null || true)
+      if [ "$owner" = "$XVFB_PID" ] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
+        export DISPLAY=":$n"
+        return 0
+      fi
       sleep 0.1
     done
+    kill "$XVFB_PID" 2>/dev/null || true
+    XVFB_PID=
   done
   echo "no X server could be started" >&2
   exit 1
@@ -90,17 +95,30 @@ pixel() {
     grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#' | tr a-f A-F
 }
 
+pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
+
 expect_pixel() {
-  local got
-  got=$(pixel "$1" "$2")
-  [ "$got" = "$3" ] || fail "$4: pixel ($1, $2) is $got, not $3"
+  pixel_is "$1" "$2" "$3" || fail "$4: pixel ($1, $2) is $(pixel "$1" "$2"), not $3"
 }
 
 expect_not_pixel() {
-  local got
-  got=$(pixel "$1" "$2")
-  [ "$got" != "$3" ] || fail "$4: pixel ($1, $2) is $got"
+  ! pixel_is "$1" "$2" "$3" || fail "$4: pixel ($1, $2) is $3"
 }
+
+# Takes screenshots until the check (a command) holds, for up to five seconds: the screen shows
+# what the program did once it has got round to drawing it.
+shoot_until() {
+  local i
+  for i in $(seq 1 50); do
+    shoot
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+await_pixel() { shoot_until pixel_is "$1" "$2" "$3" || expect_pixel "$@"; }
+await_not_pixel() { shoot_until eval "! pixel_is $1 $2 $3" || expect_not_pixel "$@"; }
 
 pointer_to() { xdotool mousemove "$((CLIENT_X + $1))" "$((CLIENT_Y + $2))"; }
 

@@ -1,7 +1,7 @@
 # The first deal on the green table: six stacks, empty outlined build piles, sixteen reserve cards.
 source "$(dirname "$0")/harness.sh"
 start_game
-shoot
+await_not_pixel $((336 + 27)) $((18 * 15 + 2 + 4)) "$GREEN" "the last reserve card"
 
 expect_pixel 3 200 "$GREEN" "the strip left of the first column"
 for col in 1 4; do

@@ -121,6 +121,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void EndGame(bool won) override;
 
  protected:
+  void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QLayout>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
@@ -65,7 +66,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
   }
 }
 
-TForm1::~TForm1() = default;
+// The hint is let go first: taking the widgets down may still send it a last status tip.
+TForm1::~TForm1() { delete hint_; }
 
 void TForm1::CreateComponents() {
   Client = new ClientArea(*this);
@@ -232,6 +234,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+// The window system may leave a window smaller than its minimum (without a window manager it
+// does); the window then takes its minimum back, as FormResize asks.
+void TForm1::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  const QSize least = layout()->minimumSize();
+  if (width() < least.width() || height() < least.height()) resize(size().expandedTo(least));
+}
+
 void TForm1::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   FormShow();
@@ -315,8 +325,7 @@ void TForm1::UpdatePile(std::int16_t col, std::int16_t row) {
   if (col >= 5) {
     Base->update(geometry::ReserveLeft(cw), 2, 56, 350);
   } else {
-    // The top card of a run of twelve or more lies six rows down and ends one row below the
-    // cell, which the redraw does not erase but the screen must still show.
+    // The cell, and the row below it that the top card of a twelve-card run reaches.
     Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 86);
   }
 }

@@ -1,0 +1,25 @@
+# The click interface (Drag Cards unticked in the settings file): a click picks a stack's card, the
+# image follows the pointer with no button held, and the next click, on the image, drops it onto
+# the empty build pile under the pointer.
+source "$(dirname "$0")/harness.sh"
+# One settings record: an empty name and the option word 8, Drag Cards unticked.
+{ head -c 256 /dev/zero; printf '\010\000'; } >"$WORK/tarvine2.dat"
+start_game
+face_right=$((88 + 13 + 52))
+await_not_pixel "$face_right" 130 "$GREEN" "the face-up card of stack (2, 2)"
+
+pointer_to $((88 + 13 + 27)) 130
+sleep 0.2
+xdotool click 1
+sleep 0.3
+for x in 120 110 100 90 80 70 60 50 40 35; do
+  pointer_to "$x" 130
+  sleep 0.05
+done
+sleep 0.3
+xdotool click 1
+pointer_to 200 375
+sleep 0.3
+# A card still carried would have jumped to the pointer, leaving the pile empty.
+await_not_pixel 35 94 "$GREEN" "the card dropped on the build pile (1, 2)"
+expect_pixel 200 360 "$GREEN" "the table under the pointer, where no image is carried"
