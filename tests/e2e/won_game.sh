@@ -1,9 +1,15 @@
 # Two won games on a real X server, the first in the drag interface, the second in the click
-# interface. Each deal is fixed by the time of day the game starts at: the table on the screen is
-# compared with the core's drawing of that deal, and the solver's steps for it are played with
-# the mouse. The congratulations are answered and a name typed into the prompt; the low-times
-# window is compared with a drawing of the lines expected; tarvine2.dat is read byte by byte after
-# each exit; a restart shows the names again.
+# interface, each step checked on the screen or in the file:
+# - the deal: the game starts with the time of day standing at a chosen hundredth, and its table
+#   must be, pixel for pixel, the core's drawing of the deal for that time;
+# - the play: the solver's winning steps for that deal, done with the mouse; after each step the
+#   table must be the core's drawing after it;
+# - the win: the congratulations box, found by its name, must read as the game's box drawn with
+#   the time recorded; Return answers it; the name is typed into the "Congrats!" prompt;
+# - the low times: the list in the window that follows must be a drawing of the lines expected
+#   (the defaults with the new name where its time ranks); Game, Exit ends the game with code 0;
+#   tarvine2.dat must hold, byte by byte, the name, the option word and that table;
+# - a restart: F10 must list the same lines again.
 #   usage: bash won_game.sh PATH/TO/tarvine SHOT_DIR PATH/TO/tarvine-solve PATH/TO/won_game_draw
 source "$(dirname "$0")/harness.sh"
 SOLVE=$3
@@ -67,11 +73,10 @@ start_at() {
   start_game
 }
 
-# Whether the table area on the screen is the core's drawing after K steps, the two buttons
-# left out.
-table_is() {
+# Whether the table area in the last screenshot is the core's drawing after K steps, the two
+# buttons left out.
+table_matches() {
   local buttons=(-fill black -draw "rectangle 114,16 202,80")
-  shoot
   convert "$SHOT" -crop "401x387+$CLIENT_X+$CLIENT_Y" +repage "${buttons[@]}" "$RUNTIME/table.png"
   convert "$TABLES/$1.ppm" -crop 401x387+0+0 +repage "${buttons[@]}" "$RUNTIME/expected.png"
   [ "$(compare -metric AE "$RUNTIME/table.png" "$RUNTIME/expected.png" null: 2>&1)" = 0 ]
@@ -79,23 +84,14 @@ table_is() {
 
 # Waits for the screen to show the table after K steps; a drop is then done with.
 wait_table() {
-  local i
-  for i in $(seq 1 50); do
-    table_is "$1" && return 0
-    sleep 0.1
-  done
+  shoot_until table_matches "$1" && return 0
   same_picture "$RUNTIME/table.png" "$RUNTIME/expected.png" "table-$1" ||
     fail "$2: the table is not the core's after $1 steps"
 }
 
 # Waits for the screen to leave the table after K steps: the pick has taken the cards up.
 wait_pick() {
-  local i
-  for i in $(seq 1 50); do
-    table_is "$1" || return 0
-    sleep 0.1
-  done
-  fail "$2: nothing was picked up"
+  shoot_until eval "! table_matches $1" || fail "$2: nothing was picked up"
 }
 
 # Waits until a window of this name other than the main window is mapped (the message box bears
@@ -211,7 +207,7 @@ move_cards() {
 # Plays the solver's steps; after each but the winning one the screen must show the core's
 # table. A pick alone (it turns a stack's card up) is a click in either interface.
 play_steps() {
-  local interface=$1 lines n i=0 k=0 verb col row to x0 y0 what
+  local interface=$1 lines n i=0 k=0 verb col row x0 y0 what
   mapfile -t lines <"$RUNTIME/steps"
   n=${#lines[@]}
   PLAY_START=
@@ -336,6 +332,7 @@ start_at "$DEAL_TIME"
 keys_to "$WIN" F10
 shoot_low_times "$RUNTIME/restart.png" "at the restart"
 expect_low_times "$RUNTIME/restart.png" "after-restart"
+# The Options menu opens on "Deck..."; "Drag Cards" is the next item.
 keys_to "$WIN" alt+o
 sleep 0.4
 xdotool key Down Return
