@@ -98,6 +98,19 @@ TEST(Solve, StepsReadAsPickAndPlaceLines) {
   EXPECT_EQ(StepLines(steps), "pick 5 3\nplace 1 2\npick 2 4\npick 3 2\nplace 3 4\n");
 }
 
+TEST(TablesAlong, OneTableAfterTheDealAndAfterEachStepButTheWinningOne) {
+  const std::uint32_t state = 2442628581u;
+  const SolveResult result = Solve(state, 20000);
+  ASSERT_TRUE(result.won);
+  const std::vector<Bitmap> tables = TablesAlong(state, result.steps);
+  ASSERT_EQ(tables.size(), result.steps.size());
+  EXPECT_EQ(tables[0].Width(), 401);
+  EXPECT_EQ(tables[0].Height(), 408);
+  for (std::size_t i = 1; i < tables.size(); ++i) {
+    EXPECT_NE(tables[i], tables[i - 1]) << "step " << i << " left the table as it was";
+  }
+}
+
 TEST(SeedAtTimeOfDay, HourAndMinuteInTheLowHalfSecondAndHundredthsInTheHigh) {
   const struct {
     const char* text;
