@@ -3,21 +3,22 @@
 //   won_game_draw message OUT.png TEXT      the plain message box of the game with this text
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QPixmap>
 #include <QStringList>
 #include <QTextEdit>
+#include <QTimer>
 #include <cstdio>
 #include <cstring>
 
 #include "ui/cardshs.h"
+#include "ui/dialogs.h"
 
 namespace {
 
-bool Save(QWidget& shown, QWidget& part, const char* path) {
-  shown.show();
+bool SaveList(tarvine::ui::TForm2& form, const char* path) {
+  form.show();
   QApplication::processEvents();
-  return part.grab().save(QString::fromLocal8Bit(path));
+  return form.Memo1->grab().save(QString::fromLocal8Bit(path));
 }
 
 }  // namespace
@@ -28,12 +29,20 @@ int main(int argc, char** argv) {
     QStringList lines;
     for (int i = 3; i < argc; ++i) lines << QString::fromLocal8Bit(argv[i]);
     tarvine::ui::TForm2 form([&lines] { return lines; });
-    return Save(form, *form.Memo1, argv[2]) ? 0 : 1;
+    return SaveList(form, argv[2]) ? 0 : 1;
   }
   if (argc == 4 && std::strcmp(argv[1], "message") == 0) {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("tarvine"), QString::fromLocal8Bit(argv[3]),
-                    QMessageBox::Ok);
-    return Save(box, box, argv[2]) ? 0 : 1;
+    // The game's own box, drawn once it shows and then closed.
+    bool saved = false;
+    QTimer::singleShot(0, [&saved, path = argv[2]] {
+      QWidget* box = QApplication::activeModalWidget();
+      if (box == nullptr) return;
+      saved = box->grab().save(QString::fromLocal8Bit(path));
+      box->close();
+    });
+    tarvine::ui::QtDialogs dialogs;
+    dialogs.Message(QStringLiteral("tarvine"), QString::fromLocal8Bit(argv[3]));
+    return saved ? 0 : 1;
   }
   std::fprintf(stderr,
                "usage: won_game_draw lines OUT.png LINE...\n"
