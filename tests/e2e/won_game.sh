@@ -5,7 +5,8 @@
 # - the play: the solver's winning steps for that deal, done with the mouse; after each step the
 #   table must be the core's drawing after it;
 # - the win: the congratulations box, found by its name, must read as the game's box drawn with
-#   the time recorded; Return answers it; the name is typed into the "Congrats!" prompt;
+#   the time recorded; Return answers it; the "Congrats!" prompt must offer the name last entered
+#   ("New Player" at first, then the one read back from the file), and the name is typed in;
 # - the low times: the list in the window that follows must be a drawing of the lines expected
 #   (the defaults with the new name where its time ranks); Game, Exit ends the game with code 0;
 #   tarvine2.dat must hold, byte by byte, the name, the option word and that table;
@@ -126,16 +127,26 @@ keys_to() {
   xdotool key --clearmodifiers "$@"
 }
 
-# Part of a window (all of it unless given), kept in the file given: the window in front, as a
-# player sees it.
-shoot_window() {
+# Part of a window (all of it unless given) in the last screenshot, kept in the file given.
+crop_window() {
   local id=$1 out=$2 geometry
-  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-  sleep 0.5
   geometry=$(xdotool getwindowgeometry --shell "$id")
   eval "$geometry"
-  shoot
   convert "$SHOT" -crop "${5:-$WIDTH}x${6:-$HEIGHT}+$((X + ${3:-0}))+$((Y + ${4:-0}))" +repage "$out"
+}
+
+# The window brought to the front, as a player sees it, and its part kept as crop_window does.
+shoot_window() {
+  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+  sleep 0.5
+  shoot
+  crop_window "$@"
+}
+
+# Whether the window in the last screenshot is the picture given.
+window_is() {
+  crop_window "$1" "$RUNTIME/window.png"
+  [ "$(compare -metric AE "$RUNTIME/window.png" "$2" null: 2>&1)" = 0 ]
 }
 
 # The low-times window's list, kept in the file given; then the window is closed.
@@ -232,7 +243,9 @@ play_steps() {
   done
 }
 
-# The congratulations, the name typed into the prompt, the list that follows.
+# The congratulations; the prompt, which must offer the name last entered, all of it selected,
+# and takes the name typed; the list that follows.
+PLAYER="New Player"
 answer_win() {
   local name=$1 box prompt
   box=$(wait_box tarvine) || fail "the win was not congratulated"
@@ -241,10 +254,18 @@ answer_win() {
   keys_to "$box" Return
   wait_box_gone tarvine "$box"
   prompt=$(wait_box "Congrats!") || fail "no name prompt after the congratulations"
+  "$DRAW" prompt "$RUNTIME/prompt.png" "You got a low time.  Please enter your name." "$PLAYER" ||
+    fail "the expected prompt could not be drawn"
   xdotool windowfocus --sync "$prompt" 2>/dev/null || xdotool windowfocus "$prompt"
+  # Its text cursor blinks; the drawing has it on.
+  if ! shoot_until window_is "$prompt" "$RUNTIME/prompt.png"; then
+    same_picture "$RUNTIME/window.png" "$RUNTIME/prompt.png" "prompt-$name" ||
+      fail "the prompt does not ask for the name offering \"$PLAYER\""
+  fi
   xdotool type --delay 40 "$name"
   keys_to "$prompt" Return
   wait_box_gone "Congrats!" "$prompt"
+  PLAYER=$name
   shoot_low_times "$RUNTIME/won.png" "after the win of $name"
 }
 
