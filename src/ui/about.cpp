@@ -4,10 +4,10 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyle>
 
 #include "ui/bitmap_image.h"
 #include "ui/fonts.h"
+#include "ui/standard_icon.h"
 
 namespace tarvine::ui {
 namespace {
@@ -52,7 +52,7 @@ TAboutBox::TAboutBox(const Bitmap& icon, QWidget* parent) : QDialog(parent) {
   Comments->setWordWrap(true);
   Comments->setGeometry(8, 128, 217, 25);
 
-  OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+  OKButton = new QPushButton(DeferredStandardIcon(QStyle::SP_DialogOkButton),
                              QStringLiteral("&OK"), this);
   OKButton->setFont(DialogLabelFont());
   OKButton->setGeometry(111, 178, 77, 27);

@@ -7,11 +7,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStyle>
 #include <algorithm>
 
 #include "core/cardback.h"
 #include "ui/fonts.h"
+#include "ui/standard_icon.h"
 
 namespace tarvine::ui {
 namespace {
@@ -53,7 +53,7 @@ TDeckForm::TDeckForm(DeckBackChoice& choice, Dialogs& dialogs, QWidget* parent)
   Label1->setGeometry(16, 36, 79, 13);
   FitTextToWidth(*Label1);
 
-  OKBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"),
+  OKBtn = new QPushButton(DeferredStandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"),
                           this);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
   OKBtn->setGeometry(80, 100, 77, 27);
@@ -64,7 +64,7 @@ TDeckForm::TDeckForm(DeckBackChoice& choice, Dialogs& dialogs, QWidget* parent)
     if (isVisible()) accept();
   });
 
-  CancelBtn = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton),
+  CancelBtn = new QPushButton(DeferredStandardIcon(QStyle::SP_DialogCancelButton),
                               QStringLiteral("Cancel"), this);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   CancelBtn->setGeometry(164, 100, 77, 27);

@@ -1,15 +1,33 @@
 #include "ui/single_instance.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace tarvine::ui {
 
-SingleInstance::SingleInstance(const QString& lockPath) : lock_(lockPath) {
-  lock_.setStaleLockTime(0);
+SingleInstance::SingleInstance(const QString& lockPath) : path_(lockPath) {}
+
+SingleInstance::~SingleInstance() {
+  if (fd_ >= 0) ::close(fd_);
 }
 
-bool SingleInstance::Acquire() { return lock_.tryLock(0); }
+bool SingleInstance::Acquire() {
+  if (fd_ >= 0) return true;
+  // Close-on-exec: a help viewer started from the game must not go on holding the lock.
+  const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  if (fd < 0) return false;
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return false;
+  }
+  fd_ = fd;
+  return true;
+}
 
 QString SingleInstance::DefaultLockPath() {
   QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <QLockFile>
 #include <QString>
 
 namespace tarvine::ui {
 
-// One running copy per user: a lock file in the user's runtime directory. A lock left behind by a
-// copy that has died is taken over; a lock of a live copy never ages out.
+// One running copy per user: a lock on a file in the user's runtime directory. The lock is the
+// kernel's, held through an open descriptor, so it goes with the copy that holds it however that
+// copy ends; nothing is written and nothing left behind needs taking over.
 class SingleInstance {
  public:
   explicit SingleInstance(const QString& lockPath = DefaultLockPath());
+  ~SingleInstance();
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
 
   // True when no other copy holds the lock; this copy then holds it until it ends.
   bool Acquire();
@@ -17,7 +20,8 @@ class SingleInstance {
   static QString DefaultLockPath();
 
  private:
-  QLockFile lock_;
+  QString path_;
+  int fd_ = -1;
 };
 
 }  // namespace tarvine::ui

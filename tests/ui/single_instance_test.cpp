@@ -35,5 +35,22 @@ TEST(SingleInstance, ALockLeftByADeadCopyIsTakenOver) {
   EXPECT_TRUE(next.Acquire());
 }
 
+// A program the holder started, such as the help viewer, outlives it without keeping the lock.
+TEST(SingleInstance, TheLockGoesWithItsHolderNotWithTheProgramsItStarted) {
+  QTemporaryDir dir;
+  const QString path = dir.filePath("tarvine.lock");
+  QProcess child;
+  {
+    SingleInstance first(path);
+    ASSERT_TRUE(first.Acquire());
+    child.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    ASSERT_TRUE(child.waitForStarted());
+  }
+  SingleInstance next(path);
+  EXPECT_TRUE(next.Acquire());
+  child.kill();
+  child.waitForFinished();
+}
+
 }  // namespace
 }  // namespace tarvine::ui
