@@ -32,12 +32,13 @@ fail() {
 }
 
 # A display number of its own: the server on it is ours only if its lock file names our Xvfb, so
-# tests running side by side (in this tree or another) never share a server.
+# tests running side by side (in this tree or another) never share a server. Without -noreset the
+# server starts over whenever its last client leaves, and turns away whoever connects meanwhile.
 start_x() {
   local n i owner
   for n in $(seq $((1000 + $$ % 4000)) $((1000 + $$ % 4000 + 200))); do
     [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
     XVFB_PID=$!
     for i in $(seq 1 50); do
       kill -0 "$XVFB_PID" 2>/dev/null || break
