@@ -31,24 +31,39 @@ fail() {
   exit 1
 }
 
+# Every wait gives up after this many seconds: far beyond what a loaded machine or a sanitizer
+# build takes, so that only a fault runs one out.
+WAIT_SECONDS=60
+
+# Runs the check (a command) until it holds; false once WAIT_SECONDS have passed.
+wait_for() {
+  local end=$((SECONDS + WAIT_SECONDS))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
 # A display number of its own: the server on it is ours only if its lock file names our Xvfb, so
 # tests running side by side (in this tree or another) never share a server. Without -noreset the
 # server starts over whenever its last client leaves, and turns away whoever connects meanwhile.
+server_up() {
+  local owner
+  owner=$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock" || true)
+  [ "$owner" = "$XVFB_PID" ] && DISPLAY=":$1" xdpyinfo >/dev/null 2>&1
+}
+server_settled() { server_up "$1" || ! kill -0 "$XVFB_PID" 2>/dev/null; }
+
 start_x() {
-  local n i owner
+  local n
   for n in $(seq $((1000 + $$ % 4000)) $((1000 + $$ % 4000 + 200))); do
     [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
     XVFB_PID=$!
-    for i in $(seq 1 50); do
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      owner=$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null || true)
-      if [ "$owner" = "$XVFB_PID" ] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      sleep 0.1
-    done
+    if wait_for server_settled "$n" && server_up "$n"; then
+      export DISPLAY=":$n"
+      return 0
+    fi
     kill "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=
   done
@@ -56,16 +71,19 @@ start_x() {
   exit 1
 }
 
-# Waits until a window with exactly this name is mapped; prints its id.
+game_running() { [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; }
+
+# Waits until a window with exactly this name is mapped; prints its id. Gives up at once when the
+# game has ended.
 wait_window() {
-  local name=$1 i id
-  for i in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n1 || true)
+  local end=$((SECONDS + WAIT_SECONDS)) id
+  while game_running && [ "$SECONDS" -lt "$end" ]; do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
     if [ -n "$id" ]; then
       echo "$id"
       return 0
     fi
-    sleep 0.1
+    sleep 0.05
   done
   return 1
 }
@@ -106,17 +124,10 @@ expect_not_pixel() {
   ! pixel_is "$1" "$2" "$3" || fail "$4: pixel ($1, $2) is $3"
 }
 
-# Takes screenshots until the check (a command) holds, for up to five seconds: the screen shows
-# what the program did once it has got round to drawing it.
-shoot_until() {
-  local i
-  for i in $(seq 1 50); do
-    shoot
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# Takes screenshots until the check (a command) holds: the screen shows what the program did
+# once it has got round to drawing it.
+shoot_and_check() { shoot && "$@"; }
+shoot_until() { wait_for shoot_and_check "$@"; }
 
 await_pixel() { shoot_until pixel_is "$1" "$2" "$3" || expect_pixel "$@"; }
 await_not_pixel() { shoot_until eval "! pixel_is $1 $2 $3" || expect_not_pixel "$@"; }
@@ -138,18 +149,12 @@ drag() {
 }
 
 # Waits for the game to end by itself and sets EXIT_CODE.
+game_ended() { ! game_running; }
 wait_exit() {
-  local i
-  for i in $(seq 1 50); do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      EXIT_CODE=0
-      wait "$GAME_PID" || EXIT_CODE=$?
-      GAME_PID=
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
+  wait_for game_ended || return 1
+  EXIT_CODE=0
+  wait "$GAME_PID" || EXIT_CODE=$?
+  GAME_PID=
 }
 
 GREEN=008000
