@@ -88,6 +88,11 @@ wait_window() {
   return 1
 }
 
+# Keys go to the window that holds the input focus; one sent before it has it is lost.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+await_focus() { wait_for has_focus "$1" || fail "$2 does not have the keyboard focus"; }
+take_focus() { xdotool windowfocus "$1" 2>/dev/null; has_focus "$1"; }
+
 window_count() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
 }
@@ -98,8 +103,7 @@ start_game() {
   (cd "$WORK" && exec "$GAME" >"$WORK/game.log" 2>&1) &
   GAME_PID=$!
   WIN=$(wait_window Tarvine) || fail "the main window did not appear"
-  xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-  sleep 0.5
+  wait_for take_focus "$WIN" || fail "the main window did not take the keyboard focus"
   eval "$(xdotool getwindowgeometry --shell "$WIN")"
   CLIENT_X=$X
   CLIENT_Y=$((Y + HEIGHT - 408))
