@@ -138,18 +138,27 @@ await_not_pixel() { shoot_until eval "! pixel_is $1 $2 $3" || expect_not_pixel "
 
 pointer_to() { xdotool mousemove "$((CLIENT_X + $1))" "$((CLIENT_Y + $2))"; }
 
-# A left-button drag from one client position to another, in small steps.
+# A fingerprint of a client rectangle of the last screenshot: X Y WIDTH HEIGHT.
+shot_rect() {
+  convert "$SHOT" -crop "$3x$4+$((CLIENT_X + $1))+$((CLIENT_Y + $2))" -depth 8 rgb:- | md5sum
+}
+
+# A left-button drag from one client position to another. The game looks the pointer up when it
+# handles the press, so the pointer stays on the card, nudged by four pixels, until the picked
+# card is seen to move with it.
 drag() {
   local x0=$1 y0=$2 x1=$3 y1=$4 i
   pointer_to "$x0" "$y0"
-  sleep 0.1
+  shoot
+  DRAG_START=$(shot_rect $((x0 - 30)) $((y0 - 30)) 60 60)
   xdotool mousedown 1
+  pointer_to "$((x0 + (x1 > x0 ? 4 : -4)))" "$y0"
+  picked() { [ "$(shot_rect $((x0 - 30)) $((y0 - 30)) 60 60)" != "$DRAG_START" ]; }
+  shoot_until picked || fail "the card at ($x0, $y0) did not follow the pointer"
   for i in 1 2 3 4 5 6 7 8; do
     pointer_to "$((x0 + (x1 - x0) * i / 8))" "$((y0 + (y1 - y0) * i / 8))"
-    sleep 0.05
   done
   xdotool mouseup 1
-  sleep 0.3
 }
 
 # Waits for the game to end by itself and sets EXIT_CODE.
