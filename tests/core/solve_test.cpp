@@ -4,11 +4,39 @@
 
 #include "core/dump.h"
 #include "core/model.h"
+#include "core/no_window.h"
+#include "deal_at.h"
 #include "recording_window.h"
 #include "solver.h"
 
 namespace tarvine {
 namespace {
+
+// Plays the steps through the rules from the deal: every drop accepted, the last one winning.
+testing::AssertionResult ReplayWins(std::uint32_t state, const std::vector<SolveStep>& steps) {
+  Game game;
+  RecordingWindow window(&game);
+  game.Rng.SetState(state);
+  Deal(game, window);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    const SolveStep& s = steps[i];
+    window.calls.clear();
+    PickCard(game, window, s.pickCol, s.pickRow, 100, 100);
+    if (game.Window.TempPicVisible != s.place)
+      return testing::AssertionFailure() << "step " << i << " carried the wrong way\n"
+                                         << Dump(game);
+    if (!s.place) continue;
+    PlaceCard(game, window, s.placeCol, s.placeRow);
+    if (game.MoveCount != 0)
+      return testing::AssertionFailure() << "step " << i << " was refused\n" << Dump(game);
+    const bool won =
+        std::find(window.calls.begin(), window.calls.end(),
+                  "EndGame won [" + game.Window.Panel1Caption + "]") != window.calls.end();
+    if (won != (i + 1 == steps.size()))
+      return testing::AssertionFailure() << "step " << i << (won ? " won early" : " did not win");
+  }
+  return testing::AssertionSuccess();
+}
 
 TEST(Solve, AFoundSequenceReplayedThroughTheRulesWinsTheGame) {
   for (std::uint32_t state : {2442628581u, 731801301u, 1145038886u}) {
@@ -16,26 +44,45 @@ TEST(Solve, AFoundSequenceReplayedThroughTheRulesWinsTheGame) {
     const SolveResult result = Solve(state, 20000);
     ASSERT_TRUE(result.won);
     ASSERT_FALSE(result.steps.empty());
-
-    Game game;
-    RecordingWindow window(&game);
-    game.Rng.SetState(state);
-    Deal(game, window);
-    for (std::size_t i = 0; i < result.steps.size(); ++i) {
-      const SolveStep& s = result.steps[i];
-      SCOPED_TRACE(testing::Message() << "step " << i << "\n" << Dump(game));
-      window.calls.clear();
-      PickCard(game, window, s.pickCol, s.pickRow, 100, 100);
-      ASSERT_EQ(game.Window.TempPicVisible, s.place);
-      if (!s.place) continue;
-      PlaceCard(game, window, s.placeCol, s.placeRow);
-      ASSERT_EQ(game.MoveCount, 0) << "the drop was refused";
-      const bool won =
-          std::find(window.calls.begin(), window.calls.end(),
-                    "EndGame won [" + game.Window.Panel1Caption + "]") != window.calls.end();
-      ASSERT_EQ(won, i + 1 == result.steps.size());
-    }
+    EXPECT_TRUE(ReplayWins(state, result.steps));
   }
+}
+
+// Where a lower build pile holds a run and another lies empty, the run moved there and back.
+std::vector<SolveStep> WithDetour(std::uint32_t state, const std::vector<SolveStep>& steps) {
+  Game game;
+  NoWindow quiet;
+  game.Rng.SetState(state);
+  Deal(game, quiet);
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    for (std::int16_t from = 2; from <= 4; ++from) {
+      for (std::int16_t to = 2; to <= 4; ++to) {
+        if (!game.Pile(1, to).Empty || game.Pile(4, from).Empty) continue;
+        std::vector<SolveStep> out(steps.begin(), steps.begin() + static_cast<long>(i));
+        out.push_back({4, from, true, 1, to});
+        out.push_back({1, to, true, 4, from});
+        out.insert(out.end(), steps.begin() + static_cast<long>(i), steps.end());
+        return out;
+      }
+    }
+    const SolveStep& s = steps[i];
+    PickCard(game, quiet, s.pickCol, s.pickRow, 100, 100);
+    if (s.place) PlaceCard(game, quiet, s.placeCol, s.placeRow);
+  }
+  return steps;
+}
+
+TEST(Solve, ADetourOnAWinningPathIsTakenOut) {
+  const std::uint32_t state = 2442628581u;
+  const SolveResult result = Solve(state, 20000);
+  ASSERT_TRUE(result.won);
+  const std::vector<SolveStep> detour = WithDetour(state, result.steps);
+  ASSERT_EQ(detour.size(), result.steps.size() + 2);
+  ASSERT_TRUE(ReplayWins(state, detour));
+
+  const std::vector<SolveStep> shortened = ShortenPath(state, detour);
+  EXPECT_LE(shortened.size(), result.steps.size());
+  EXPECT_TRUE(ReplayWins(state, shortened));
 }
 
 TEST(Solve, GivesUpAtThePositionLimit) {
@@ -49,6 +96,41 @@ TEST(Solve, StepsReadAsPickAndPlaceLines) {
   const std::vector<SolveStep> steps = {
       {5, 3, true, 1, 2}, {2, 4, false, 0, 0}, {3, 2, true, 3, 4}};
   EXPECT_EQ(StepLines(steps), "pick 5 3\nplace 1 2\npick 2 4\npick 3 2\nplace 3 4\n");
+}
+
+TEST(TablesAlong, OneTableAfterTheDealAndAfterEachStepButTheWinningOne) {
+  const std::uint32_t state = 2442628581u;
+  const SolveResult result = Solve(state, 20000);
+  ASSERT_TRUE(result.won);
+  const std::vector<Bitmap> tables = TablesAlong(state, result.steps);
+  ASSERT_EQ(tables.size(), result.steps.size());
+  EXPECT_EQ(tables[0].Width(), 401);
+  EXPECT_EQ(tables[0].Height(), 408);
+  for (std::size_t i = 1; i < tables.size(); ++i) {
+    EXPECT_NE(tables[i], tables[i - 1]) << "step " << i << " left the table as it was";
+  }
+}
+
+TEST(SeedAtTimeOfDay, HourAndMinuteInTheLowHalfSecondAndHundredthsInTheHigh) {
+  const struct {
+    const char* text;
+    std::optional<std::uint32_t> seed;
+  } cases[] = {
+      {"10:20:30.57", (30u * 256 + 57) << 16 | (10u * 256 + 20)},
+      {"00:00:00.00", 0u},
+      {"23:59:59.99", (59u * 256 + 99) << 16 | (23u * 256 + 59)},
+      {"10:20:30", std::nullopt},
+      {"10:20:30.5", std::nullopt},
+      {"10:20:30.570", std::nullopt},
+      {"10-20-30.57", std::nullopt},
+      {"1a:20:30.57", std::nullopt},
+      {"24:00:00.00", std::nullopt},
+      {"10:60:00.00", std::nullopt},
+      {"10:20:60.00", std::nullopt},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SeedAtTimeOfDay(c.text), c.seed) << c.text;
+  }
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ class WriteWatch {
       if (stop->entry && stop->number == SYS_openat && (stop->args[2] & (O_WRONLY | O_RDWR)) != 0) {
         const std::string name = std::filesystem::path(tracer.ReadString(stop->args[1])).filename();
         if (name.starts_with(kSettingsFileName)) {
-          inPlace_ = name == kSettingsFileName;
+          direct_ = name == kSettingsFileName;
           return true;
         }
       }
@@ -94,15 +94,17 @@ class WriteWatch {
     while (auto stop = tracer.Next()) {
       ++index;
       if (stop->entry) continue;
-      if (stop->number == SYS_openat && fd < 0) fd = stop->result;
-      const bool closed = stop->number == SYS_close && inPlace_;
-      if ((closed || (IsRename(stop->number) && !inPlace_)) && stop->result == 0) return index;
+      if (index == 1) fd = stop->result;  // the open's exit
+      const bool closed = direct_ && stop->number == SYS_close &&
+                          static_cast<std::int64_t>(stop->args[0]) == fd;
+      const bool renamed = !direct_ && IsRename(stop->number);
+      if ((closed || renamed) && stop->result == 0) return index;
     }
     return std::nullopt;
   }
 
  private:
-  bool inPlace_ = false;
+  bool direct_ = false;  // written where it lies, not beside it and renamed
 };
 
 class KillDuringWrite : public ::testing::Test {

@@ -18,8 +18,9 @@ namespace tarvine::faults {
 
 struct SyscallStop {
   bool entry = false;
+  // At an exit, the number and arguments of the call that ends there.
   std::uint64_t number = 0;
-  std::uint64_t args[6] = {};  // at an entry
+  std::uint64_t args[6] = {};
   std::int64_t result = 0;  // at an exit
 };
 
@@ -73,16 +74,17 @@ class SyscallTracer {
     if (stop.entry) {
       stop.number = info.entry.nr;
       for (int i = 0; i < 6; ++i) stop.args[i] = info.entry.args[i];
-      number_ = stop.number;
+      call_ = stop;
     } else {
-      stop.number = number_;
+      stop = call_;
+      stop.entry = false;
       stop.result = info.exit.rval;
     }
     return stop;
   }
 
   pid_t pid_;
-  std::uint64_t number_ = 0;
+  SyscallStop call_;
 };
 
 }  // namespace tarvine::faults

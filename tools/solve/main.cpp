@@ -1,19 +1,27 @@
-// tarvine-solve STATE            the winning steps for the deal from generator state STATE
-// tarvine-solve --sample N [S]   how many of N deals, from states drawn from S, are won
-// Both take --limit POSITIONS, the most positions looked at per deal.
+// tarvine-solve STATE                the winning steps for the deal from generator state STATE
+// tarvine-solve --time HH:MM:SS.cc   the same for the deal of a start-up at that time of day
+// tarvine-solve --sample N [S]       how many of N deals, from states drawn from S, are won
+// --limit POSITIONS bounds the positions looked at per deal; --tables DIR also writes the table
+// as the window shows it after the deal and after each step but the winning one, as binary
+// pixmaps DIR/0.ppm, DIR/1.ppm, ...
 
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "core/random.h"
+#include "deal_at.h"
 #include "solver.h"
 
 namespace {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: tarvine-solve [--limit POSITIONS] STATE\n"
+               "usage: tarvine-solve [--limit POSITIONS] [--tables DIR] STATE\n"
+               "       tarvine-solve [--limit POSITIONS] [--tables DIR] --time HH:MM:SS.cc\n"
                "       tarvine-solve [--limit POSITIONS] --sample N [SEED]\n");
   return 2;
 }
@@ -24,41 +32,33 @@ bool ParseNumber(const char* text, unsigned long long& value) {
   return end != text && *end == '\0';
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  long limit = 200000;
-  bool sample = false;
-  unsigned long long numbers[2] = {0, 1};
-  int count = 0;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    unsigned long long value = 0;
-    if (arg == "--limit" && i + 1 < argc && ParseNumber(argv[i + 1], value)) {
-      limit = static_cast<long>(value);
-      ++i;
-    } else if (arg == "--sample") {
-      sample = true;
-    } else if (count < 2 && ParseNumber(argv[i], value)) {
-      numbers[count++] = value;
-    } else {
-      return Usage();
-    }
+bool WriteTables(const std::string& dir, std::uint32_t state,
+                 const std::vector<tarvine::SolveStep>& steps) {
+  const std::vector<tarvine::Bitmap> tables = tarvine::TablesAlong(state, steps);
+  for (std::size_t i = 0; i < tables.size(); ++i) {
+    std::ofstream file(dir + "/" + std::to_string(i) + ".ppm", std::ios::binary);
+    file << tarvine::Ppm(tables[i]);
+    if (!file) return false;
   }
-  if (count == 0 || (!sample && count != 1)) return Usage();
+  return true;
+}
 
-  if (!sample) {
-    const tarvine::SolveResult result =
-        tarvine::Solve(static_cast<std::uint32_t>(numbers[0]), limit);
-    if (!result.won) {
-      std::fprintf(stderr, "no win found within %ld positions\n", result.positions);
-      return 1;
-    }
-    std::fputs(tarvine::StepLines(result.steps).c_str(), stdout);
-    return 0;
+int SolveOne(std::uint32_t state, long limit, const std::string& tablesDir) {
+  const tarvine::SolveResult result = tarvine::Solve(state, limit);
+  if (!result.won) {
+    std::fprintf(stderr, "no win found within %ld positions\n", result.positions);
+    return 1;
   }
-  tarvine::Random states(static_cast<std::uint32_t>(numbers[1]));
-  const long deals = static_cast<long>(numbers[0]);
+  if (!tablesDir.empty() && !WriteTables(tablesDir, state, result.steps)) {
+    std::fprintf(stderr, "cannot write the tables into %s\n", tablesDir.c_str());
+    return 1;
+  }
+  std::fputs(tarvine::StepLines(result.steps).c_str(), stdout);
+  return 0;
+}
+
+int Sample(long deals, std::uint32_t seed, long limit) {
+  tarvine::Random states(seed);
   long won = 0;
   for (long d = 0; d < deals; ++d) {
     const std::uint32_t state = static_cast<std::uint32_t>(states.Next(0x10000)) << 16 |
@@ -69,4 +69,43 @@ int main(int argc, char** argv) {
   }
   std::printf("won %ld of %ld deals\n", won, deals);
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  long limit = 200000;
+  bool sample = false;
+  std::optional<std::uint32_t> timeSeed;
+  std::string tablesDir;
+  unsigned long long numbers[2] = {0, 1};
+  int count = 0;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    const bool hasValue = i + 1 < argc;
+    unsigned long long value = 0;
+    if (arg == "--limit" && hasValue && ParseNumber(argv[i + 1], value)) {
+      limit = static_cast<long>(value);
+      ++i;
+    } else if (arg == "--time" && hasValue && !timeSeed) {
+      timeSeed = tarvine::SeedAtTimeOfDay(argv[++i]);
+      if (!timeSeed) return Usage();
+    } else if (arg == "--tables" && hasValue) {
+      tablesDir = argv[++i];
+    } else if (arg == "--sample") {
+      sample = true;
+    } else if (count < 2 && ParseNumber(argv[i], value)) {
+      numbers[count++] = value;
+    } else {
+      return Usage();
+    }
+  }
+
+  if (sample) {
+    if (count == 0 || timeSeed || !tablesDir.empty()) return Usage();
+    return Sample(static_cast<long>(numbers[0]), static_cast<std::uint32_t>(numbers[1]), limit);
+  }
+  if (count != (timeSeed ? 0 : 1)) return Usage();
+  const std::uint32_t state = timeSeed ? *timeSeed : static_cast<std::uint32_t>(numbers[0]);
+  return SolveOne(state, limit, tablesDir);
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "core/no_window.h"
@@ -82,6 +83,58 @@ struct Child {
   bool won;
 };
 
+// Every pick that takes cards, followed by every drop that the rules accept.
+std::vector<Child> Children(const Game& game) {
+  std::vector<Child> out;
+  NoWindow quiet;
+  auto tryPick = [&](std::int16_t col, std::int16_t row) {
+    Game picked = game;
+    PickCard(picked, quiet, col, row, 100, 100);
+    if (!picked.Window.TempPicVisible) {
+      if (picked.Pile(col, row) != game.Pile(col, row))
+        out.push_back({{col, row, false, 0, 0}, picked, 0, false});
+      return;
+    }
+    std::array<bool, 3> triedEmpty{};
+    for (std::int16_t c = 1; c <= 4; ++c) {
+      for (std::int16_t r = 1; r <= 4; ++r) {
+        if ((c == 2 || c == 3) && r == 1) continue;
+        const TPile& target = game.Pile(c, r);
+        if (target.Empty) {
+          const auto kind = static_cast<std::size_t>(EmptyKind(c, r));
+          // One empty place of a kind stands for all; and moving a whole run from one empty
+          // place to another of the same kind gains nothing.
+          if (triedEmpty[kind] ||
+              (IsBuildColumn(col) && static_cast<int>(kind) == EmptyKind(col, row)))
+            continue;
+          triedEmpty[kind] = true;
+        }
+        Game placed = picked;
+        WinWatch watch;
+        PlaceCard(placed, watch, c, r);
+        if (placed.MoveCount != 0) continue;  // refused
+        const bool completes = watch.won || placed.CompletedSuits > game.CompletedSuits;
+        int rank = 3;
+        if (completes) {
+          rank = 0;
+        } else if (!target.Empty) {
+          rank = col == 5 ? 2 : 1;
+        } else if (col == 5) {
+          rank = 4;
+        }
+        out.push_back({{col, row, true, c, r}, placed, rank, watch.won});
+      }
+    }
+  };
+  for (std::int16_t col = 1; col <= 4; ++col) {
+    for (std::int16_t row = 1; row <= 4; ++row) {
+      if (game.Pile(col, row).Outlined && !game.Pile(col, row).Empty) tryPick(col, row);
+    }
+  }
+  for (std::int16_t row = 1; row <= game.ReserveCount; ++row) tryPick(5, row);
+  return out;
+}
+
 class Search {
  public:
   explicit Search(long limit) : limit_(limit) {}
@@ -105,61 +158,98 @@ class Search {
   std::vector<SolveStep> path;
 
  private:
-  // Every pick that takes cards, followed by every drop that the rules accept.
-  static std::vector<Child> Children(const Game& game) {
-    std::vector<Child> out;
-    NoWindow quiet;
-    auto tryPick = [&](std::int16_t col, std::int16_t row) {
-      Game picked = game;
-      PickCard(picked, quiet, col, row, 100, 100);
-      if (!picked.Window.TempPicVisible) {
-        if (picked.Pile(col, row) != game.Pile(col, row))
-          out.push_back({{col, row, false, 0, 0}, picked, 0, false});
-        return;
-      }
-      std::array<bool, 3> triedEmpty{};
-      for (std::int16_t c = 1; c <= 4; ++c) {
-        for (std::int16_t r = 1; r <= 4; ++r) {
-          if ((c == 2 || c == 3) && r == 1) continue;
-          const TPile& target = game.Pile(c, r);
-          if (target.Empty) {
-            const auto kind = static_cast<std::size_t>(EmptyKind(c, r));
-            // One empty place of a kind stands for all; and moving a whole run from one empty
-            // place to another of the same kind gains nothing.
-            if (triedEmpty[kind] ||
-                (IsBuildColumn(col) && static_cast<int>(kind) == EmptyKind(col, row)))
-              continue;
-            triedEmpty[kind] = true;
-          }
-          Game placed = picked;
-          WinWatch watch;
-          PlaceCard(placed, watch, c, r);
-          if (placed.MoveCount != 0) continue;  // refused
-          const bool completes = watch.won || placed.CompletedSuits > game.CompletedSuits;
-          int rank = 3;
-          if (completes) {
-            rank = 0;
-          } else if (!target.Empty) {
-            rank = col == 5 ? 2 : 1;
-          } else if (col == 5) {
-            rank = 4;
-          }
-          out.push_back({{col, row, true, c, r}, placed, rank, watch.won});
-        }
-      }
-    };
-    for (std::int16_t col = 1; col <= 4; ++col) {
-      for (std::int16_t row = 1; row <= 4; ++row) {
-        if (game.Pile(col, row).Outlined && !game.Pile(col, row).Empty) tryPick(col, row);
-      }
-    }
-    for (std::int16_t row = 1; row <= game.ReserveCount; ++row) tryPick(5, row);
-    return out;
-  }
-
   long limit_;
   std::unordered_set<std::string> seen_;
 };
+
+// The position after one step; `won` tells whether the step won the game (which then deals
+// the next).
+Game Apply(Game game, const SolveStep& step, bool& won) {
+  NoWindow quiet;
+  PickCard(game, quiet, step.pickCol, step.pickRow, 100, 100);
+  won = false;
+  if (step.place) {
+    WinWatch watch;
+    PlaceCard(game, watch, step.placeCol, step.placeRow);
+    won = watch.won;
+  }
+  return game;
+}
+
+// Everything the rules ahead read, each pile in its place: along a path, whose later steps name
+// piles by place, positions alike in this sense are interchangeable.
+std::string ExactKey(const Game& game) {
+  std::string key;
+  for (int col = 1; col <= 4; ++col) {
+    for (int row = 1; row <= 4; ++row) {
+      const TPile& p = game.Pile(col, row);
+      if (!p.Outlined) continue;
+      key += p.Empty ? 'e' : 'f';
+      if (p.Empty) continue;
+      if (p.IsStack) {
+        key += static_cast<char>(p.StackIndex);
+        key += p.FaceUp ? 'u' : 'd';
+        for (int slot = p.StackIndex; slot <= 6; ++slot)
+          key += static_cast<char>(p.StackCards[slot]);
+      } else {
+        key += static_cast<char>(p.BottomCard);
+        key += static_cast<char>(p.TopCard);
+      }
+    }
+  }
+  key += static_cast<char>(game.CompletedSuits);
+  for (int i = 1; i <= game.ReserveCount; ++i) key += static_cast<char>(game.Deck[i]);
+  return key;
+}
+
+// One pass: from each position on the path, the farthest later position reachable in fewer
+// steps (none, one or two) than the path takes to it, or a win within two steps.
+bool ShortenOnce(const Game& start, std::vector<SolveStep>& path) {
+  const std::size_t n = path.size();
+  std::vector<Game> positions{start};
+  std::unordered_map<std::string, std::size_t> latest;
+  for (std::size_t j = 0; j < n; ++j) {
+    latest[ExactKey(positions.back())] = j;
+    bool won = false;
+    positions.push_back(Apply(positions.back(), path[j], won));
+  }
+  // Where a way leads on the path: n for a win, 0 where it leaves the path.
+  auto reach = [&](const Child& child) -> std::size_t {
+    if (child.won) return n;
+    const auto found = latest.find(ExactKey(child.game));
+    return found == latest.end() ? 0 : found->second;
+  };
+
+  std::vector<SolveStep> out;
+  bool shorter = false;
+  std::size_t i = 0;
+  while (i < n) {
+    std::size_t to = latest[ExactKey(positions[i])];
+    std::vector<SolveStep> way;
+    if (to <= i) {
+      to = i + 1;
+      way = {path[i]};
+      for (const Child& first : Children(positions[i])) {
+        if (reach(first) > to) {
+          to = reach(first);
+          way = {first.step};
+        }
+        if (first.won || to == n) continue;
+        for (const Child& second : Children(first.game)) {
+          if (reach(second) > to + 1) {
+            to = reach(second);
+            way = {first.step, second.step};
+          }
+        }
+      }
+    }
+    shorter = shorter || way.size() < to - i;
+    out.insert(out.end(), way.begin(), way.end());
+    i = to;
+  }
+  path = std::move(out);
+  return shorter;
+}
 
 }  // namespace
 
@@ -171,9 +261,19 @@ SolveResult Solve(std::uint32_t state, long positionLimit) {
   Search search(positionLimit);
   SolveResult result;
   result.won = search.Run(game);
-  if (result.won) result.steps = search.path;
+  if (result.won) result.steps = ShortenPath(state, search.path);
   result.positions = search.Positions();
   return result;
+}
+
+std::vector<SolveStep> ShortenPath(std::uint32_t state, std::vector<SolveStep> steps) {
+  Game game;
+  NoWindow quiet;
+  game.Rng.SetState(state);
+  Deal(game, quiet);
+  while (ShortenOnce(game, steps)) {
+  }
+  return steps;
 }
 
 std::string StepLines(const std::vector<SolveStep>& steps) {

@@ -28,8 +28,12 @@ struct SolveResult {
 };
 
 // Deals the game that generator state `state` gives and searches it, looking at no more than
-// `positionLimit` distinct positions.
+// `positionLimit` distinct positions. The steps found are shortened (ShortenPath).
 SolveResult Solve(std::uint32_t state, long positionLimit);
+
+// A winning path for the deal from generator state `state` made shorter where a position on it
+// leads in fewer steps to a later one, or to the win.
+std::vector<SolveStep> ShortenPath(std::uint32_t state, std::vector<SolveStep> steps);
 
 // The steps as lines "pick COL ROW" and "place COL ROW".
 std::string StepLines(const std::vector<SolveStep>& steps);
