@@ -154,7 +154,7 @@ class KillDuringWrite : public ::testing::Test {
   }
 
   void ExpectCleanExit() {
-    const auto status = game_->Wait(std::chrono::seconds(20));
+    const auto status = game_->Wait(kPatience);
     ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
   }
 
@@ -193,7 +193,7 @@ TEST_F(KillDuringWrite, LeavesTheWholeOldFileOrTheWholeNewOne) {
     ASSERT_TRUE(watch.RunToStart(*tracer_));
     for (int stop = 0; stop < at; ++stop) ASSERT_TRUE(tracer_->Next());
     game_->Kill();
-    ASSERT_TRUE(game_->Wait(std::chrono::seconds(20)));
+    ASSERT_TRUE(game_->Wait(kPatience));
 
     const Bytes now = ReadBytes(File());
     ASSERT_TRUE(now == g.old || now == g.fresh) << now.size() << " bytes, neither old nor new";
