@@ -53,8 +53,8 @@ class XDisplay {
   std::unique_ptr<ChildProcess> server_;
 };
 
-// The id of the visible top-level window of that title, or empty when none came within kPatience or
-// its program has ended.
+// The id of the visible top-level window of that title, or empty when none came within
+// kPatience or its program has ended.
 inline std::string WaitForWindow(const std::string& title, const std::function<bool()>& ended) {
   const auto end = std::chrono::steady_clock::now() + kPatience;
   while (std::chrono::steady_clock::now() < end && !ended()) {
