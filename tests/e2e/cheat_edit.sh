@@ -4,10 +4,7 @@
 source "$(dirname "$0")/harness.sh"
 ART="$(dirname "$0")/../../art"
 
-# Fingerprints of a client rectangle of the last screenshot and of a rectangle of a picture.
-shot_rect() {
-  convert "$SHOT" -crop "$3x$4+$((CLIENT_X + $1))+$((CLIENT_Y + $2))" -depth 8 rgb:- | md5sum
-}
+# A fingerprint of a rectangle of a picture, to hold against shot_rect.
 art_rect() { convert "$ART/$1" -crop "$4x$5+$2+$3" -depth 8 rgb:- | md5sum; }
 
 start_game
@@ -19,35 +16,32 @@ dealt=$(shot_rect $FACE_X $FACE_Y 55 80)
 
 # Options: Deck..., Drag Cards, Autopause.
 xdotool key --clearmodifiers alt+o
-sleep 0.4
+await_pixel 100 30 FFFFFF "the open Options menu"
 xdotool key Down Down Return
-sleep 0.3
+await_pixel 100 30 "$GREEN" "the table where the Options menu was"
 
 pointer_to 158 28
-sleep 0.1
 xdotool keydown shift keydown alt
 xdotool click 1
 xdotool keyup alt keyup shift
-wait_window Information >/dev/null || fail "the confirmation did not open"
+BOX=$(wait_window Information) || fail "the confirmation did not open"
+await_focus "$BOX" "the confirmation"
 xdotool key Return
 no_box() { [ "$(window_count Information)" -eq 0 ]; }
 shoot_until no_box || fail "the confirmation stayed open"
 [ "$(shot_rect $FACE_X $FACE_Y 55 80)" = "$dealt" ] || fail "the gesture also dealt"
 
 pointer_to 128 130
-sleep 0.1
 xdotool click 3
 await_not_pixel 162 200 "$GREEN" "the suit list opened at the pointer"
 
 # Its list lies one pixel inside, 16 pixels an item; Spades is the first.
 pointer_to $((129 + 30)) $((131 + 8))
-sleep 0.1
 xdotool click 1
 await_not_pixel 245 300 "$GREEN" "the rank list to the right of the suits"
 
 # The rank list opens level with Spades; "3" is its third item.
 pointer_to $((207 + 20)) $((131 + 2 * 16 + 8))
-sleep 0.1
 xdotool click 1
 await_pixel 245 300 "$GREEN" "the table where the rank list was"
 expect_pixel 162 200 "$GREEN" "the table where the suit list was"

@@ -7,19 +7,24 @@ source "$(dirname "$0")/harness.sh"
 start_game
 face_right=$((88 + 13 + 52))
 await_not_pixel "$face_right" 130 "$GREEN" "the face-up card of stack (2, 2)"
+menu_bar() { convert "$SHOT" -crop "${WIDTH}x$((CLIENT_Y - Y))+$X+$Y" -depth 8 rgb:- | md5sum; }
+bar_before=$(menu_bar)
 
+# The game looks the pointer up when it handles a click, so each click's pointer stays put
+# until the screen shows the click handled.
 pointer_to $((88 + 13 + 27)) 130
-sleep 0.2
 xdotool click 1
-sleep 0.3
-for x in 120 110 100 90 80 70 60 50 40 35; do
+pointer_to $((88 + 13 + 27 - 10)) 130
+await_pixel "$face_right" 130 "$GREEN" "the picked card following the pointer off its old place"
+for x in 110 100 90 80 70 60 50 40 35; do
   pointer_to "$x" 130
-  sleep 0.05
 done
-sleep 0.3
+await_not_pixel 35 94 "$GREEN" "the carried card over the build pile (1, 2)"
 xdotool click 1
+# A move made shows Undo in the menu bar.
+bar_changed() { [ "$(menu_bar)" != "$bar_before" ]; }
+shoot_until bar_changed || fail "no move was made"
 pointer_to 200 375
-sleep 0.3
 # A card still carried would have jumped to the pointer, leaving the pile empty.
 await_not_pixel 35 94 "$GREEN" "the card dropped on the build pile (1, 2)"
-expect_pixel 200 360 "$GREEN" "the table under the pointer, where no image is carried"
+await_pixel 200 360 "$GREEN" "the table under the pointer, where no image is carried"

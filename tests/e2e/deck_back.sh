@@ -21,13 +21,12 @@ expect_backs() {
 
 start_game
 xdotool key --clearmodifiers alt+o
-await_not_pixel 100 30 "$GREEN" "the open Options menu"
+await_pixel 100 30 FFFFFF "the open Options menu"
 xdotool key Return
 DECK=$(wait_window "Select Deck Back") || fail "the dialog did not open"
-sleep 0.3
+await_focus "$DECK" "the dialog"
 eval "$(xdotool getwindowgeometry --shell "$DECK")"
 xdotool mousemove "$((X + 150))" "$((Y + 42))" click 1
-sleep 0.2
 xdotool type "$WORK/Back.Bmp"
 xdotool key Return
 await_pixel 96 130 "$BACK" "the first back after the choice"
@@ -39,8 +38,9 @@ name=$(dd if="$WORK/cardface.dat" bs=1 skip=1 count="$record" 2>/dev/null)
 [ "$(stat -c %s "$WORK/cardface.dat")" -eq 256 ] || fail "cardface.dat is not one 256-byte record"
 [ "$name" = "$WORK/Back.Bmp" ] || fail "cardface.dat names '$name'"
 
+await_focus "$WIN" "the main window after the dialog"
 xdotool key --clearmodifiers alt+g
-await_not_pixel 30 30 "$GREEN" "the open Game menu"
+await_pixel 30 30 FFFFFF "the open Game menu"
 xdotool key x
 wait_exit || fail "the program did not end"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"

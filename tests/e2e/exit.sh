@@ -2,7 +2,7 @@
 source "$(dirname "$0")/harness.sh"
 start_game
 xdotool key --clearmodifiers alt+g
-await_not_pixel 30 30 "$GREEN" "the open Game menu"
+await_pixel 30 30 FFFFFF "the open Game menu"
 xdotool key x
 wait_exit || fail "the program did not end"
 [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"

@@ -31,24 +31,39 @@ fail() {
   exit 1
 }
 
+# Every wait gives up after this many seconds: far beyond what a loaded machine or a sanitizer
+# build takes, so that only a fault runs one out.
+WAIT_SECONDS=60
+
+# Runs the check (a command) until it holds; false once WAIT_SECONDS have passed.
+wait_for() {
+  local end=$((SECONDS + WAIT_SECONDS))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
 # A display number of its own: the server on it is ours only if its lock file names our Xvfb, so
 # tests running side by side (in this tree or another) never share a server. Without -noreset the
-# server resets when its last client leaves and turns away the next game started during the reset.
+# server starts over whenever its last client leaves, and turns away whoever connects meanwhile.
+server_up() {
+  local owner
+  owner=$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock" || true)
+  [ "$owner" = "$XVFB_PID" ] && DISPLAY=":$1" xdpyinfo >/dev/null 2>&1
+}
+server_settled() { server_up "$1" || ! kill -0 "$XVFB_PID" 2>/dev/null; }
+
 start_x() {
-  local n i owner
+  local n
   for n in $(seq $((1000 + $$ % 4000)) $((1000 + $$ % 4000 + 200))); do
     [ -e "/tmp/.X$n-lock" ] && continue
     Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
     XVFB_PID=$!
-    for i in $(seq 1 50); do
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      owner=$(tr -d ' \n' <"/tmp/.X$n-lock" 2>/dev/null || true)
-      if [ "$owner" = "$XVFB_PID" ] && DISPLAY=":$n" xdpyinfo >/dev/null 2>&1; then
-        export DISPLAY=":$n"
-        return 0
-      fi
-      sleep 0.1
-    done
+    if wait_for server_settled "$n" && server_up "$n"; then
+      export DISPLAY=":$n"
+      return 0
+    fi
     kill "$XVFB_PID" 2>/dev/null || true
     XVFB_PID=
   done
@@ -56,19 +71,27 @@ start_x() {
   exit 1
 }
 
-# Waits until a window with exactly this name is mapped; prints its id.
+game_running() { [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; }
+
+# Waits until a window with exactly this name is mapped; prints its id. Gives up at once when the
+# game has ended.
 wait_window() {
-  local name=$1 i id
-  for i in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "^$name\$" 2>/dev/null | head -n1 || true)
+  local end=$((SECONDS + WAIT_SECONDS)) id
+  while game_running && [ "$SECONDS" -lt "$end" ]; do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1 || true)
     if [ -n "$id" ]; then
       echo "$id"
       return 0
     fi
-    sleep 0.1
+    sleep 0.05
   done
   return 1
 }
+
+# Keys go to the window that holds the input focus; one sent before it has it is lost.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+await_focus() { wait_for has_focus "$1" || fail "$2 does not have the keyboard focus"; }
+take_focus() { xdotool windowfocus "$1" 2>/dev/null; has_focus "$1"; }
 
 window_count() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
@@ -80,8 +103,7 @@ start_game() {
   (cd "$WORK" && exec "$GAME" >"$WORK/game.log" 2>&1) &
   GAME_PID=$!
   WIN=$(wait_window Tarvine) || fail "the main window did not appear"
-  xdotool windowfocus --sync "$WIN" 2>/dev/null || xdotool windowfocus "$WIN"
-  sleep 0.5
+  wait_for take_focus "$WIN" || fail "the main window did not take the keyboard focus"
   eval "$(xdotool getwindowgeometry --shell "$WIN")"
   CLIENT_X=$X
   CLIENT_Y=$((Y + HEIGHT - 408))
@@ -106,50 +128,46 @@ expect_not_pixel() {
   ! pixel_is "$1" "$2" "$3" || fail "$4: pixel ($1, $2) is $3"
 }
 
-# Takes screenshots until the check (a command) holds, for up to five seconds: the screen shows
-# what the program did once it has got round to drawing it.
-shoot_until() {
-  local i
-  for i in $(seq 1 50); do
-    shoot
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
+# Takes screenshots until the check (a command) holds: the screen shows what the program did
+# once it has got round to drawing it.
+shoot_and_check() { shoot && "$@"; }
+shoot_until() { wait_for shoot_and_check "$@"; }
 
 await_pixel() { shoot_until pixel_is "$1" "$2" "$3" || expect_pixel "$@"; }
 await_not_pixel() { shoot_until eval "! pixel_is $1 $2 $3" || expect_not_pixel "$@"; }
 
 pointer_to() { xdotool mousemove "$((CLIENT_X + $1))" "$((CLIENT_Y + $2))"; }
 
-# A left-button drag from one client position to another, in small steps.
+# A fingerprint of a client rectangle of the last screenshot: X Y WIDTH HEIGHT.
+shot_rect() {
+  convert "$SHOT" -crop "$3x$4+$((CLIENT_X + $1))+$((CLIENT_Y + $2))" -depth 8 rgb:- | md5sum
+}
+
+# A left-button drag from one client position to another. The game looks the pointer up when it
+# handles the press, so the pointer stays on the card, nudged by four pixels, until the picked
+# card is seen to move with it.
 drag() {
   local x0=$1 y0=$2 x1=$3 y1=$4 i
   pointer_to "$x0" "$y0"
-  sleep 0.1
+  shoot
+  DRAG_START=$(shot_rect $((x0 - 30)) $((y0 - 30)) 60 60)
   xdotool mousedown 1
+  pointer_to "$((x0 + (x1 > x0 ? 4 : -4)))" "$y0"
+  picked() { [ "$(shot_rect $((x0 - 30)) $((y0 - 30)) 60 60)" != "$DRAG_START" ]; }
+  shoot_until picked || fail "the card at ($x0, $y0) did not follow the pointer"
   for i in 1 2 3 4 5 6 7 8; do
     pointer_to "$((x0 + (x1 - x0) * i / 8))" "$((y0 + (y1 - y0) * i / 8))"
-    sleep 0.05
   done
   xdotool mouseup 1
-  sleep 0.3
 }
 
 # Waits for the game to end by itself and sets EXIT_CODE.
+game_ended() { ! game_running; }
 wait_exit() {
-  local i
-  for i in $(seq 1 50); do
-    if ! kill -0 "$GAME_PID" 2>/dev/null; then
-      EXIT_CODE=0
-      wait "$GAME_PID" || EXIT_CODE=$?
-      GAME_PID=
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
+  wait_for game_ended || return 1
+  EXIT_CODE=0
+  wait "$GAME_PID" || EXIT_CODE=$?
+  GAME_PID=
 }
 
 GREEN=008000

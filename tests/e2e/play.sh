@@ -26,6 +26,7 @@ await_pixel 3 200 "$GREEN" "the table after resuming"
 
 xdotool key F10
 LOW=$(wait_window "Low Times") || fail "Low Times did not open"
+await_focus "$LOW" "Low Times"
 eval "$(xdotool getwindowgeometry --shell "$LOW")"
 # Each line of the list is a band of rows holding text over the teal ground.
 bands() {
@@ -44,5 +45,6 @@ await_not_pixel 3 200 "$GREEN" "autopause behind Low Times"
 # Closed, the list hands the keyboard back to the main window, whose F3 then resumes.
 xdotool key Return
 shoot_until eval '[ "$(window_count "Low Times")" -eq 0 ]' || fail "Low Times did not close"
+await_focus "$WIN" "the main window after Low Times"
 xdotool key F3
 await_pixel 3 200 "$GREEN" "the table after F3 once Low Times has closed"

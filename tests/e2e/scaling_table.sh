@@ -59,11 +59,16 @@ expect_whole_blocks "the first deal"
 to() { pointer_to "$(($1 * S))" "$(($2 * S))"; }
 expect_pixel $((35 * S)) $((94 * S)) "$GREEN" "the empty build pile (1, 2) before the drag"
 to $((88 + 13 + 27)) 130
-sleep 0.1
+shoot
+start_look=$(shot_rect $((98 * S)) $((100 * S)) $((60 * S)) $((60 * S)))
 xdotool mousedown 1
+# The game looks the pointer up when it handles the press: the pointer stays on the stack until
+# the picked card is seen to move with it.
+to $((128 - 4)) 130
+picked() { [ "$(shot_rect $((98 * S)) $((100 * S)) $((60 * S)) $((60 * S)))" != "$start_look" ]; }
+shoot_until picked || fail "the picked card did not follow the pointer"
 for step in 1 2 3 4; do
   to $((128 - 23 * step)) 130
-  sleep 0.05
 done
 # The carried card lies under the pointer, over the empty pile's green inside.
 await_not_pixel $((36 * S)) $((130 * S)) "$GREEN" "the carried card under the pointer"

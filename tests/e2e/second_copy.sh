@@ -2,7 +2,7 @@
 source "$(dirname "$0")/harness.sh"
 start_game
 second_code=0
-(cd "$WORK" && timeout 10 "$GAME" >/dev/null 2>&1) || second_code=$?
+(cd "$WORK" && timeout "$WAIT_SECONDS" "$GAME" >/dev/null 2>&1) || second_code=$?
 [ "$second_code" -eq 0 ] || fail "the second copy ended with $second_code"
 sleep 0.5
 [ "$(window_count Tarvine)" -eq 1 ] || fail "a second main window appeared"

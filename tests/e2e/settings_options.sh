@@ -2,10 +2,11 @@
 # and are unticked in the menu after a restart.
 source "$(dirname "$0")/harness.sh"
 
-# The Options menu opened by its access key; (100, 30) is table outside it is closed.
+# The Options menu opened by its access key; (100, 30) is its white ground once it is drawn and
+# table once it is closed.
 open_options() {
   xdotool key --clearmodifiers alt+o
-  await_not_pixel 100 30 "$GREEN" "the open Options menu"
+  await_pixel 100 30 FFFFFF "the open Options menu"
 }
 await_closed_menu() { await_pixel 100 30 "$GREEN" "the closed menu"; }
 
@@ -30,7 +31,7 @@ choose_option() {
 
 exit_game() {
   xdotool key --clearmodifiers alt+g
-  await_not_pixel 30 30 "$GREEN" "the open Game menu"
+  await_pixel 30 30 FFFFFF "the open Game menu"
   xdotool key x
   wait_exit || fail "the program did not end"
   [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"

@@ -20,6 +20,10 @@ extern char** environ;
 
 namespace tarvine::faults {
 
+// The bound of every wait: far beyond what a sanitizer build on a loaded machine takes, so that
+// only a fault runs it out.
+inline constexpr std::chrono::seconds kPatience{60};
+
 class ChildProcess {
  public:
   // stdoutFd, when given, becomes the child's standard output; the child's standard error is
@@ -79,7 +83,7 @@ inline std::string Output(const std::vector<std::string>& argv) {
     ssize_t n;
     while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<std::size_t>(n));
     ::close(fds[0]);
-    status = child.Wait(std::chrono::seconds(20)).value_or(-1);
+    status = child.Wait(kPatience).value_or(-1);
   }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? out : std::string();
 }

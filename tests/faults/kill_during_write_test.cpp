@@ -14,8 +14,8 @@
 #include <cstdint>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <random>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -61,6 +61,26 @@ Generation MakeGeneration(std::mt19937& random, int run) {
     for (std::size_t i = 1u + r[0]; i < kNameBytes; ++i) r[i] = static_cast<std::uint8_t>(noise(random));
   }
   return g;
+}
+
+// The process id that names an unfinished copy, "<file>.<pid>.<count>.new"; nothing for any
+// other name.
+std::optional<int> CopyOwner(const std::string& name) {
+  const std::string prefix = std::string(kSettingsFileName) + ".";
+  const std::string suffix = ".new";
+  if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
+      !name.ends_with(suffix)) {
+    return std::nullopt;
+  }
+  const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  const std::size_t dot = middle.find('.');
+  const auto digits = [](const std::string& s) {
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  if (dot == std::string::npos || !digits(middle.substr(0, dot)) || !digits(middle.substr(dot + 1))) {
+    return std::nullopt;
+  }
+  return std::stoi(middle.substr(0, dot));
 }
 
 bool IsRename(std::uint64_t number) {
@@ -134,7 +154,7 @@ class KillDuringWrite : public ::testing::Test {
   }
 
   void ExpectCleanExit() {
-    const auto status = game_->Wait(std::chrono::seconds(20));
+    const auto status = game_->Wait(kPatience);
     ASSERT_TRUE(status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
   }
 
@@ -163,7 +183,6 @@ TEST_F(KillDuringWrite, LeavesTheWholeOldFileOrTheWholeNewOne) {
 
   int keptOld = 0;
   int unfinishedCopies = 0;
-  const std::regex sibling(std::string(kSettingsFileName) + "\\.([0-9]+)\\.[0-9]+\\.new");
   std::vector<std::string> seen{std::string(kSettingsFileName), "runtime"};
   for (int run = 1; run <= kKills; ++run) {
     const int at = killStop(random);
@@ -174,7 +193,7 @@ TEST_F(KillDuringWrite, LeavesTheWholeOldFileOrTheWholeNewOne) {
     ASSERT_TRUE(watch.RunToStart(*tracer_));
     for (int stop = 0; stop < at; ++stop) ASSERT_TRUE(tracer_->Next());
     game_->Kill();
-    ASSERT_TRUE(game_->Wait(std::chrono::seconds(20)));
+    ASSERT_TRUE(game_->Wait(kPatience));
 
     const Bytes now = ReadBytes(File());
     ASSERT_TRUE(now == g.old || now == g.fresh) << now.size() << " bytes, neither old nor new";
@@ -184,9 +203,9 @@ TEST_F(KillDuringWrite, LeavesTheWholeOldFileOrTheWholeNewOne) {
     // killed process that no reader looks for, and never more than that one.
     for (const std::string& name : scratch_.Entries()) {
       if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
-      std::smatch m;
-      ASSERT_TRUE(std::regex_match(name, m, sibling)) << "stray " << name;
-      EXPECT_EQ(std::stoi(m[1]), game_->Pid()) << name;
+      const std::optional<int> owner = CopyOwner(name);
+      ASSERT_TRUE(owner) << "stray " << name;
+      EXPECT_EQ(*owner, game_->Pid()) << name;
       const Bytes partial = ReadBytes(scratch_ / name);
       EXPECT_TRUE(partial.size() <= g.fresh.size() &&
                   std::equal(partial.begin(), partial.end(), g.fresh.begin()))

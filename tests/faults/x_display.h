@@ -37,7 +37,8 @@ class XDisplay {
       ::close(fds[1]);
       pollfd ready{fds[0], POLLIN, 0};
       char c = 0;
-      const bool up = ::poll(&ready, 1, 20000) == 1 && ::read(fds[0], &c, 1) == 1;
+      const int patience = static_cast<int>(std::chrono::milliseconds(kPatience).count());
+      const bool up = ::poll(&ready, 1, patience) == 1 && ::read(fds[0], &c, 1) == 1;
       ::close(fds[0]);
       if (up) {
         server_ = std::move(server);
@@ -52,10 +53,10 @@ class XDisplay {
   std::unique_ptr<ChildProcess> server_;
 };
 
-// The id of the visible top-level window of that title, or empty when none came within 20 s or
-// its program has ended.
+// The id of the visible top-level window of that title, or empty when none came within
+// kPatience or its program has ended.
 inline std::string WaitForWindow(const std::string& title, const std::function<bool()>& ended) {
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  const auto end = std::chrono::steady_clock::now() + kPatience;
   while (std::chrono::steady_clock::now() < end && !ended()) {
     std::string id = Output({"xdotool", "search", "--onlyvisible", "--name", "^" + title + "$"});
     if (!id.empty()) return id.substr(0, id.find('\n'));
