@@ -72,8 +72,6 @@ class Canvas {
   PenMode penMode = PenMode::Copy;
   Rgb brushColor = clWhite;
 
-  Bitmap& Target() { return *target_; }
-
   // A 1-pixel frame in the pen colour from (left, top) to (right - 1, bottom - 1), the inside in
   // the brush colour; both through the pen mode.
   void Rectangle(Rect r);
