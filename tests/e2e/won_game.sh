@@ -97,27 +97,13 @@ wait_pick() {
 
 # Waits until a window of this name other than the main window is mapped (the message box bears
 # the program's file name, which xdotool's search matches to "Tarvine" as well); prints its id.
-wait_box() {
-  local i id
-  for i in $(seq 1 100); do
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$WIN" | head -n1 || true)
-    if [ -n "$id" ]; then
-      echo "$id"
-      return 0
-    fi
-    sleep 0.1
-  done
-  return 1
+box_id() {
+  xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$WIN" | head -n1 | grep .
 }
+wait_box() { wait_for box_id "$1"; }
 
-wait_box_gone() {
-  local i
-  for i in $(seq 1 50); do
-    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$2" || return 0
-    sleep 0.1
-  done
-  fail "the window \"$1\" stayed open"
-}
+box_open() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$2"; }
+wait_box_gone() { wait_for eval "! box_open '$1' $2" || fail "the window \"$1\" stayed open"; }
 
 # Sends keys to one window, as a player would after clicking into it.
 keys_to() {
@@ -271,7 +257,7 @@ answer_win() {
 
 exit_game() {
   keys_to "$WIN" alt+g
-  sleep 0.4
+  await_pixel 30 30 FFFFFF "the open Game menu"
   xdotool key x
   wait_exit || fail "the program did not end through Game, Exit"
   [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
@@ -355,9 +341,9 @@ shoot_low_times "$RUNTIME/restart.png" "at the restart"
 expect_low_times "$RUNTIME/restart.png" "after-restart"
 # The Options menu opens on "Deck..."; "Drag Cards" is the next item.
 keys_to "$WIN" alt+o
-sleep 0.4
+await_pixel 100 30 FFFFFF "the open Options menu"
 xdotool key Down Return
-sleep 0.3
+await_pixel 100 30 008000 "the closed Options menu"
 win_game click "Bo Clicker" 8
 echo "click: low times ${TIMES[*]:1}"
 
