@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Embeds every picture of art/ into tarvine_core: a generated source holds the bytes of each file.
 
 file(GLOB TARVINE_ART_FILES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/art/*.bmp)

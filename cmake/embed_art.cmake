@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes OUTPUT, a C++ source with the bytes of each file of FILES, named by its base name.
 
 set(body "")

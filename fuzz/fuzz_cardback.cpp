@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A chosen card-back file is decoded into a picture of a size the loader takes, or refused with
 // the loader's message; whatever is decoded paints onto the back without touching its edges.
 

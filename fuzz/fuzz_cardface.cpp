@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card-face reader takes any bytes, and the name it reads can always be stored again.
 
 #include <cstdlib>

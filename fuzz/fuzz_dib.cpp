@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bitmap reader takes any bytes or refuses them with its own error, and what it takes is
 // written and read back the same.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings reader takes any bytes, and what it reads is written and read back unchanged.
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs a fuzz target's entry point once on every file of the directories it is given, so that the
 // corpus, crashes found earlier included, is checked by every ordinary build.
 

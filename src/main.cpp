@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tarvine: one running copy, the four windows, the event loop.
 
 #include <QApplication>

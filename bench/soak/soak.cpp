@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random play of many seeded games through the rules, with Undo and cheat edits, checking the
 // invariants after every step. Prints the games, steps and seconds; the first fault found, with
 // the table it was found on, makes it fail.

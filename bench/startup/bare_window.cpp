@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the game's start-up: a bare Qt main window of the game's size with a menu
 // bar of the same menus, a status line and nothing drawn.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of one mouse move while a run is carried, through the real widgets on the offscreen
 // platform: the event's way through Qt, the game's handler, the carried image moved, and the
 // table repainted where it was uncovered.

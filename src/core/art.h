@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The built-in pictures of the game, decoded from the bitmap files embedded at build time.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Pixels: a 24-bit RGB bitmap and the canvas operations the table drawing uses. Rectangles are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The custom card back: which names the dialog takes, what the picture loader reports, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Cheat mode: its entry, the reserve's popup and the two lists opened by a right-click, the

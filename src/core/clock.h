@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The game clock's tick, the pause that covers the table with one big button, and autopause.

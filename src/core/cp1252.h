@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Windows-1252, the 8-bit character set names are kept in on disk; the program holds UTF-8.

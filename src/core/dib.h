@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Uncompressed, bottom-up 4-bit and 8-bit device-independent bitmap files with their palettes.

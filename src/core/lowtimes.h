@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The table of the ten lowest winning times, and what EndGame decides at the end of a game.

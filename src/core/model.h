@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The state of one game of Tarvine and its rules: the deal, picking up, placing, undo.

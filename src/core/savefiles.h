@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The two data files in the current directory: "tarvine2.dat" with the player's name, the two

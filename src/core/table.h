@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The table drawn into the backdrop bitmap Base, and the window geometry it is drawn on.

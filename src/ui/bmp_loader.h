@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Loading a picture the player chose for the card back: bitmap files only, decoded by Qt's

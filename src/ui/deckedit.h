@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // DeckForm, "Select Deck Back": the name of the bitmap file for the card backs, typed or browsed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The boxes the windows ask and tell the player through. One small service: the Qt boxes for the

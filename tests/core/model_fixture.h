@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Games set up for rule tests: a real deal, then piles and the reserve laid out by hand.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A WindowEffects that writes down every effect the model asks for, in order, as short text.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cheat mode by hand: Autopause unticked from the Options menu, a Shift+Alt press on the Deal
 # button confirmed, a right-click on a stack, a suit and a rank chosen from the two lists; the
 # stack then shows the chosen card, the 3 of Spades, as the built-in pictures compose it.

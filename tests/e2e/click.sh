@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The click interface (Drag Cards unticked in the settings file): a click picks a stack's card, the
 # image follows the pointer with no button held, and the next click, on the image, drops it onto
 # the empty build pile under the pointer.

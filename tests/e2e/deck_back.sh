@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A back chosen in "Select Deck Back" shows on every face-down card at once, is kept in
 # cardface.dat, and after a restart shows again, its cut corners now the picture's own colour.
 source "$(dirname "$0")/harness.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by every end-to-end test: a private X server (XVFB_SCREEN sets its size), the built
 # game started in an empty directory, input through xdotool, looks through ImageMagick's import.
 # Screenshots of a failing step stay in the directory given as the second argument.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The status line's left end shows the Deal button's hint while the pointer rests on the button,
 # and the time to beat again once it is back over the table.
 source "$(dirname "$0")/harness.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A real drag of a stack's card onto an empty build pile, the clock counting after it, F3 pausing
 # and resuming, F10 showing the ten default low times while autopause covers the table, and F3
 # resuming once the list is closed.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Resizing: the table follows the client width, and a window made smaller than its minimum takes
 # the minimum back.
 source "$(dirname "$0")/harness.sh"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the table bitmap of the game's first deal, drawn at the window's initial size, to the
 // PNG file named by the argument. Run under the same frozen time of day as the game, it deals the
 // same cards, so a screenshot of the game can be compared with it pixel by pixel.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The game at a device pixel ratio of 2: every table pixel is a 2 x 2 block of one colour, the
 # first deal's table is the game's own table bitmap doubled, and a drag at that scale moves the
 # card under the pointer, carried and dropped in whole pixels too.

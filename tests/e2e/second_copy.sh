@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A second copy started while one runs ends at once with exit code 0 and shows no window.
 source "$(dirname "$0")/harness.sh"
 start_game

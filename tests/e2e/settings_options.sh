@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drag Cards and Autopause unticked through the Options menu are written to tarvine2.dat at exit
 # and are unticked in the menu after a restart.
 source "$(dirname "$0")/harness.sh"

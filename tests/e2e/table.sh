@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The first deal on the green table: six stacks, empty outlined build piles, sixteen reserve cards.
 source "$(dirname "$0")/harness.sh"
 start_game

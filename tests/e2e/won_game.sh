@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Two won games on a real X server, the first in the drag interface, the second in the click
 # interface, each step checked on the screen or in the file:
 # - the deal: the game starts with the time of day standing at a chosen hundredth, and its table

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs $WON_GAME_PROGRAM with the time of day standing still at $WON_GAME_TIME (HH:MM:SS.cc, UTC),
 # so that its start-up seeds the deal the core computes for that time. Timers and sleeps still
 # run on the real clock, so the game clock ticks.

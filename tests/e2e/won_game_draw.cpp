@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws what the game should show, for comparison with screenshots of it:
 //   won_game_draw lines OUT.png LINE...     the low-times window's list holding these lines
 //   won_game_draw message OUT.png TEXT      the plain message box of the game with this text

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game is killed at chosen points while it writes its settings file at exit; the file must
 // always be the whole old one or the whole new one. The file can only change at a system call,
 // so stopping the game at each call of the write and killing it at a random one of those stops

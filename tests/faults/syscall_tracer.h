@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Stops a child's main thread at the entry and the exit of each of its system calls, so that a

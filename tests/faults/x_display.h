@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A private Xvfb server for the fault test, and the xdotool steps that find and drive a window.

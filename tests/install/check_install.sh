@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into a fresh prefix and checks what a desktop gets from it: the
 # files, their validators, the help document, the icons, and the launcher at work.
 #   usage: bash check_install.sh CMAKE BUILD_DIR SOURCE_DIR WINDOW_ICON GAME_BUILT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every menu command from the keyboard: the menu titles' access keys open their menus, an item's
 // access key (or the arrow keys, for the items whose captions have none) chooses it, and the
 // shortcuts reach their commands without a menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The four windows as the program creates them, on the offscreen platform, with scripted boxes.

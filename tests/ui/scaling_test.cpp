@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Play on a dense screen: runs in the dense-screen runs, with a scale factor of 2 and of 1.5 (see
 // CMakeLists.txt). Positions stay logical, so the pile under the pointer is the one drawn there.
 

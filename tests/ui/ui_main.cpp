@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests run on Qt's offscreen platform, each test program in a directory of its own,
 // so the files the game reads and writes in the current directory start absent.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four Ace pictures: a grey spade with a caption and a rubber duck, and three large suit symbols.
 
 #include <algorithm>

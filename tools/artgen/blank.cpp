@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The blank card face: white, a black border, and table-green corners that round it off.
 
 #include "artgen/pixel_art.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Draws the pictures into SCRATCH, twice, and fails unless both runs and COMMITTED hold the same
 # files, and the contact sheet decodes.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One picture that shows every built-in picture enlarged, to look at them all at once.

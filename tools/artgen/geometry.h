@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Points, signed distances and soft masks from which every smooth-edged picture is drawn.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's icons: a small stack of cards, the front one a blue back, crowned in the window's.
 
 #include "artgen/pixel_art.h"

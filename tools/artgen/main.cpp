@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every built-in picture into art/<name>.bmp and all of them onto art/contact-sheet.png.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rank numerals of the card corners, A to K, in a black row above a red row.
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What stands behind the sitters: a studio ground, a panelled wall, a wall with a window, a lamplit

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A head-and-shoulders sitter, shaded sample by sample over whatever lies behind it.

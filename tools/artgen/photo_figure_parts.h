@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the files that shade a sitter's body, hair and face share: the sample, the lights, and

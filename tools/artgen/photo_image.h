@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Floating-point RGB pictures: the working form of every photograph before it is quantised.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A small proportional pixel font for the lettered panels: capitals six pixels high, lower case

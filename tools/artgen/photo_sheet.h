@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Photographs laid out as sprite sheets of framed 35 x 60 cells.

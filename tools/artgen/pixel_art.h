@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Hand-drawn 4-bit pictures: rows of characters, one a pixel, in the standard 16 colours.

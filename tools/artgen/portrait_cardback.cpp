@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card back: four young men in a room, framed like a card with cut corners.
 
 #include <array>

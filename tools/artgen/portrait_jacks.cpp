@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Jacks: two young men and two older ones.
 
 #include "artgen/photo_sheet.h"

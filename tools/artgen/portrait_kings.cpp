@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Kings: four young men.
 
 #include "artgen/photo_sheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The seven women from whom each deal draws the Queen of Hearts.
 
 #include "artgen/photo_sheet.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Queens: a lettered panel, the cell that each deal overwrites, and two young women.
 
 #include "artgen/photo_lettering.h"

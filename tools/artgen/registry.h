@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Every built-in picture registers its maker here; the generator writes each one to art/.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Suit shapes as regions of the plane, for drawing large symbols with smooth edges.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The suit symbols: the small ones of the card corners and the pips of the card centres.
 
 #include <array>

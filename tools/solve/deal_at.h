@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The deal a start-up at a given time of day makes, and the tables the window shows along a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarvine-solve STATE                the winning steps for the deal from generator state STATE
 // tarvine-solve --time HH:MM:SS.cc   the same for the deal of a start-up at that time of day
 // tarvine-solve --sample N [S]       how many of N deals, from states drawn from S, are won

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A solver for Tarvine deals: knowing the stacks' hidden order, it searches the picks and

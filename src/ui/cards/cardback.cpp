@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The custom card back: the Deck command, and the back restored at start-up.
 
 #include "core/cardback.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cheat mode's side of the main window: the entry gesture on the Deal button, the reserve's
 // popup, the suit and rank lists, and the commands they carry out through the core.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A list box of cheat mode: items 16 pixels high, no frame, no scrolling, never the focus. It

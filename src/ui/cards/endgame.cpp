@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a game, the low-times window and the clearing of the low times.
 
 #include <QDialog>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // TForm1, the main window: the table, the two buttons, the status line and the menus. Its

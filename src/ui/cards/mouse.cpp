@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse play: presses and releases pick up and drop through the rules; moves carry the image.
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's frame: components, menus, start-up and shut-down, sizing, hints, help and
 // the commands that show the other windows.
 
