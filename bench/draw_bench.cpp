@@ -18,7 +18,8 @@ Game BusyGame() {
   Game game;
   for (int s = 1; s <= 4; ++s) {
     for (int r = 1; r <= 13; ++r) {
-      game.CardTable[CardNumber(s, r)] = {static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(r)};
+      game.CardTable[CardNumber(s, r)] = {static_cast<std::uint8_t>(s),
+                                          static_cast<std::uint8_t>(r)};
     }
   }
   for (int col : {2, 3}) {
@@ -78,7 +79,8 @@ void BM_ComposeAll52Faces(benchmark::State& state) {
   Art& art = BuiltinArt();
   for (auto _ : state) {
     for (std::uint8_t s = 1; s <= 4; ++s) {
-      for (std::uint8_t r = 1; r <= 13; ++r) benchmark::DoNotOptimize(GetBitmap(art, {s, r}).Data());
+      for (std::uint8_t r = 1; r <= 13; ++r)
+        benchmark::DoNotOptimize(GetBitmap(art, {s, r}).Data());
     }
   }
 }

@@ -55,18 +55,22 @@ int main(int argc, char** argv) {
         wins += report.wins;
         if (!report.fault.empty()) {
           const std::lock_guard<std::mutex> hold(faultLock);
-          if (fault.empty()) fault = "chunk seed " + std::to_string(seed + chunk) + ": " + report.fault;
+          if (fault.empty())
+            fault = "chunk seed " + std::to_string(seed + chunk) + ": " + report.fault;
           next = chunks;
         }
       }
     });
   }
   for (std::thread& w : workers) w.join();
-  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
-  std::printf("games %ld  steps %ld  accepted moves %ld  wins %ld  seconds %.1f  steps/s %.0f  threads %u\n",
-              games, steps.load(), moves.load(), wins.load(), seconds,
-              static_cast<double>(steps.load()) / seconds, threads);
+  std::printf(
+      "games %ld  steps %ld  accepted moves %ld  wins %ld  seconds %.1f  steps/s %.0f  threads "
+      "%u\n",
+      games, steps.load(), moves.load(), wins.load(), seconds,
+      static_cast<double>(steps.load()) / seconds, threads);
   if (!fault.empty()) {
     std::printf("FAULT %s\n", fault.c_str());
     return 1;

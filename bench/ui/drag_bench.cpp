@@ -65,7 +65,7 @@ void BM_MouseMoveCarryingARun(benchmark::State& state) {
     QCoreApplication::processEvents();
   }
   state.counters["paints/move"] = benchmark::Counter(static_cast<double>(counter.paints) /
-                                                      static_cast<double>(state.iterations()));
+                                                     static_cast<double>(state.iterations()));
   QTest::mouseRelease(form.windowHandle(), Qt::LeftButton, {}, inWindow(bottomCard));
 }
 BENCHMARK(BM_MouseMoveCarryingARun)->Unit(benchmark::kMicrosecond);

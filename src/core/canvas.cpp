@@ -9,13 +9,16 @@ namespace tarvine {
 namespace {
 
 std::size_t Offset(int width, int x, int y) {
-  return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)) * 3;
+  return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+          static_cast<std::size_t>(x)) *
+         3;
 }
 
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Rgb fill)
-    : width_(std::max(width, 0)), height_(std::max(height, 0)),
+    : width_(std::max(width, 0)),
+      height_(std::max(height, 0)),
       data_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3) {
   for (std::size_t i = 0; i < data_.size(); i += 3) {
     data_[i] = fill.r;
@@ -53,7 +56,8 @@ void Bitmap::SetPixel(int x, int y, Rgb colour) {
 void Canvas::Plot(int x, int y, Rgb colour) {
   if (penMode == PenMode::NotXor) {
     const Rgb old = target_->Pixel(x, y);
-    colour = {static_cast<std::uint8_t>(~(old.r ^ colour.r)), static_cast<std::uint8_t>(~(old.g ^ colour.g)),
+    colour = {static_cast<std::uint8_t>(~(old.r ^ colour.r)),
+              static_cast<std::uint8_t>(~(old.g ^ colour.g)),
               static_cast<std::uint8_t>(~(old.b ^ colour.b))};
   }
   target_->SetPixel(x, y, colour);

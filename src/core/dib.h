@@ -16,11 +16,13 @@ namespace tarvine {
 struct PaletteImage {
   int Width = 0;
   int Height = 0;
-  int BitsPerPixel = 8;  // 4 or 8
-  std::vector<Rgb> Palette;  // 16 entries for 4 bits, up to 256 for 8
+  int BitsPerPixel = 8;               // 4 or 8
+  std::vector<Rgb> Palette;           // 16 entries for 4 bits, up to 256 for 8
   std::vector<std::uint8_t> Indices;  // Width * Height
 
-  std::uint8_t Index(int x, int y) const { return Indices[static_cast<std::size_t>(y * Width + x)]; }
+  std::uint8_t Index(int x, int y) const {
+    return Indices[static_cast<std::size_t>(y * Width + x)];
+  }
   Bitmap ToBitmap() const;
 };
 

@@ -38,16 +38,26 @@ constexpr std::array<Point, 10> kPips10{{{10, 10},
 
 std::span<const Point> PipsOf(int rank) {
   switch (rank) {
-    case 2: return kPips2;
-    case 3: return kPips3;
-    case 4: return kPips4;
-    case 5: return kPips5;
-    case 6: return kPips6;
-    case 7: return kPips7;
-    case 8: return kPips8;
-    case 9: return kPips9;
-    case 10: return kPips10;
-    default: return {};
+    case 2:
+      return kPips2;
+    case 3:
+      return kPips3;
+    case 4:
+      return kPips4;
+    case 5:
+      return kPips5;
+    case 6:
+      return kPips6;
+    case 7:
+      return kPips7;
+    case 8:
+      return kPips8;
+    case 9:
+      return kPips9;
+    case 10:
+      return kPips10;
+    default:
+      return {};
   }
 }
 
@@ -55,15 +65,22 @@ constexpr int kCellWidth = 35;
 constexpr int kCellHeight = 60;
 constexpr Rect kCentre{10, 10, 45, 70};
 
-Rect PictureCell(int cell) { return {kCellWidth * cell - kCellWidth, 0, kCellWidth * cell, kCellHeight}; }
+Rect PictureCell(int cell) {
+  return {kCellWidth * cell - kCellWidth, 0, kCellWidth * cell, kCellHeight};
+}
 
 const Bitmap* CentrePicture(const Art& art, int rank) {
   switch (rank) {
-    case 1: return &art.Aces;
-    case 11: return &art.Jacks;
-    case 12: return &art.Queens;
-    case 13: return &art.Kings;
-    default: return nullptr;
+    case 1:
+      return &art.Aces;
+    case 11:
+      return &art.Jacks;
+    case 12:
+      return &art.Queens;
+    case 13:
+      return &art.Kings;
+    default:
+      return nullptr;
   }
 }
 

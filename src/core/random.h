@@ -17,7 +17,8 @@ class Random {
   // A whole number from 0 to n - 1.
   int Next(int n) {
     state_ = state_ * 134775813u + 1u;
-    return static_cast<int>((static_cast<std::uint64_t>(state_) * static_cast<std::uint32_t>(n)) >> 32);
+    return static_cast<int>((static_cast<std::uint64_t>(state_) * static_cast<std::uint32_t>(n)) >>
+                            32);
   }
 
   // The seed taken from the time of day: hour and minute in the low half, second and hundredths

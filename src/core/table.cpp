@@ -20,7 +20,8 @@ void Table::UpdatePile(const Game& game, std::int16_t col, std::int16_t row) {
     }
     if (game.Window.TempPicVisible && game.SourceCol == 5) {
       const std::int32_t end = game.SourceRow + game.MoveCount;
-      const std::int32_t bottom = end > game.ReserveCount ? 18 * (end - 1) + 64 : 18 * (end - 1) + 2;
+      const std::int32_t bottom =
+          end > game.ReserveCount ? 18 * (end - 1) + 64 : 18 * (end - 1) + 2;
       canvas_.penMode = PenMode::NotXor;
       canvas_.Rectangle({left, 18 * game.SourceRow - 16, cw - 10, static_cast<int>(bottom)});
     }

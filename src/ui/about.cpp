@@ -53,8 +53,8 @@ TAboutBox::TAboutBox(const Bitmap& icon, QWidget* parent) : QDialog(parent) {
   Comments->setWordWrap(true);
   Comments->setGeometry(8, 128, 217, 25);
 
-  OKButton = new QPushButton(DeferredStandardIcon(QStyle::SP_DialogOkButton),
-                             QStringLiteral("&OK"), this);
+  OKButton =
+      new QPushButton(DeferredStandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), this);
   OKButton->setFont(DialogLabelFont());
   OKButton->setGeometry(111, 178, 77, 27);
   OKButton->setDefault(true);

@@ -54,8 +54,8 @@ TDeckForm::TDeckForm(DeckBackChoice& choice, Dialogs& dialogs, QWidget* parent)
   Label1->setGeometry(16, 36, 79, 13);
   FitTextToWidth(*Label1);
 
-  OKBtn = new QPushButton(DeferredStandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"),
-                          this);
+  OKBtn =
+      new QPushButton(DeferredStandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), this);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
   OKBtn->setGeometry(80, 100, 77, 27);
   OKBtn->setDefault(true);

@@ -24,7 +24,8 @@ TEST(Canvas, NotXorUnderGreenPenAndBrushTurnsCardColours) {
   struct Case {
     Rgb before, after;
   };
-  const Case cases[] = {{clWhite, clGreen}, {clBlack, {255, 127, 255}}, {clRed, {0, 127, 255}}, {clGreen, clWhite}};
+  const Case cases[] = {
+      {clWhite, clGreen}, {clBlack, {255, 127, 255}}, {clRed, {0, 127, 255}}, {clGreen, clWhite}};
   for (const Case& k : cases) {
     Bitmap b(3, 3, k.before);
     Canvas c(b);

@@ -29,7 +29,15 @@ const std::map<int, std::vector<Position>> kPipTable{
     {8, {{10, 10}, {10, 55}, {34, 10}, {34, 55}, {10, 32}, {34, 32}, {22, 21}, {22, 44}}},
     {9, {{10, 10}, {10, 55}, {34, 10}, {34, 55}, {10, 25}, {10, 40}, {34, 25}, {34, 40}, {22, 32}}},
     {10,
-     {{10, 10}, {10, 55}, {34, 10}, {34, 55}, {10, 25}, {10, 40}, {34, 25}, {34, 40}, {22, 17},
+     {{10, 10},
+      {10, 55},
+      {34, 10},
+      {34, 55},
+      {10, 25},
+      {10, 40},
+      {34, 25},
+      {34, 40},
+      {22, 17},
       {22, 47}}},
 };
 
@@ -57,7 +65,8 @@ Bitmap ExpectedFace(const Art& art, TCard card) {
   if (auto it = pictures.find(r); it != pictures.end()) {
     Paste(face, 10, 10, *it->second, 35 * (s - 1), 0, 35, 60);
   } else {
-    for (const auto& [x, y] : kPipTable.at(r)) Paste(face, x, y, art.SuitMap, 11 * (s - 1), 0, 11, 15);
+    for (const auto& [x, y] : kPipTable.at(r))
+      Paste(face, x, y, art.SuitMap, 11 * (s - 1), 0, 11, 15);
   }
   Paste(face, 2, 2, art.NumPic, 7 * (r - 1), NumeralRow(s), 7, 11);
   Paste(face, 46, 65, art.NumPic, 7 * (r - 1), NumeralRow(s), 7, 11);
@@ -88,7 +97,8 @@ TEST(GetBitmap, PipsStandAtThePositionsOfTheTable) {
       std::set<Position> corners;
       for (int y = 0; y < 80; ++y) {
         for (int x = 0; x < 55; ++x) {
-          if (face.Pixel(x, y) == Tagged(testing::kSuitMap, 11 * (s - 1), 0)) corners.insert({x, y});
+          if (face.Pixel(x, y) == Tagged(testing::kSuitMap, 11 * (s - 1), 0))
+            corners.insert({x, y});
         }
       }
       EXPECT_EQ(corners, std::set<Position>(positions.begin(), positions.end()));
@@ -161,13 +171,15 @@ TEST(PortraitSwap, CopiesPoolCellOntoQueenOfHeartsAndNothingElse) {
     PortraitSwap(art, k);
     for (int y = 0; y < 60; ++y) {
       for (int x = 0; x < 140; ++x) {
-        const Rgb expected = x >= 35 && x < 70 ? Tagged(testing::kAsianGirls, 35 * (k - 1) + x - 35, y)
-                                               : pristine.Queens.Pixel(x, y);
+        const Rgb expected = x >= 35 && x < 70
+                                 ? Tagged(testing::kAsianGirls, 35 * (k - 1) + x - 35, y)
+                                 : pristine.Queens.Pixel(x, y);
         ASSERT_EQ(art.Queens.Pixel(x, y), expected) << x << "," << y;
       }
     }
     EXPECT_TRUE(art.AsianGirls == pristine.AsianGirls);
-    EXPECT_EQ(GetBitmap(art, Card(2, 12)).Pixel(10, 10), Tagged(testing::kAsianGirls, 35 * k - 35, 0));
+    EXPECT_EQ(GetBitmap(art, Card(2, 12)).Pixel(10, 10),
+              Tagged(testing::kAsianGirls, 35 * k - 35, 0));
   }
 }
 

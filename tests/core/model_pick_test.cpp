@@ -199,8 +199,7 @@ TEST_F(PickCardTest, TheImageIsCentredWithItsPresentSizeAndKeptOnTheTableOnlyFro
       {5, 1, 10, 5, 55, 1, 1},         // top-left corner
       {5, 1, 27, 40, 55, 1, 1},        // exactly at 0 counts as off the table
       {1, 2, 390, 400, 55, 363, 360},  // grid piles are only centred
-      {1, 2, 10, 5, 55, -17, -35},
-      {1, 2, 200, 150, 69, 166, 110},
+      {1, 2, 10, 5, 55, -17, -35},    {1, 2, 200, 150, 69, 166, 110},
   };
   SetReserve({{S, 1}, {S, 2}});
   SetRun(1, 2, C, 4, 4);

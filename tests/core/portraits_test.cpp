@@ -55,12 +55,18 @@ TEST(Portraits, PhotographsAreShadedNotFlat) {
   const struct {
     const char* name;
     int left, width;
-  } photos[] = {{"Kings", 0, 140}, {"Jacks", 0, 140}, {"Queens", 70, 70}, {"AsianGirls", 0, 245}, {"FaceImage", 0, 55}};
+  } photos[] = {{"Kings", 0, 140},
+                {"Jacks", 0, 140},
+                {"Queens", 70, 70},
+                {"AsianGirls", 0, 245},
+                {"FaceImage", 0, 55}};
   for (const auto& photo : photos) {
     SCOPED_TRACE(photo.name);
     const Bitmap b = Picture(photo.name);
     for (int left = photo.left; left < photo.left + photo.width; left += kCell) {
-      EXPECT_GT(ColoursIn(b, {left + 1, 1, std::min(left + kCell, b.Width()) - 1, b.Height() - 1}).size(), 30u)
+      EXPECT_GT(
+          ColoursIn(b, {left + 1, 1, std::min(left + kCell, b.Width()) - 1, b.Height() - 1}).size(),
+          30u)
           << "cell at " << left;
     }
   }
@@ -77,7 +83,8 @@ TEST(Portraits, TheAdvertisementIsLetteredOnCreamOverADarkBand) {
   const auto band = ColoursIn(queens, {1, 39, kCell - 1, kHeight - 1});
   EXPECT_EQ(lettering.size(), 3u);
   EXPECT_TRUE(lettering.count({cream.r, cream.g, cream.b}));
-  EXPECT_EQ(band, (std::set<std::tuple<int, int, int>>{{cream.r, cream.g, cream.b}, {ground.r, ground.g, ground.b}}));
+  EXPECT_EQ(band, (std::set<std::tuple<int, int, int>>{{cream.r, cream.g, cream.b},
+                                                       {ground.r, ground.g, ground.b}}));
 }
 
 TEST(Portraits, SevenPoolPortraitsAllDifferFromEachOther) {

@@ -27,7 +27,8 @@ Game GameWithCards() {
   Game game;
   for (int s = 1; s <= 4; ++s) {
     for (int r = 1; r <= 13; ++r) {
-      game.CardTable[CardNumber(s, r)] = {static_cast<std::uint8_t>(s), static_cast<std::uint8_t>(r)};
+      game.CardTable[CardNumber(s, r)] = {static_cast<std::uint8_t>(s),
+                                          static_cast<std::uint8_t>(r)};
     }
   }
   for (auto& column : game.Arena) {
@@ -69,20 +70,26 @@ class TableTest : public ::testing::TestWithParam<int> {
   }
   static void Paste(Bitmap& bitmap, int left, int top, const Bitmap& picture) {
     for (int y = 0; y < picture.Height(); ++y) {
-      for (int x = 0; x < picture.Width(); ++x) bitmap.SetPixel(left + x, top + y, picture.Pixel(x, y));
+      for (int x = 0; x < picture.Width(); ++x)
+        bitmap.SetPixel(left + x, top + y, picture.Pixel(x, y));
     }
   }
 
   // Base as it should look: noise, the erased area green, then the pieces in order.
-  Bitmap Expected(int left, int top, int eraseWidth, int eraseHeight, const std::vector<Piece>& pieces) {
+  Bitmap Expected(int left, int top, int eraseWidth, int eraseHeight,
+                  const std::vector<Piece>& pieces) {
     Bitmap expected(cw(), kClientHeight);
     FillNoise(expected);
     Fill(expected, left, top, left + eraseWidth, top + eraseHeight, clGreen);
     for (const Piece& piece : pieces) {
       const int x = left + piece.dx, y = top + piece.dy;
       switch (piece.kind) {
-        case Piece::Back: Paste(expected, x, y, art.FaceImage); break;
-        case Piece::Face: Paste(expected, x, y, GetBitmap(faces, game.Card(piece.card))); break;
+        case Piece::Back:
+          Paste(expected, x, y, art.FaceImage);
+          break;
+        case Piece::Face:
+          Paste(expected, x, y, GetBitmap(faces, game.Card(piece.card)));
+          break;
         case Piece::Outline:
           Fill(expected, x, y, x + 69, y + 80, clBlack);
           Fill(expected, x + 1, y + 1, x + 68, y + 79, clGreen);
@@ -96,7 +103,9 @@ class TableTest : public ::testing::TestWithParam<int> {
     const std::array<int, 4> at401{8, 88, 168, 248}, at370{2, 76, 150, 224};
     return (cw() == 401 ? at401 : at370)[static_cast<std::size_t>(col - 1)];
   }
-  static int PileTop(int row) { return std::array{5, 90, 175, 260}[static_cast<std::size_t>(row - 1)]; }
+  static int PileTop(int row) {
+    return std::array{5, 90, 175, 260}[static_cast<std::size_t>(row - 1)];
+  }
   int ReserveLeft() const { return cw() == 401 ? 336 : 305; }
 
   void SetReserve(int count) {
@@ -151,21 +160,25 @@ const std::vector<PileCase>& PileCases() {
       {"face-down stack on its second card: five backs, no face",
        Stack(2, false),
        {BackAt(0, 0), BackAt(1, 1), BackAt(1, 1), BackAt(2, 2), BackAt(2, 2)}},
-      {"stack on its fourth card", Stack(4, true),
+      {"stack on its fourth card",
+       Stack(4, true),
        {BackAt(0, 0), BackAt(1, 1), BackAt(1, 1), FaceAt(CardNumber(4, 12), 13, 0)}},
-      {"last card face up over its outline", Stack(6, true),
+      {"last card face up over its outline",
+       Stack(6, true),
        {OutlineAt(), FaceAt(CardNumber(2, 2), 0, 0)}},
       {"last card face down over its outline", Stack(6, false), {OutlineAt(), BackAt(0, 0)}},
       {"empty outlined slot", EmptySlot(true), {OutlineAt()}},
       {"button slot", EmptySlot(false), {}},
       {"2 to King: the King twelve times",
        Run(CardNumber(3, 2), king),
-       {FaceAt(CardNumber(3, 2), 0, 0), FaceAt(king, 13, 0), FaceAt(king, 14, 1), FaceAt(king, 14, 1),
-        FaceAt(king, 15, 2), FaceAt(king, 15, 2), FaceAt(king, 16, 3), FaceAt(king, 16, 3),
-        FaceAt(king, 17, 4), FaceAt(king, 17, 4), FaceAt(king, 18, 5), FaceAt(king, 18, 5),
-        FaceAt(king, 19, 6)}},
-      {"5 and 6", Run(CardNumber(2, 5), CardNumber(2, 6)),
-       {FaceAt(CardNumber(2, 5), 0, 0), FaceAt(CardNumber(2, 6), 13, 0), FaceAt(CardNumber(2, 6), 14, 1)}},
+       {FaceAt(CardNumber(3, 2), 0, 0), FaceAt(king, 13, 0), FaceAt(king, 14, 1),
+        FaceAt(king, 14, 1), FaceAt(king, 15, 2), FaceAt(king, 15, 2), FaceAt(king, 16, 3),
+        FaceAt(king, 16, 3), FaceAt(king, 17, 4), FaceAt(king, 17, 4), FaceAt(king, 18, 5),
+        FaceAt(king, 18, 5), FaceAt(king, 19, 6)}},
+      {"5 and 6",
+       Run(CardNumber(2, 5), CardNumber(2, 6)),
+       {FaceAt(CardNumber(2, 5), 0, 0), FaceAt(CardNumber(2, 6), 13, 0),
+        FaceAt(CardNumber(2, 6), 14, 1)}},
       {"single card", Run(CardNumber(4, 7), CardNumber(4, 7)), {FaceAt(CardNumber(4, 7), 0, 0)}},
   };
   return cases;
@@ -221,13 +234,11 @@ TEST_P(TableTest, ACarriedReserveRunIsMarkedInverseGreen) {
   const MarkCase cases[] = {
       {3, 3, 10, 38, 92},    // cards 3 to 5: the mark ends where card 6 begins
       {8, 3, 10, 128, 244},  // cards 8 to 10: the last card whole
-      {8, 2, 10, 128, 164},
-      {1, 1, 1, 2, 82},
-      {16, 1, 16, 272, 352},
+      {8, 2, 10, 128, 164}, {1, 1, 1, 2, 82}, {16, 1, 16, 272, 352},
   };
   for (const MarkCase& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "cards " << c.sourceRow << " to " << c.sourceRow + c.moveCount - 1
-                                      << " of " << c.reserveCount);
+    SCOPED_TRACE(::testing::Message() << "cards " << c.sourceRow << " to "
+                                      << c.sourceRow + c.moveCount - 1 << " of " << c.reserveCount);
     SetReserve(c.reserveCount);
     game.SourceCol = 5;
     game.SourceRow = c.sourceRow;
@@ -242,9 +253,10 @@ TEST_P(TableTest, ACarriedReserveRunIsMarkedInverseGreen) {
       for (int x = 0; x < cw(); ++x) {
         const Rgb p = plain.Pixel(x, y);
         const bool inside = x >= ReserveLeft() && x < cw() - 10 && y >= c.top && y < c.bottom;
-        const Rgb expected = inside ? Rgb{static_cast<std::uint8_t>(~p.r), static_cast<std::uint8_t>(~(p.g ^ 128)),
-                                          static_cast<std::uint8_t>(~p.b)}
-                                    : p;
+        const Rgb expected =
+            inside ? Rgb{static_cast<std::uint8_t>(~p.r), static_cast<std::uint8_t>(~(p.g ^ 128)),
+                         static_cast<std::uint8_t>(~p.b)}
+                   : p;
         ASSERT_EQ(table.Base.Pixel(x, y), expected) << x << "," << y;
       }
     }

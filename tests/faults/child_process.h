@@ -82,7 +82,8 @@ inline std::string Output(const std::vector<std::string>& argv) {
     ::close(fds[1]);
     char buffer[256];
     ssize_t n;
-    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0) out.append(buffer, static_cast<std::size_t>(n));
+    while ((n = ::read(fds[0], buffer, sizeof buffer)) > 0)
+      out.append(buffer, static_cast<std::size_t>(n));
     ::close(fds[0]);
     status = child.Wait(kPatience).value_or(-1);
   }

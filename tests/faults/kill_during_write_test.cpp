@@ -59,7 +59,8 @@ Generation MakeGeneration(std::mt19937& random, int run) {
   std::uniform_int_distribution<int> noise(1, 255);
   for (std::size_t record = 0; record < kSettingsRecordCount; ++record) {
     std::uint8_t* r = g.old.data() + record * kRecordSize;
-    for (std::size_t i = 1u + r[0]; i < kNameBytes; ++i) r[i] = static_cast<std::uint8_t>(noise(random));
+    for (std::size_t i = 1u + r[0]; i < kNameBytes; ++i)
+      r[i] = static_cast<std::uint8_t>(noise(random));
   }
   return g;
 }
@@ -73,12 +74,15 @@ std::optional<int> CopyOwner(const std::string& name) {
       !name.ends_with(suffix)) {
     return std::nullopt;
   }
-  const std::string middle = name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
+  const std::string middle =
+      name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
   const std::size_t dot = middle.find('.');
   const auto digits = [](const std::string& s) {
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    return !s.empty() &&
+           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
-  if (dot == std::string::npos || !digits(middle.substr(0, dot)) || !digits(middle.substr(dot + 1))) {
+  if (dot == std::string::npos || !digits(middle.substr(0, dot)) ||
+      !digits(middle.substr(dot + 1))) {
     return std::nullopt;
   }
   return std::stoi(middle.substr(0, dot));
@@ -116,8 +120,8 @@ class WriteWatch {
       ++index;
       if (stop->entry) continue;
       if (index == 1) fd = stop->result;  // the open's exit
-      const bool closed = direct_ && stop->number == SYS_close &&
-                          static_cast<std::int64_t>(stop->args[0]) == fd;
+      const bool closed =
+          direct_ && stop->number == SYS_close && static_cast<std::int64_t>(stop->args[0]) == fd;
       const bool renamed = !direct_ && IsRename(stop->number);
       if ((closed || renamed) && stop->result == 0) return index;
     }
@@ -147,7 +151,8 @@ class KillDuringWrite : public ::testing::Test {
     std::string window;
     for (int attempt = 0; attempt < 3 && window.empty(); ++attempt) {
       game_ = std::make_unique<ChildProcess>(std::vector<std::string>{TARVINE_PROGRAM});
-      window = WaitForWindow("Tarvine", [this] { return game_->Wait(std::chrono::milliseconds(0)).has_value(); });
+      window = WaitForWindow(
+          "Tarvine", [this] { return game_->Wait(std::chrono::milliseconds(0)).has_value(); });
     }
     ASSERT_FALSE(window.empty()) << "no window";
     tracer_ = std::make_unique<SyscallTracer>(game_->Pid());
@@ -215,8 +220,9 @@ TEST_F(KillDuringWrite, LeavesTheWholeOldFileOrTheWholeNewOne) {
       ++unfinishedCopies;
     }
   }
-  std::printf("%d kills over %d stops: %d left the old file, %d the new one; %d unfinished copies\n",
-              kKills, *writeStops + 1, keptOld, kKills - keptOld, unfinishedCopies);
+  std::printf(
+      "%d kills over %d stops: %d left the old file, %d the new one; %d unfinished copies\n",
+      kKills, *writeStops + 1, keptOld, kKills - keptOld, unfinishedCopies);
   EXPECT_GT(keptOld, 0);
   EXPECT_LT(keptOld, kKills);
 

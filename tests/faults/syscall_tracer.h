@@ -53,7 +53,8 @@ class SyscallTracer {
 
   // The file name a call's argument points at.
   std::string ReadString(std::uint64_t address) const {
-    const int mem = ::open(("/proc/" + std::to_string(pid_) + "/mem").c_str(), O_RDONLY | O_CLOEXEC);
+    const int mem =
+        ::open(("/proc/" + std::to_string(pid_) + "/mem").c_str(), O_RDONLY | O_CLOEXEC);
     if (mem < 0) return {};
     char buffer[4096] = {};
     const ssize_t n = ::pread(mem, buffer, sizeof buffer - 1, static_cast<off_t>(address));

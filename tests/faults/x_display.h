@@ -32,9 +32,9 @@ class XDisplay {
       const std::string display = ":" + std::to_string(numbers(random));
       int fds[2];
       if (::pipe(fds) != 0) throw std::runtime_error("no pipe");
-      auto server = std::make_unique<ChildProcess>(std::vector<std::string>{
-          "Xvfb", display, "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24", "-noreset",
-          "-nolisten", "tcp"});
+      auto server = std::make_unique<ChildProcess>(
+          std::vector<std::string>{"Xvfb", display, "-displayfd", std::to_string(fds[1]), "-screen",
+                                   "0", "1024x768x24", "-noreset", "-nolisten", "tcp"});
       ::close(fds[1]);
       pollfd ready{fds[0], POLLIN, 0};
       char c = 0;

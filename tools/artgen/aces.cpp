@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The four Ace pictures: a grey spade with a caption and a rubber duck, and three large suit symbols.
+// The four Ace pictures: a grey spade with a caption and a rubber duck, and three large suit
+// symbols.
 
 #include <algorithm>
 #include <array>
@@ -29,7 +30,9 @@ constexpr Colour kWhite = Hex(0xFFFFFF);
 
 // A little fixed grain, so the duck reads as a photograph rather than a flat drawing.
 double Grain(double x, double y) {
-  return photo::Hash01(static_cast<std::int64_t>(std::floor(x * 2)), static_cast<std::int64_t>(std::floor(y * 2)), 7) - 0.5;
+  return photo::Hash01(static_cast<std::int64_t>(std::floor(x * 2)),
+                       static_cast<std::int64_t>(std::floor(y * 2)), 7) -
+         0.5;
 }
 
 // An ellipsoid blob: the surface normal where (x, y) lies inside the ellipse, or no normal.
@@ -110,10 +113,12 @@ constexpr std::string_view kCaption = "\"A duck!\"";
 
 PaletteImage DrawAces() {
   const Shape spade = Spade(1.5, 1.5, 29.5, 38.0);
-  const std::array<Shape, 3> symbols{Heart(6, 15.5, 28, 42.5), Club(6, 15, 28, 44), Diamond(6.5, 15, 27.5, 45)};
+  const std::array<Shape, 3> symbols{Heart(6, 15.5, 28, 42.5), Club(6, 15, 28, 44),
+                                     Diamond(6.5, 15, 27.5, 45)};
 
   photo::PhotoImage sheet(kCell * 4, kHeight);
-  const std::array<Colour, 3> inks{photo::ToColour(clRed), photo::ToColour(clBlack), photo::ToColour(clRed)};
+  const std::array<Colour, 3> inks{photo::ToColour(clRed), photo::ToColour(clBlack),
+                                   photo::ToColour(clRed)};
   photo::Supersample(sheet, {0, 0, kCell * 4, kHeight}, 4, [&](double x, double y) {
     const int cell = static_cast<int>(x) / kCell;
     const double cx = x - cell * kCell;
@@ -134,7 +139,8 @@ PaletteImage DrawAces() {
   for (int y = 0; y < caption.Height(); ++y) {
     for (int x = 0; x < kCell; ++x) {
       Colour ignored;
-      if (photo::Luminance(caption.At(x, y)) < 0.5 && !Duck(x + 0.5, kCaptionTop + y + 0.5, ignored)) {
+      if (photo::Luminance(caption.At(x, y)) < 0.5 &&
+          !Duck(x + 0.5, kCaptionTop + y + 0.5, ignored)) {
         sheet.Set(x, kCaptionTop + y, {});
       }
     }

@@ -17,7 +17,8 @@ constexpr int kCardHeight = 25;
 void Card(PaletteImage& icon, int x, int y) {
   const int r = x + kCardWidth;
   const int b = y + kCardHeight;
-  const std::uint8_t corners[4] = {icon.Index(x, y), icon.Index(r - 1, y), icon.Index(x, b - 1), icon.Index(r - 1, b - 1)};
+  const std::uint8_t corners[4] = {icon.Index(x, y), icon.Index(r - 1, y), icon.Index(x, b - 1),
+                                   icon.Index(r - 1, b - 1)};
   FillRect(icon, x, y, r, b, kBlack);
   FillRect(icon, x + 1, y + 1, r - 1, b - 1, kBlue);
   SetIndex(icon, x, y, corners[0]);

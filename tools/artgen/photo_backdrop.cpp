@@ -11,7 +11,8 @@ namespace {
 Colour Studio(const Backdrop& b, double u, double v) {
   // A painted cloth: lit in one spot, mottled, falling off to the corners.
   const double spot = Gauss(u, v, b.lightX, 0.35, 0.55, 0.6);
-  const double mottle = ValueNoise(u * 4, v * 3, b.seed) - 0.5 + 0.5 * (ValueNoise(u * 9, v * 7, b.seed + 1) - 0.5);
+  const double mottle =
+      ValueNoise(u * 4, v * 3, b.seed) - 0.5 + 0.5 * (ValueNoise(u * 9, v * 7, b.seed + 1) - 0.5);
   // The cloth curves away into the floor: the lower part falls into shade.
   const double floor = Smoothstep(0.55, 1.0, v);
   return Mix(b.dark, b.light, Clamp01(spot + 0.25 * mottle - 0.3 * floor));
@@ -32,8 +33,9 @@ Colour Window(const Backdrop& b, double u, double v) {
   // An out-of-focus window: bright panes, soft bars, light spilling round it.
   const double left = b.lightX - 0.28;
   const double right = b.lightX + 0.28;
-  const double inside = Smoothstep(left - 0.06, left + 0.06, u) * Smoothstep(right + 0.06, right - 0.06, u) *
-                        Smoothstep(0.04, 0.12, v) * Smoothstep(0.56, 0.48, v);
+  const double inside = Smoothstep(left - 0.06, left + 0.06, u) *
+                        Smoothstep(right + 0.06, right - 0.06, u) * Smoothstep(0.04, 0.12, v) *
+                        Smoothstep(0.56, 0.48, v);
   const double bars = Gauss(u, 0, b.lightX, 0, 0.035, 1) + Gauss(0, v, 0, 0.3, 1, 0.03);
   const Colour daylight = b.accent * (1 - 0.45 * Clamp01(bars));
   c = Mix(c, daylight, inside);
@@ -42,7 +44,9 @@ Colour Window(const Backdrop& b, double u, double v) {
 
 Colour Room(const Backdrop& b, double u, double v) {
   // A warm wall, brightest round the lamp that glows behind the group.
-  const Colour c = Mix(b.dark, b.light, Smoothstep(1.0, 0.1, std::fabs(u - b.lightX) * 0.9 + std::fabs(v - 0.3) * 0.8));
+  const Colour c =
+      Mix(b.dark, b.light,
+          Smoothstep(1.0, 0.1, std::fabs(u - b.lightX) * 0.9 + std::fabs(v - 0.3) * 0.8));
   const double mottle = ValueNoise(u * 5, v * 7, b.seed) - 0.5;
   return c * (1 + 0.08 * mottle) + b.accent * (0.5 * Gauss(u, v, b.lightX, 0.18, 0.16, 0.12));
 }

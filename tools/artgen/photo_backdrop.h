@@ -14,10 +14,10 @@ enum class BackdropKind { Studio, Wall, Window, Room, Lights };
 
 struct Backdrop {
   BackdropKind kind = BackdropKind::Studio;
-  Colour light = Hex(0x7A9CC8);  // where the backdrop is lit
-  Colour dark = Hex(0x24385E);   // its far corners
+  Colour light = Hex(0x7A9CC8);   // where the backdrop is lit
+  Colour dark = Hex(0x24385E);    // its far corners
   Colour accent = Hex(0xFFF4D8);  // a window's daylight, a lamp's glow
-  double lightX = 0.35;          // across the picture, 0 to 1: where the light falls
+  double lightX = 0.35;           // across the picture, 0 to 1: where the light falls
   std::uint32_t seed = 1;
 };
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "artgen/photo_figure_parts.h"
-
 #include <array>
 #include <cmath>
+
+#include "artgen/photo_figure_parts.h"
 
 namespace tarvine::artgen::photo::parts {
 namespace {
@@ -12,10 +12,10 @@ double NeckHalf(const Sample& s) { return s.a * 0.58 * s.f.neckWidth; }
 
 // What the parts of the clothing share at one sample.
 struct Torso {
-  double top;       // the shoulder line's highest point
-  double light;     // the cloth's lighting
+  double top;    // the shoulder line's highest point
+  double light;  // the cloth's lighting
   double neckHalf;
-  double depth;     // how far below the top the sample lies
+  double depth;  // how far below the top the sample lies
 };
 
 Colour ShadeSuitOpening(const Sample& s, const Torso& t, Colour colour) {
@@ -56,15 +56,21 @@ Colour ShadeNeckline(const Sample& s, const Torso& t, Colour colour) {
   if (s.y > t.top) colour = colour * (1 - 0.25 * Gauss(neckline, 0, 0.25, 0, 0.45, 1));
   if (f.neckwear == Neckwear::Necklace && s.y > t.top) {
     const double chain = EllipseDistance(s.x, s.y, 0, t.top - 0.5, rx * 0.75, ry * 0.8);
-    colour = Mix(colour, Hex(0xF4F0E6) * (0.7 + 0.5 * t.light), 0.7 * Gauss(chain, 0, 0, 0, 0.3, 1));
+    colour =
+        Mix(colour, Hex(0xF4F0E6) * (0.7 + 0.5 * t.light), 0.7 * Gauss(chain, 0, 0, 0, 0.3, 1));
   }
   return colour;
 }
 
 Colour ShadeTie(const Sample& s, const Torso& t, Colour colour) {
   const double top = t.top;
-  const std::array<Point, 4> knot{{{-0.95, top + 0.2}, {0.95, top + 0.2}, {0.6, top + 2.0}, {-0.6, top + 2.0}}};
-  const std::array<Point, 5> blade{{{-0.6, top + 2.0}, {0.6, top + 2.0}, {1.7, top + 13.5}, {0, top + 15.5}, {-1.7, top + 13.5}}};
+  const std::array<Point, 4> knot{
+      {{-0.95, top + 0.2}, {0.95, top + 0.2}, {0.6, top + 2.0}, {-0.6, top + 2.0}}};
+  const std::array<Point, 5> blade{{{-0.6, top + 2.0},
+                                    {0.6, top + 2.0},
+                                    {1.7, top + 13.5},
+                                    {0, top + 15.5},
+                                    {-1.7, top + 13.5}}};
   const double dk = PolygonDistance({s.x, s.y}, knot);
   const double db = PolygonDistance({s.x, s.y}, blade);
   // Rounded across, brighter on the lit side, the knot's lower edge in shadow.
@@ -94,20 +100,23 @@ double ShoulderLine(const Sample& s, double x) {
   const double half = ShoulderHalf(s);
   const double t = std::fabs(x) / half;
   const double top = ShoulderTop(s);
-  if (t <= 1) return top + 4.2 * std::sqrt(t) + 6.8 * std::pow(std::fmax(0.0, t - 0.62) / 0.38, 2.0);
+  if (t <= 1)
+    return top + 4.2 * std::sqrt(t) + 6.8 * std::pow(std::fmax(0.0, t - 0.62) / 0.38, 2.0);
   return top + 11.0 + (std::fabs(x) - half) * 9.0;  // the arms hang almost straight
 }
 
 Colour ShadeNeck(const Sample& s, Colour under) {
   const Figure& f = s.f;
   const double half = NeckHalf(s) + std::fmax(0.0, s.y - s.b) * 0.15;
-  const double distance = std::fmax(std::fabs(s.x) - half, std::fmax(0.3 * s.b - s.y, s.y - (ShoulderTop(s) + 4)));
+  const double distance =
+      std::fmax(std::fabs(s.x) - half, std::fmax(0.3 * s.b - s.y, s.y - (ShoulderTop(s) + 4)));
   const double cover = s.Cover(distance);
   if (cover <= 0) return under;
   const double t = std::clamp(s.x / (half * 1.2), -0.95, 0.95);
   double light = 0.2 + 0.7 * Illumination(f, t, 0, std::sqrt(1 - t * t));
   // The chin throws its shadow down the neck, longer on the side away from the key.
-  const double edge = s.b * 1.15 + s.b * 0.25 * Clamp01(-s.x * f.lightX * 0.4) + s.b * 0.2 * std::fabs(f.tilt) * 3;
+  const double edge =
+      s.b * 1.15 + s.b * 0.25 * Clamp01(-s.x * f.lightX * 0.4) + s.b * 0.2 * std::fabs(f.tilt) * 3;
   light *= 0.4 + 0.6 * Smoothstep(edge - s.b * 0.2, edge + s.b * 0.25, s.y);
   return Mix(under, LitSkin(f.skin * Colour{1.0, 0.97, 0.96}, light), cover);
 }
@@ -119,9 +128,10 @@ Colour ShadeBody(const Sample& s, Colour under) {
   // The chest is a wide cylinder, the shoulders round over at its sides.
   const double across = std::clamp(s.x / (ShoulderHalf(s) * 1.1), -0.98, 0.98);
   const double nz = std::sqrt(1 - across * across);
-  const double overShoulder = -0.9 * Smoothstep(ShoulderTop(s) + 6, ShoulderTop(s), s.y) * std::fabs(across);
-  const Torso t{ShoulderTop(s), 0.4 + 0.7 * Illumination(f, across, overShoulder - 0.2, nz), NeckHalf(s),
-                s.y - ShoulderTop(s)};
+  const double overShoulder =
+      -0.9 * Smoothstep(ShoulderTop(s) + 6, ShoulderTop(s), s.y) * std::fabs(across);
+  const Torso t{ShoulderTop(s), 0.4 + 0.7 * Illumination(f, across, overShoulder - 0.2, nz),
+                NeckHalf(s), s.y - ShoulderTop(s)};
 
   Colour cloth = f.clothes;
   if (f.clothing == Clothing::StripedShirt) {
@@ -140,7 +150,8 @@ Colour ShadeBody(const Sample& s, Colour under) {
   colour = colour + kRimColour * (0.5 * Rim(f, across, overShoulder, nz));
   // Where the arms meet the chest the cloth folds into shadow.
   for (double side : {-1.0, 1.0}) {
-    colour = colour * (1 - 0.22 * Gauss(s.x, 0, side * ShoulderHalf(s) * 0.78, 0, 1.1, 1) * Smoothstep(t.top + 7, t.top + 13, s.y));
+    colour = colour * (1 - 0.22 * Gauss(s.x, 0, side * ShoulderHalf(s) * 0.78, 0, 1.1, 1) *
+                               Smoothstep(t.top + 7, t.top + 13, s.y));
   }
 
   switch (f.clothing) {

@@ -1,18 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "artgen/photo_figure_parts.h"
-
 #include <cmath>
+
+#include "artgen/photo_figure_parts.h"
 
 namespace tarvine::artgen::photo::parts {
 namespace {
 
 // Where the features sit, given the build of the face.
 struct Features {
-  double shift;     // towards the side the face is turned
+  double shift;  // towards the side the face is turned
   double eyeX;
   double eyeY;
   double noseX;
-  double noseY;     // the tip
+  double noseY;  // the tip
   double mouthY;
   double mouthHalf;
 };
@@ -36,14 +36,16 @@ Colour SkinTone(const Sample& s, const Features& p) {
   const Figure& f = s.f;
   Colour skin = f.skin;
   const double flush = 0.6 * Gauss(s.x, s.y, p.noseX, p.noseY - 0.4, 1.0, 1.0) +
-                       Gauss(std::fabs(s.x - p.shift), s.y, s.a * 0.55, 0.3 * s.b, 1.8, 1.4) * (f.feminine ? 1.0 : 0.6) +
+                       Gauss(std::fabs(s.x - p.shift), s.y, s.a * 0.55, 0.3 * s.b, 1.8, 1.4) *
+                           (f.feminine ? 1.0 : 0.6) +
                        0.4 * Gauss(s.x, s.y, p.shift, 0.9 * s.b, 1.8, 0.8);
   skin = Mix(skin, skin * Colour{1.04, 0.84, 0.84}, 0.45 * Clamp01(flush));
   skin = skin * Colour{1 + 0.05 * (ValueNoise(s.x * 0.9, s.y * 0.9, f.seed + 41) - 0.5),
                        1 + 0.04 * (ValueNoise(s.x * 0.9, s.y * 0.9, f.seed + 42) - 0.5),
                        1 + 0.04 * (ValueNoise(s.x * 1.3, s.y * 1.3, f.seed + 43) - 0.5)};
   if (!f.feminine) {
-    const double jaw = Smoothstep(p.mouthY - 1.6, p.mouthY + 0.6, s.y) * (1 - 0.6 * Gauss(s.x, s.y, p.shift, p.mouthY, 1.2, 0.5)) +
+    const double jaw = Smoothstep(p.mouthY - 1.6, p.mouthY + 0.6, s.y) *
+                           (1 - 0.6 * Gauss(s.x, s.y, p.shift, p.mouthY, 1.2, 0.5)) +
                        0.6 * Gauss(s.x, s.y, p.shift, p.noseY + 1.3, p.mouthHalf * 1.1, 0.6);
     skin = Mix(skin, skin * Colour{0.9, 0.88, 0.92}, 0.15 * Clamp01(jaw));
   }
@@ -58,7 +60,8 @@ FaceFrame FaceAt(const Sample& s) {
   if (std::fabs(v) > 1.1) return {0, v, 1.0};
   double narrow = s.y > 0 ? 1 - f.jaw * 0.42 * v * v : 1 - 0.08 * v * v;
   // Cheekbones widen the face below the eyes and leave it narrower under them.
-  narrow *= 1 + 0.06 * f.cheekbones * Gauss(v, 0, 0.05, 0, 0.3, 1) - 0.04 * f.cheekbones * Gauss(v, 0, 0.6, 0, 0.2, 1);
+  narrow *= 1 + 0.06 * f.cheekbones * Gauss(v, 0, 0.05, 0, 0.3, 1) -
+            0.04 * f.cheekbones * Gauss(v, 0, 0.6, 0, 0.2, 1);
   const double half = s.a * narrow;
   const double u = s.x / half;
   const double r = std::sqrt(u * u + v * v);
@@ -111,8 +114,10 @@ Colour ShadeFace(const Sample& s, Colour under) {
     const double lit = side * f.lightX > 0 ? 1.0 : 0.45;
     brighten(lit * (0.04 + 0.07 * f.smile + 0.05 * f.cheekbones) *
              Gauss(s.x, s.y, cx, (0.22 - 0.06 * f.smile) * s.b, 1.5, 1.0));
-    darken((0.05 + 0.08 * f.cheekbones) * Gauss(s.x, s.y, side * s.a * 0.74 + p.shift, 0.5 * s.b, 1.1, 1.7));
-    if (f.feminine) colour = Mix(colour, Hex(0xE07A78) * light, 0.18 * Gauss(s.x, s.y, cx, 0.3 * s.b, 1.6, 1.1));
+    darken((0.05 + 0.08 * f.cheekbones) *
+           Gauss(s.x, s.y, side * s.a * 0.74 + p.shift, 0.5 * s.b, 1.1, 1.7));
+    if (f.feminine)
+      colour = Mix(colour, Hex(0xE07A78) * light, 0.18 * Gauss(s.x, s.y, cx, 0.3 * s.b, 1.6, 1.1));
   }
 
   // Eyes in their sockets, with brows above.
@@ -142,8 +147,10 @@ Colour ShadeFace(const Sample& s, Colour under) {
 
     const double bx = (s.x - cx) / (1.75 * (0.8 + 0.2 * f.eyeSpacing));
     if (std::fabs(bx) < 1.25) {
-      const double arch = p.eyeY - 1.55 * f.browHeight - 0.45 * f.browArch * (1 - bx * bx) + side * bx * 0.15 * f.browArch;
-      const double thick = (f.feminine ? 0.3 : 0.45) * f.browWeight * (1 - 0.4 * std::fabs(bx) * (side * bx > 0 ? 1 : 0));
+      const double arch = p.eyeY - 1.55 * f.browHeight - 0.45 * f.browArch * (1 - bx * bx) +
+                          side * bx * 0.15 * f.browArch;
+      const double thick = (f.feminine ? 0.3 : 0.45) * f.browWeight *
+                           (1 - 0.4 * std::fabs(bx) * (side * bx > 0 ? 1 : 0));
       const double brow = Gauss(0, s.y, 0, arch, 1, thick) * Smoothstep(1.25, 0.8, std::fabs(bx)) *
                           (0.75 + 0.25 * ValueNoise(s.x * 2.5, s.y * 2.5, f.seed + 33));
       const Colour browColour = f.greying ? Mix(f.hair, Hex(0x9A9088), 0.5) : f.hair;
@@ -156,7 +163,8 @@ Colour ShadeFace(const Sample& s, Colour under) {
   const double bridgeY = (p.eyeY + p.noseY) / 2;
   const double bridgeLength = (p.noseY - p.eyeY) * 0.42;
   const double w = f.noseWidth;
-  darken(0.3 * Gauss(s.x, s.y, p.noseX + shadowSide * 0.85 * w, bridgeY + 0.5, 0.55 * w, bridgeLength));
+  darken(0.3 *
+         Gauss(s.x, s.y, p.noseX + shadowSide * 0.85 * w, bridgeY + 0.5, 0.55 * w, bridgeLength));
   brighten(0.09 * Gauss(s.x, s.y, p.noseX - shadowSide * 0.3, bridgeY, 0.4, bridgeLength));
   brighten(0.08 * Gauss(s.x, s.y, p.noseX - shadowSide * 0.2, p.noseY - 0.4, 0.55 * w, 0.4));
   darken(0.28 * Gauss(s.x, s.y, p.noseX, p.noseY + 0.7, 1.3 * w, 0.4));
@@ -181,16 +189,20 @@ Colour ShadeFace(const Sample& s, Colour under) {
     colour = Mix(colour, lip, 0.55 * Clamp01(upperLip));
     colour = Mix(colour, lip * 1.08, 0.65 * Clamp01(lowerLip));
     // The lower lip's sheen.
-    brighten(0.12 * f.lipFullness * Gauss(s.x, s.y, p.shift - shadowSide * 0.4, line + open + 0.45 * full, p.mouthHalf * 0.35, 0.18));
+    brighten(0.12 * f.lipFullness *
+             Gauss(s.x, s.y, p.shift - shadowSide * 0.4, line + open + 0.45 * full,
+                   p.mouthHalf * 0.35, 0.18));
     if (open > 0.05 && s.y > line && s.y < line + open) {
-      const double inTeeth = Smoothstep(0, 0.15, s.y - line) * Smoothstep(0, 0.15, line + open - s.y) * taper;
+      const double inTeeth =
+          Smoothstep(0, 0.15, s.y - line) * Smoothstep(0, 0.15, line + open - s.y) * taper;
       colour = Mix(colour, Hex(0xFAF0E4) * (0.74 + 0.28 * light), 0.9 * inTeeth);
     }
     const double parting = Gauss(0, s.y, 0, line, 1, 0.25);
     colour = Mix(colour, f.lips * Colour{0.3, 0.16, 0.16}, std::fmin(1.0, parting) * 0.95 * taper);
     // Smile creases at the corners.
     for (double side : {-1.0, 1.0}) {
-      darken(f.smile * 0.14 * Gauss(s.x, s.y, p.shift + side * p.mouthHalf * 1.12, line - lift * 0.8, 0.35, 0.6));
+      darken(f.smile * 0.14 *
+             Gauss(s.x, s.y, p.shift + side * p.mouthHalf * 1.12, line - lift * 0.8, 0.35, 0.6));
     }
   }
   darken(0.08 * Gauss(s.x, s.y, p.shift, p.mouthY + 2.0, 1.3, 0.4));  // under the lower lip
@@ -201,17 +213,21 @@ Colour ShadeFace(const Sample& s, Colour under) {
       // The folds from nose to mouth, lines at the eyes' outer corners, bags beneath them.
       const double t = Clamp01((s.y - p.noseY) / (p.mouthY - p.noseY + 0.6));
       const double foldX = p.noseX + side * (1.5 * f.noseWidth + 0.6 * t + 0.3 * f.smile);
-      darken(f.age * 0.18 * Gauss(s.x, 0, foldX, 0, 0.3, 1) * Smoothstep(-0.1, 0.1, t) * Smoothstep(1.1, 0.9, t));
+      darken(f.age * 0.18 * Gauss(s.x, 0, foldX, 0, 0.3, 1) * Smoothstep(-0.1, 0.1, t) *
+             Smoothstep(1.1, 0.9, t));
       const double outer = side * (p.eyeX + 1.5) + p.shift;
       for (double row : {-0.35, 0.25}) {
-        darken(f.age * 0.12 * Gauss(s.x, s.y, outer + side * 0.3, p.eyeY + row + row * (s.x - outer) * side, 0.45, 0.12));
+        darken(f.age * 0.12 *
+               Gauss(s.x, s.y, outer + side * 0.3, p.eyeY + row + row * (s.x - outer) * side, 0.45,
+                     0.12));
       }
       darken(f.age * 0.1 * Gauss(s.x, s.y, side * p.eyeX + p.shift, p.eyeY + 1.15, 1.0, 0.25));
       // The jaw softens at the jowls.
       darken(f.age * 0.06 * Gauss(s.x, s.y, side * s.a * 0.6 + p.shift, 0.82 * s.b, 0.9, 0.5));
     }
     for (double row : {-0.55, -0.68, -0.8}) {
-      darken(f.age * 0.08 * Gauss(0, s.y, 0, row * s.b, 1, 0.16) * Smoothstep(0.75, 0.3, std::fabs(face.u)));
+      darken(f.age * 0.08 * Gauss(0, s.y, 0, row * s.b, 1, 0.16) *
+             Smoothstep(0.75, 0.3, std::fabs(face.u)));
     }
   }
   return Mix(under, colour, cover);
@@ -254,10 +270,12 @@ Colour ShadeEyewear(const Sample& s, Colour under) {
       under = Mix(under, frame, s.Cover(std::fabs(d) - 0.2));
     }
     // The arm towards the ear.
-    const double arm = SegmentDistance({s.x, s.y}, {cx + side * rx * 0.95, eyeY - 0.4}, {side * s.a * 0.98, eyeY - 0.2});
+    const double arm = SegmentDistance({s.x, s.y}, {cx + side * rx * 0.95, eyeY - 0.4},
+                                       {side * s.a * 0.98, eyeY - 0.2});
     under = Mix(under, frame, s.Cover(arm - 0.22));
   }
-  const double bridge = SegmentDistance({s.x, s.y}, {p.shift - p.eyeX + rx * 0.9, eyeY - 0.3}, {p.shift + p.eyeX - rx * 0.9, eyeY - 0.3});
+  const double bridge = SegmentDistance({s.x, s.y}, {p.shift - p.eyeX + rx * 0.9, eyeY - 0.3},
+                                        {p.shift + p.eyeX - rx * 0.9, eyeY - 0.3});
   return Mix(under, frame, s.Cover(bridge - 0.2));
 }
 

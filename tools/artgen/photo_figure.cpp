@@ -22,8 +22,12 @@ Sample InHead(const Sample& s) {
 }  // namespace
 
 Colour ShadeFigure(const Figure& figure, double x, double y, double fw, Colour under) {
-  const Sample body{figure, (x - figure.x) / figure.scale, (y - figure.y) / figure.scale,
-                    fw / figure.scale, figure.faceWidth, figure.faceHeight};
+  const Sample body{figure,
+                    (x - figure.x) / figure.scale,
+                    (y - figure.y) / figure.scale,
+                    fw / figure.scale,
+                    figure.faceWidth,
+                    figure.faceHeight};
   // Nothing of the figure lies above its hair.
   if (body.y < -body.b * 1.6) return under;
   const Sample head = InHead(body);

@@ -35,7 +35,7 @@ struct Figure {
   // The features.
   double eyeSpacing = 1;
   double eyeSize = 1;
-  double eyeTilt = 0;       // outer corners raised when positive
+  double eyeTilt = 0;  // outer corners raised when positive
   double browWeight = 1;
   double browArch = 1;
   double browHeight = 1;
@@ -43,16 +43,16 @@ struct Figure {
   double noseWidth = 1;
   double mouthWidth = 1;
   double lipFullness = 1;
-  double smile = 0.5;       // 0 a straight mouth, 1 a broad smile
+  double smile = 0.5;  // 0 a straight mouth, 1 a broad smile
   bool teeth = false;
-  double age = 0;           // 0 to 1: lines of the face
-  bool feminine = false;    // finer brows, lashes, a little blush
+  double age = 0;         // 0 to 1: lines of the face
+  bool feminine = false;  // finer brows, lashes, a little blush
 
   double shoulderWidth = 1;
   double neckWidth = 1;
 
   // The light: a key light, a fill from the other side, and a rim light from behind.
-  double lightX = -0.55;    // the key comes from the left when negative
+  double lightX = -0.55;  // the key comes from the left when negative
   double fill = 0.3;
   double rim = 0;
 
@@ -63,11 +63,11 @@ struct Figure {
 
   HairStyle hairStyle = HairStyle::Short;
   Fringe fringe = Fringe::None;
-  double fringeSide = 1;    // which way a swept fringe falls, and where the hair parts
-  double hairLength = 14;   // for long styles: how far below the face centre the hair ends
+  double fringeSide = 1;   // which way a swept fringe falls, and where the hair parts
+  double hairLength = 14;  // for long styles: how far below the face centre the hair ends
   double hairVolume = 0.6;
-  double wave = 0;          // straight hair at 0
-  bool tuft = false;        // a single dark lock on a shaved head
+  double wave = 0;    // straight hair at 0
+  bool tuft = false;  // a single dark lock on a shaved head
   bool greying = false;
 
   Clothing clothing = Clothing::Shirt;

@@ -1,15 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "artgen/photo_figure_parts.h"
-
 #include <array>
 #include <cmath>
+
+#include "artgen/photo_figure_parts.h"
 
 namespace tarvine::artgen::photo::parts {
 namespace {
 
 // Fine strands along a direction given by (along, across): two octaves of stretched noise.
 double Strands(double along, double across, std::uint32_t seed) {
-  return 0.6 * ValueNoise(across * 3.2, along * 0.22, seed) + 0.4 * ValueNoise(across * 7.0, along * 0.4, seed + 1);
+  return 0.6 * ValueNoise(across * 3.2, along * 0.22, seed) +
+         0.4 * ValueNoise(across * 7.0, along * 0.4, seed + 1);
 }
 
 }  // namespace
@@ -25,9 +26,12 @@ Colour ShadeLongHair(const Sample& s, Colour under, Colour hair, bool front) {
     const double d = EllipseDistance(s.x, s.y, cx, cy, r, r * 0.9);
     const double u = std::clamp((s.x - cx) / r, -0.95, 0.95);
     const double v = std::clamp((s.y - cy) / r, -0.95, 0.95);
-    const double lit = std::fmin(1.2, Illumination(f, u, v, std::sqrt(std::fmax(0.05, 1 - u * u - v * v))));
-    const double wound = Strands(std::atan2(s.y - cy, s.x - cx) * 3, std::hypot(s.x - cx, s.y - cy) * 2.5, f.seed + 23);
-    const Colour colour = hair * (0.35 + 0.5 * lit + 0.35 * (wound - 0.5)) + Colour{0.12, 0.12, 0.14} * (0.5 * lit * wound);
+    const double lit =
+        std::fmin(1.2, Illumination(f, u, v, std::sqrt(std::fmax(0.05, 1 - u * u - v * v))));
+    const double wound = Strands(std::atan2(s.y - cy, s.x - cx) * 3,
+                                 std::hypot(s.x - cx, s.y - cy) * 2.5, f.seed + 23);
+    const Colour colour = hair * (0.35 + 0.5 * lit + 0.35 * (wound - 0.5)) +
+                          Colour{0.12, 0.12, 0.14} * (0.5 * lit * wound);
     return Mix(under, colour, s.Cover(d));
   }
   if (f.hairStyle != HairStyle::Long && f.hairStyle != HairStyle::Bob) return under;
@@ -83,7 +87,8 @@ double HairDistance(const Sample& s) {
       hairline = -0.5 * s.b + 0.18 * s.b * u * u;
       break;
   }
-  if (f.fringe == Fringe::Straight) hairline = std::fmax(hairline, -0.27 * s.b + 0.05 * s.b * u * u);
+  if (f.fringe == Fringe::Straight)
+    hairline = std::fmax(hairline, -0.27 * s.b + 0.05 * s.b * u * u);
   if (f.fringe == Fringe::Swept) {
     const double t = Clamp01(0.5 + 0.5 * u * f.fringeSide);
     hairline = -0.85 * s.b + 0.7 * s.b * std::pow(t, 1.3);
@@ -100,15 +105,18 @@ double HairDistance(const Sample& s) {
     sideLength = f.hairStyle == HairStyle::Long ? 0.75 * s.b : 0.55 * s.b;
     sideInner = 0.84 * s.a;
   }
-  if (f.hairStyle == HairStyle::TiedBack || f.hairStyle == HairStyle::Receding) sideLength = -0.25 * s.b;
+  if (f.hairStyle == HairStyle::TiedBack || f.hairStyle == HairStyle::Receding)
+    sideLength = -0.25 * s.b;
   // Down the sides the hair hugs the head, narrowing towards the ears.
-  const double hug = EllipseDistance(s.x, s.y, 0, -0.3 * s.b, s.a * (1.03 + 0.12 * f.hairVolume), s.b * 1.12);
+  const double hug =
+      EllipseDistance(s.x, s.y, 0, -0.3 * s.b, s.a * (1.03 + 0.12 * f.hairVolume), s.b * 1.12);
   const double side = std::fmax(std::fmax(sideInner - std::fabs(s.x), hug),
                                 std::fmax(s.y - sideLength, -0.6 * s.b - s.y));
   distance = std::fmin(distance, side);
   // Loose strands break the outline, most of all round the crown.
   const double around = std::atan2(s.y + 0.18 * s.b, s.x);
-  const double flyaway = Smoothstep(0.2 * s.b, -0.6 * s.b, s.y) * (ValueNoise(around * 30, 0.5, f.seed + 34) - 0.5);
+  const double flyaway =
+      Smoothstep(0.2 * s.b, -0.6 * s.b, s.y) * (ValueNoise(around * 30, 0.5, f.seed + 34) - 0.5);
   return distance + 0.4 * (ValueNoise(s.x * 1.6, s.y * 1.6, f.seed + 31) - 0.5) + 0.7 * flyaway;
 }
 
@@ -122,7 +130,8 @@ Colour ShadeHair(const Sample& s, Colour under) {
   const double nz = std::sqrt(1 - r2);
   const double light = std::fmin(1.2, Illumination(f, u, v, nz));
   // Strands run from the crown, or from the parting, outwards.
-  const double crownX = f.fringe == Fringe::None ? 0.3 * f.fringeSide * s.a : -0.3 * f.fringeSide * s.a;
+  const double crownX =
+      f.fringe == Fringe::None ? 0.3 * f.fringeSide * s.a : -0.3 * f.fringeSide * s.a;
   const double angle = std::atan2(s.y + 0.9 * s.b, s.x - crownX);
   const double radius = std::hypot(s.x - crownX, s.y + 0.9 * s.b);
   const double strands = Strands(radius, angle * 6.0, f.seed + 32);
@@ -137,8 +146,12 @@ Colour ShadeHair(const Sample& s, Colour under) {
     colour = colour + kRimColour * (0.4 * Rim(f, u, v, nz));
     under = Mix(under, colour, cover);
     if (f.tuft) {
-      const std::array<Point, 6> lock{{{-1.6, -0.72 * s.b}, {-1.4, -1.08 * s.b}, {-0.4, -1.36 * s.b},
-                                       {1.0, -1.3 * s.b}, {1.8, -1.02 * s.b}, {0.9, -0.7 * s.b}}};
+      const std::array<Point, 6> lock{{{-1.6, -0.72 * s.b},
+                                       {-1.4, -1.08 * s.b},
+                                       {-0.4, -1.36 * s.b},
+                                       {1.0, -1.3 * s.b},
+                                       {1.8, -1.02 * s.b},
+                                       {0.9, -0.7 * s.b}}};
       const double d = PolygonDistance({s.x, s.y}, lock) - 0.2 + 0.8 * (strands - 0.5);
       under = Mix(under, hair * (0.6 + 0.5 * light + 0.3 * strands), s.Cover(d));
     }
@@ -148,13 +161,16 @@ Colour ShadeHair(const Sample& s, Colour under) {
   if (cover <= 0) return under;
   Colour colour = hair * (0.4 + 0.55 * light + 0.4 * (strands - 0.5));
   const Colour gloss = hair * 0.6 + Colour{0.17, 0.17, 0.2};
-  colour = colour + gloss * (1.1 * band * (0.3 + std::pow(strands, 2)) * std::fmin(1.0, light + 0.2));
+  colour =
+      colour + gloss * (1.1 * band * (0.3 + std::pow(strands, 2)) * std::fmin(1.0, light + 0.2));
   colour = colour + kRimColour * (0.35 * Rim(f, u, v, nz));
   if (f.hairStyle == HairStyle::Slick) {
     // A side parting, combed flat: a dark line with a glint beside it.
     const double part = -0.38 * s.a;
-    colour = colour * (1 - 0.45 * Gauss(s.x, 0, part, 0, 0.3, 1) * Smoothstep(-0.45 * s.b, -0.7 * s.b, s.y));
-    colour = colour + Colour{0.2, 0.2, 0.22} * (0.4 * Gauss(s.x, s.y, part + 1.0, -0.85 * s.b, 0.6, 0.9));
+    colour = colour *
+             (1 - 0.45 * Gauss(s.x, 0, part, 0, 0.3, 1) * Smoothstep(-0.45 * s.b, -0.7 * s.b, s.y));
+    colour = colour +
+             Colour{0.2, 0.2, 0.22} * (0.4 * Gauss(s.x, s.y, part + 1.0, -0.85 * s.b, 0.6, 0.9));
   }
   // Hair thins to the skin along the hairline.
   const double soft = Smoothstep(-0.9, 0.2, distance) * 0.35;

@@ -18,7 +18,8 @@ void Supersample(PhotoImage& image, const Rect& block, int n,
       Colour sum;
       for (int sy = 0; sy < n; ++sy) {
         for (int sx = 0; sx < n; ++sx) {
-          sum = sum + scene(px - block.left + (sx + 0.5) * step, py - block.top + (sy + 0.5) * step);
+          sum =
+              sum + scene(px - block.left + (sx + 0.5) * step, py - block.top + (sy + 0.5) * step);
         }
       }
       image.Set(px, py, sum * (step * step));

@@ -64,7 +64,9 @@ const Glyph& GlyphOf(char c) {
   throw std::out_of_range(std::string("no glyph for '") + c + "'");
 }
 
-int GlyphWidth(const Glyph& glyph) { return static_cast<int>(std::string_view(glyph.rows[0]).size()); }
+int GlyphWidth(const Glyph& glyph) {
+  return static_cast<int>(std::string_view(glyph.rows[0]).size());
+}
 
 }  // namespace
 
@@ -74,7 +76,8 @@ int TextWidth(std::string_view text) {
   return text.empty() ? 0 : width - kLetterSpacing;
 }
 
-void DrawCentredText(PhotoImage& image, int left, int right, int y, std::string_view text, Colour ink) {
+void DrawCentredText(PhotoImage& image, int left, int right, int y, std::string_view text,
+                     Colour ink) {
   int x = left + (right - left - TextWidth(text)) / 2;
   for (char c : text) {
     const Glyph& glyph = GlyphOf(c);

@@ -16,6 +16,7 @@ constexpr int kLetterSpacing = 1;
 int TextWidth(std::string_view text);
 
 // Draws the text with the top of its capitals at y, centred between left and right.
-void DrawCentredText(PhotoImage& image, int left, int right, int y, std::string_view text, Colour ink);
+void DrawCentredText(PhotoImage& image, int left, int right, int y, std::string_view text,
+                     Colour ink);
 
 }  // namespace tarvine::artgen::photo

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "artgen/photo_figure_parts.h"
-
 #include <cmath>
+
+#include "artgen/photo_figure_parts.h"
 
 namespace tarvine::artgen::photo::parts {
 namespace {

@@ -17,9 +17,7 @@ std::uint8_t Channel(double v) {
 
 int Component(Rgb c, int axis) { return axis == 0 ? c.r : axis == 1 ? c.g : c.b; }
 
-bool RgbLess(Rgb a, Rgb b) {
-  return std::array{a.r, a.g, a.b} < std::array{b.r, b.g, b.b};
-}
+bool RgbLess(Rgb a, Rgb b) { return std::array{a.r, a.g, a.b} < std::array{b.r, b.g, b.b}; }
 
 // A run of the sorted colour list that becomes one palette entry.
 struct Box {
@@ -84,10 +82,12 @@ std::vector<Rgb> MedianCut(std::vector<Rgb> pixels, std::size_t entries) {
   for (const Box& box : boxes) {
     std::array<double, 3> sum{};
     for (std::size_t i = box.begin; i < box.end; ++i) {
-      for (int axis = 0; axis < 3; ++axis) sum[static_cast<std::size_t>(axis)] += Component(pixels[i], axis);
+      for (int axis = 0; axis < 3; ++axis)
+        sum[static_cast<std::size_t>(axis)] += Component(pixels[i], axis);
     }
     const double n = static_cast<double>(box.end - box.begin);
-    palette.push_back({Channel(sum[0] / n / 255.0), Channel(sum[1] / n / 255.0), Channel(sum[2] / n / 255.0)});
+    palette.push_back(
+        {Channel(sum[0] / n / 255.0), Channel(sum[1] / n / 255.0), Channel(sum[2] / n / 255.0)});
   }
   return palette;
 }
@@ -114,7 +114,8 @@ std::size_t Nearest(double r, double g, double b, const std::vector<Rgb>& palett
   return best;
 }
 
-constexpr std::array<std::array<int, 4>, 4> kBayer{{{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
+constexpr std::array<std::array<int, 4>, 4> kBayer{
+    {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}}};
 
 }  // namespace
 
@@ -147,7 +148,9 @@ PaletteImage Quantise(const PhotoImage& image, const QuantiseOptions& options) {
         continue;
       }
       const double offset =
-          options.dither * ((kBayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] + 0.5) / 16.0 - 0.5);
+          options.dither *
+          ((kBayer[static_cast<std::size_t>(y & 3)][static_cast<std::size_t>(x & 3)] + 0.5) / 16.0 -
+           0.5);
       out.Indices.push_back(static_cast<std::uint8_t>(
           Nearest(c.r + offset, c.g + offset, c.b + offset, out.Palette, fixed)));
     }

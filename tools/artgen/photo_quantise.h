@@ -5,8 +5,8 @@
 
 #include <vector>
 
-#include "core/dib.h"
 #include "artgen/photo_image.h"
+#include "core/dib.h"
 
 namespace tarvine::artgen::photo {
 

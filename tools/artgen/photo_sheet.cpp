@@ -14,8 +14,9 @@ constexpr int kSamples = 8;  // a side: 64 samples a pixel
 Colour ShadePhoto(const Photo& photo, double x, double y, double fw, double width, double height) {
   Colour c = ShadeBackdrop(photo.backdrop, x, y, width, height);
   for (const Figure& f : photo.figures) {
-    c = c + photo.backdrop.light * (photo.halo * Gauss(x, y, f.x, f.y - 2 * f.scale, f.faceWidth * 2.4 * f.scale,
-                                                       f.faceHeight * 1.9 * f.scale));
+    c = c + photo.backdrop.light *
+                (photo.halo * Gauss(x, y, f.x, f.y - 2 * f.scale, f.faceWidth * 2.4 * f.scale,
+                                    f.faceHeight * 1.9 * f.scale));
     // Each sitter throws a soft shadow on what is behind, away from the light.
     const double away = -f.lightX * 3.5 * f.scale;
     const double shadow = Gauss(x, y, f.x + away, f.y + 4 * f.scale, f.faceWidth * 1.6 * f.scale,

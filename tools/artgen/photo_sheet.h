@@ -7,11 +7,11 @@
 #include <span>
 #include <vector>
 
-#include "core/canvas.h"
-#include "core/dib.h"
 #include "artgen/photo_backdrop.h"
 #include "artgen/photo_figure.h"
 #include "artgen/photo_image.h"
+#include "core/canvas.h"
+#include "core/dib.h"
 
 namespace tarvine::artgen::photo {
 
@@ -22,7 +22,7 @@ constexpr Rgb kPortraitBorder{0x00, 0x00, 0x84};
 struct Photo {
   Backdrop backdrop;
   std::vector<Figure> figures;  // back to front
-  double halo = 0;  // a light on the ground behind the sitter's head, which sets it off
+  double halo = 0;              // a light on the ground behind the sitter's head, which sets it off
   Tone tone = Tone::Natural;
   double contrast = 1.0;
   double grain = 0.03;

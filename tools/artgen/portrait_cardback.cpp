@@ -20,6 +20,7 @@ constexpr Rgb kGrey{0x80, 0x80, 0x80};
 
 Photo Group() {
   // Two at the back, two in front and lower, each turned a little towards the middle.
+  // clang-format off
   const std::vector<Figure> men{
       {.x = 14.5, .y = 21, .scale = 0.56, .faceWidth = 7.2, .faceHeight = 10.2, .jaw = 0.6, .tilt = 0.08, .turn = 0.3,
        .noseLength = 1.1, .smile = 0.7, .shoulderWidth = 0.85, .lightX = -0.2, .fill = 0.4, .rim = 0.5,
@@ -41,6 +42,7 @@ Photo Group() {
   };
   return {.backdrop = {.kind = BackdropKind::Room, .light = Hex(0xD89850), .dark = Hex(0x4A2410), .accent = Hex(0xFFD890), .lightX = 0.5, .seed = 501},
           .figures = men, .tone = Tone::Warm, .grain = 0.035, .seed = 506};
+  // clang-format on
 }
 
 void Put(PhotoImage& image, int x, int y, Rgb colour) { image.Set(x, y, ToColour(colour)); }
@@ -51,8 +53,9 @@ void DrawCardFrame(PhotoImage& image) {
   DrawFrame(image, {0, 0, kWidth, kHeight}, kFrame);
   const int right = kWidth - 1;
   const int bottom = kHeight - 1;
-  for (const auto& [x, y, dx, dy] : {std::array{0, 0, 1, 1}, std::array{right, 0, -1, 1},
-                                     std::array{0, bottom, 1, -1}, std::array{right, bottom, -1, -1}}) {
+  for (const auto& [x, y, dx, dy] :
+       {std::array{0, 0, 1, 1}, std::array{right, 0, -1, 1}, std::array{0, bottom, 1, -1},
+        std::array{right, bottom, -1, -1}}) {
     Put(image, x, y, kTable);
     Put(image, x + dx, y, kTable);
     Put(image, x, y + dy, kTable);

@@ -10,6 +10,7 @@ namespace {
 using namespace photo;
 
 PaletteImage DrawJacks() {
+  // clang-format off
   const Photo cells[] = {
       // A shaved head with one dark tuft, in a purple tint; a long head, leaning.
       {.backdrop = {.kind = BackdropKind::Studio, .light = Hex(0x9A88B8), .dark = Hex(0x2A2040), .lightX = 0.3, .seed = 301},
@@ -47,6 +48,7 @@ PaletteImage DrawJacks() {
                     .tie = Hex(0x202024), .seed = 332}},
        .tone = Tone::Mono, .contrast = 1.15, .grain = 0.045, .seed = 333},
   };
+  // clang-format on
   return PortraitSheet(cells);
 }
 

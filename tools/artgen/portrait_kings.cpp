@@ -10,6 +10,7 @@ namespace {
 using namespace photo;
 
 PaletteImage DrawKings() {
+  // clang-format off
   const Photo cells[] = {
       // Glasses, a striped shirt and tie, a brown wall; a long narrow face.
       {.backdrop = {.kind = BackdropKind::Wall, .light = Hex(0x9A6A40), .dark = Hex(0x3E2414), .lightX = 0.3, .seed = 101},
@@ -46,6 +47,7 @@ PaletteImage DrawKings() {
                     .seed = 132}},
        .tone = Tone::Golden, .contrast = 1.15, .seed = 133},
   };
+  // clang-format on
   return PortraitSheet(cells);
 }
 

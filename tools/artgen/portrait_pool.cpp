@@ -23,6 +23,7 @@ Photo Portrait(Backdrop backdrop, const Figure& figure, double halo, std::uint32
 }
 
 std::vector<Photo> Pool() {
+  // clang-format off
   return {
       // Long and straight, parted in the middle; an oval face.
       Portrait({.kind = BackdropKind::Studio, .light = Hex(0x88B0D8), .dark = Hex(0x1C3454), .lightX = 0.3},
@@ -85,6 +86,7 @@ std::vector<Photo> Pool() {
                 .clothes = Hex(0x282830), .shirt = Hex(0xF0E8E0), .seed = 462},
                0, 460),
   };
+  // clang-format on
 }
 
 PaletteImage DrawAsianGirls() { return PortraitSheet(Pool()); }

@@ -49,6 +49,7 @@ void DrawPlaceholder(PhotoImage& image, const Rect& cell) {
 }
 
 // Long auburn hair swept aside, a heart-shaped face turned to the window.
+// clang-format off
 const Photo kAuburn{
     .backdrop = {.kind = BackdropKind::Window, .light = Hex(0xB8C4B0), .dark = Hex(0x4A5848), .accent = Hex(0xF6F8F0), .lightX = 0.25, .seed = 201},
     .figures = {{.x = 17, .faceWidth = 6.9, .faceHeight = 10, .jaw = 0.85, .cheekbones = 0.8, .tilt = 0.07,
@@ -60,8 +61,10 @@ const Photo kAuburn{
                  .seed = 202}},
     .halo = 0.15,
     .seed = 203};
+// clang-format on
 
 // A blonde bob with a straight fringe, a round face, a broad smile.
+// clang-format off
 const Photo kBlonde{
     .backdrop = {.kind = BackdropKind::Studio, .light = Hex(0xD8A8B8), .dark = Hex(0x5A2E44), .lightX = 0.6, .seed = 211},
     .figures = {{.x = 18, .y = 24, .faceWidth = 7.4, .faceHeight = 9.5, .jaw = 0.4, .cheekbones = 0.3, .tilt = -0.06,
@@ -71,17 +74,21 @@ const Photo kBlonde{
                  .fringe = Fringe::Straight, .hairLength = 9, .hairVolume = 1.0, .clothing = Clothing::Sweater,
                  .clothes = Hex(0x8EA6C8), .earrings = true, .seed = 212}},
     .seed = 213};
+// clang-format on
 
 PaletteImage DrawQueens() {
   PhotoImage image(kCellWidth * 4, kCellHeight);
-  const auto cell = [](int i) { return Rect{kCellWidth * i, 0, kCellWidth * (i + 1), kCellHeight}; };
+  const auto cell = [](int i) {
+    return Rect{kCellWidth * i, 0, kCellWidth * (i + 1), kCellHeight};
+  };
   DrawAdvertisement(image, cell(0));
   DrawPlaceholder(image, cell(1));
   RenderPhoto(image, cell(2), kAuburn);
   RenderPhoto(image, cell(3), kBlonde);
   for (int i = 0; i < 4; ++i) DrawFrame(image, cell(i), kPortraitBorder);
-  return Quantise(image, {.exact = {kPortraitBorder, kCream, kPanelBlue, kPanelDarkBlue, kBand, kBlack, kWhite},
-                          .dither = 3});
+  return Quantise(
+      image, {.exact = {kPortraitBorder, kCream, kPanelBlue, kPanelDarkBlue, kBand, kBlack, kWhite},
+              .dither = 3});
 }
 
 const Register kQueens("Queens", DrawQueens);

@@ -4,13 +4,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QLayout>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
