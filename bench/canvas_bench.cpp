@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include "core/canvas.h"
+#include "core/drawing/canvas.h"
 
 namespace tarvine {
 namespace {

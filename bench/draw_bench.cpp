@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include "core/art.h"
-#include "core/faces.h"
-#include "core/table.h"
+#include "core/art/art.h"
+#include "core/drawing/faces.h"
+#include "core/drawing/table.h"
 
 namespace tarvine {
 namespace {

@@ -4,7 +4,7 @@
 #include <QColor>
 #include <QImage>
 
-#include "core/canvas.h"
+#include "core/drawing/canvas.h"
 
 namespace tarvine::ui {
 

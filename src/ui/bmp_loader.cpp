@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "core/cardback.h"
+#include "core/files/cardback.h"
 
 namespace tarvine::ui {
 namespace {

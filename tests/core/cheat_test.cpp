@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/cheat.h"
+#include "core/rules/cheat.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/pointer.h"
+#include "core/drawing/pointer.h"
 #include "recording_window.h"
 
 namespace tarvine {

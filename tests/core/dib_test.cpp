@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/dib.h"
+#include "core/art/dib.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/table.h"
+#include "core/drawing/table.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/faces.h"
+#include "core/drawing/faces.h"
 #include "synthetic_art.h"
 
 namespace tarvine {

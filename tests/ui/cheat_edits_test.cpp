@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "cheat_fixture.h"
-#include "core/faces.h"
-#include "core/lowtimes.h"
-#include "core/pointer.h"
+#include "core/drawing/faces.h"
+#include "core/drawing/pointer.h"
+#include "core/rules/lowtimes.h"
 
 namespace tarvine::ui {
 namespace {

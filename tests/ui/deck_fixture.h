@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/canvas.h"
+#include "core/drawing/canvas.h"
 #include "ui/cards/form1.h"
 #include "ui/deckedit.h"
 #include "ui/dialogs.h"

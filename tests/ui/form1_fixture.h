@@ -15,7 +15,7 @@
 #include <QTest>
 #include <QWindow>
 
-#include "core/model.h"
+#include "core/rules/model.h"
 #include "ui/about.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"

@@ -4,7 +4,7 @@
 #include <QAction>
 #include <QFile>
 
-#include "core/savefiles.h"
+#include "core/files/savefiles.h"
 #include "ui/cards/form1.h"
 #include "ui/dialogs.h"
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deal_at.h"
 
-#include "core/art.h"
-#include "core/faces.h"
-#include "core/model.h"
-#include "core/no_window.h"
-#include "core/random.h"
-#include "core/table.h"
+#include "core/art/art.h"
+#include "core/drawing/faces.h"
+#include "core/drawing/table.h"
+#include "core/rules/model.h"
+#include "core/rules/random.h"
+#include "support/no_window.h"
 
 namespace tarvine {
 namespace {

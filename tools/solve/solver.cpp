@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/no_window.h"
+#include "support/no_window.h"
 
 namespace tarvine {
 namespace {

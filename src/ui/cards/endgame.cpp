@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "core/lowtimes.h"
+#include "core/rules/lowtimes.h"
 #include "ui/app_names.h"
 #include "ui/cards/form1.h"
 #include "ui/cardshs.h"

@@ -12,13 +12,13 @@
 #include <QTimer>
 #include <cstdint>
 
-#include "core/art.h"
-#include "core/cheat.h"
-#include "core/clock.h"
-#include "core/lowtimes.h"
-#include "core/model.h"
-#include "core/savefiles.h"
-#include "core/table.h"
+#include "core/art/art.h"
+#include "core/drawing/table.h"
+#include "core/files/savefiles.h"
+#include "core/rules/cheat.h"
+#include "core/rules/clock.h"
+#include "core/rules/lowtimes.h"
+#include "core/rules/model.h"
 #include "ui/deckedit.h"
 
 class QAction;

@@ -5,8 +5,8 @@
 #include <QCursor>
 #include <QPushButton>
 
-#include "core/movers.h"
-#include "core/pointer.h"
+#include "core/drawing/pointer.h"
+#include "core/rules/movers.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
 

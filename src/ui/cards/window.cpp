@@ -20,8 +20,8 @@
 #include <QTime>
 #include <QUrl>
 
-#include "core/faces.h"
-#include "core/savefiles.h"
+#include "core/drawing/faces.h"
+#include "core/files/savefiles.h"
 #include "ui/about.h"
 #include "ui/accessibility.h"
 #include "ui/bitmap_image.h"
