@@ -12,9 +12,9 @@
 #include <QWindow>
 
 #include "core/rules/model.h"
+#include "support/ui/scripted_dialogs.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
-#include "ui/dialogs.h"
 
 namespace tarvine::ui {
 namespace {

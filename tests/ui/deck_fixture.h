@@ -20,9 +20,9 @@
 #include <memory>
 
 #include "core/drawing/canvas.h"
+#include "support/ui/scripted_dialogs.h"
 #include "ui/cards/form1.h"
 #include "ui/deckedit.h"
-#include "ui/dialogs.h"
 
 namespace tarvine::ui {
 

@@ -16,11 +16,11 @@
 #include <QWindow>
 
 #include "core/rules/model.h"
+#include "support/ui/scripted_dialogs.h"
 #include "ui/about.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
 #include "ui/cardshs.h"
-#include "ui/dialogs.h"
 
 namespace tarvine::ui {
 

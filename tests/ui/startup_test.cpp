@@ -5,8 +5,8 @@
 #include <QFile>
 
 #include "core/files/savefiles.h"
+#include "support/ui/scripted_dialogs.h"
 #include "ui/cards/form1.h"
-#include "ui/dialogs.h"
 
 namespace tarvine::ui {
 namespace {
