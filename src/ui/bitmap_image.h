@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// The one place where the core's bitmaps and colours and Qt's images and colours meet.
+
 #include <QColor>
 #include <QImage>
 
@@ -10,6 +12,9 @@ namespace tarvine::ui {
 
 // A copy of the core bitmap as a Qt image, pixel for pixel.
 QImage ToImage(const Bitmap& bitmap);
+
+// A Qt image of any format as a core bitmap, pixel for pixel.
+Bitmap BitmapFromImage(const QImage& image);
 
 // One of the core's colours as a Qt colour.
 QColor ToColor(Rgb colour);

@@ -11,6 +11,12 @@ namespace {
 
 constexpr std::size_t kFileHeaderSize = 14;
 constexpr std::size_t kInfoHeaderSize = 40;
+constexpr std::uint32_t kCoreHeaderSize = 12;
+
+// The compressions whose rows are stored whole: none, and bit-field masks of either kind.
+constexpr std::uint32_t kUncompressed = 0;
+constexpr std::uint32_t kBitFields = 3;
+constexpr std::uint32_t kAlphaBitFields = 6;
 
 std::uint32_t ReadU32(std::span<const std::uint8_t> b, std::size_t at) {
   return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
@@ -42,6 +48,42 @@ std::uint64_t RowStride(std::uint64_t width, int bits) {
 
 }  // namespace
 
+std::optional<DibHeader> ReadDibHeader(std::span<const std::uint8_t> file) {
+  if (file.size() < kDibHeaderFieldsEnd) return std::nullopt;
+  DibHeader header;
+  header.PixelOffset = ReadU32(file, 10);
+  header.HeaderSize = ReadU32(file, 14);
+  if (header.HeaderSize == kCoreHeaderSize) {
+    header.Width = ReadU16(file, 18);
+    header.Height = ReadU16(file, 20);
+    header.Planes = ReadU16(file, 22);
+    header.BitsPerPixel = ReadU16(file, 24);
+    header.Compression = kUncompressed;
+  } else {
+    header.Width = ReadI32(file, 18);
+    header.Height = ReadI32(file, 22);
+    header.Planes = ReadU16(file, 26);
+    header.BitsPerPixel = ReadU16(file, 28);
+    header.Compression = ReadU32(file, 30);
+  }
+  return header;
+}
+
+bool HasFixedSizeRows(const DibHeader& header) {
+  return header.Compression == kUncompressed || header.Compression == kBitFields ||
+         header.Compression == kAlphaBitFields;
+}
+
+bool PixelRowsFit(const DibHeader& header, std::uint64_t fileSize) {
+  if (header.PixelOffset > fileSize) return false;
+  const std::uint64_t room = fileSize - header.PixelOffset;
+  const std::uint64_t rows =
+      header.Height < 0 ? static_cast<std::uint64_t>(-header.Height) : header.Height;
+  const std::uint64_t width = header.Width < 0 ? 0 : static_cast<std::uint64_t>(header.Width);
+  // Divided rather than multiplied, so that no size a header can give overflows.
+  return rows == 0 || RowStride(width, header.BitsPerPixel) <= room / rows;
+}
+
 const std::vector<Rgb>& StandardPalette16() {
   static const std::vector<Rgb> palette{
       {0, 0, 0},     {128, 0, 0},     {0, 128, 0},     {128, 128, 0},   {0, 0, 128}, {128, 0, 128},
@@ -62,23 +104,25 @@ Bitmap PaletteImage::ToBitmap() const {
 PaletteImage ReadDib(std::span<const std::uint8_t> file) {
   if (file.size() < kFileHeaderSize + kInfoHeaderSize) Fail("truncated header");
   if (file[0] != 'B' || file[1] != 'M') Fail("no 'BM' signature");
-  const std::uint32_t pixelOffset = ReadU32(file, 10);
-  const std::uint32_t headerSize = ReadU32(file, 14);
+  const DibHeader header = *ReadDibHeader(file);
+  const std::uint32_t pixelOffset = header.PixelOffset;
+  const std::uint32_t headerSize = header.HeaderSize;
   if (headerSize != 40 && headerSize != 108 && headerSize != 124) {
     Fail("unknown info header size " + std::to_string(headerSize));
   }
   if (file.size() < kFileHeaderSize + headerSize) Fail("truncated header");
-  const std::int32_t width = ReadI32(file, 18);
-  const std::int32_t height = ReadI32(file, 22);
-  const std::uint16_t planes = ReadU16(file, 26);
-  const std::uint16_t bits = ReadU16(file, 28);
-  const std::uint32_t compression = ReadU32(file, 30);
+  // An info header's sizes are 32-bit fields.
+  const auto width = static_cast<std::int32_t>(header.Width);
+  const auto height = static_cast<std::int32_t>(header.Height);
+  const std::uint16_t planes = header.Planes;
+  const std::uint16_t bits = header.BitsPerPixel;
+  const std::uint32_t compression = header.Compression;
   const std::uint32_t coloursUsed = ReadU32(file, 46);
 
   if (planes != 1) Fail(std::to_string(planes) + " colour planes, expected 1");
   if (bits != 4 && bits != 8)
     Fail("depth of " + std::to_string(bits) + " bits, only 4 and 8 are read");
-  if (compression != 0)
+  if (compression != kUncompressed)
     Fail("compression " + std::to_string(compression) + ", only uncompressed is read");
   if (height < 0) Fail("top-down rows, only bottom-up is read");
   if (width <= 0 || height == 0) {
@@ -99,10 +143,8 @@ PaletteImage ReadDib(std::span<const std::uint8_t> file) {
   if (pixelOffset < paletteEnd)
     Fail("pixel data offset " + std::to_string(pixelOffset) + " lies inside the headers");
 
+  if (!PixelRowsFit(header, file.size())) Fail("pixel data runs past the end of the file");
   const std::uint64_t stride = RowStride(static_cast<std::uint64_t>(width), bits);
-  const std::uint64_t pixelBytes = stride * static_cast<std::uint64_t>(height);
-  if (std::uint64_t{pixelOffset} + pixelBytes > file.size())
-    Fail("pixel data runs past the end of the file");
 
   PaletteImage image;
   image.Width = width;
