@@ -48,9 +48,6 @@ std::optional<std::uint32_t> SeedAtTimeOfDay(std::string_view text) {
 }
 
 std::vector<Bitmap> TablesAlong(std::uint32_t state, const std::vector<SolveStep>& steps) {
-  constexpr int kClientWidth = 401;
-  constexpr int kClientHeight = 408;
-  constexpr int kStatusLineHeight = 21;
   Art art = LoadBuiltinArt();
   Table table(art);
   table.Base = art.SuitPic;
@@ -59,7 +56,7 @@ std::vector<Bitmap> TablesAlong(std::uint32_t state, const std::vector<SolveStep
   TableWindow window(art, table, game);
   Deal(game, window);
   // The first resize and the show event redraw the table.
-  table.Resize(kClientWidth, kClientHeight, kClientHeight - kStatusLineHeight);
+  table.Resize(game.Window.ClientWidth, game.Window.ClientHeight, game.Window.TableBottom());
   table.ArenaUpdate(game);
   table.ArenaUpdate(game);
   std::vector<Bitmap> tables{table.Base};

@@ -1,29 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The table drawn into the backdrop bitmap Base, and the window geometry it is drawn on.
+// The table drawn into the backdrop bitmap Base, on the geometry of core/drawing/geometry.h.
 
 #include <cstdint>
 
 #include "core/art/art.h"
 #include "core/drawing/canvas.h"
+#include "core/drawing/geometry.h"
 #include "core/rules/model.h"
 
 namespace tarvine {
-
-namespace geometry {
-constexpr int ColumnPitch(int clientWidth) { return clientWidth / 5; }
-constexpr int PileLeft(int clientWidth, int col) { return ColumnPitch(clientWidth) * col - 72; }
-constexpr int PileTop(int row) { return 85 * row - 80; }
-constexpr int ReserveLeft(int clientWidth) { return clientWidth - 65; }
-constexpr int ReserveCardTop(int i) { return 18 * (i - 1) + 2; }
-// The outer window is the client area plus a notional frame of 8 by 44 pixels.
-constexpr int FrameWidth = 8;
-constexpr int FrameHeight = 44;
-constexpr int MinOuterWidth = 378;
-constexpr int MinOuterHeight = 422;
-constexpr int ButtonLeft(int clientWidth) { return (clientWidth + FrameWidth) / 2 - 90; }
-}  // namespace geometry
 
 class Table {
  public:

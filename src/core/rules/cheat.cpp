@@ -13,8 +13,6 @@ constexpr int WinGame = 6;
 constexpr int ReserveColumn = 5;
 constexpr int ReserveLimit = 16;
 
-int TableHeight(const WindowState& window) { return window.ClientHeight - window.Panel1Height; }
-
 bool IsGridPile(int col, int row) {
   const bool grid = col >= 1 && col <= 4 && row >= 1 && row <= 4;
   const bool buttonSlot = row == 1 && (col == 2 || col == 3);
@@ -93,7 +91,7 @@ void OpenSuitList(const WindowState& window, CheatState& cheat, std::int16_t x, 
     panel.Left = x;
   }
   panel.Top =
-      y + panel.Height > TableHeight(window) ? static_cast<std::int16_t>(y - panel.Height) : y;
+      y + panel.Height > window.TableBottom() ? static_cast<std::int16_t>(y - panel.Height) : y;
   panel.Visible = true;
 }
 
@@ -123,7 +121,7 @@ void CheatList1Click(Game& game, CheatState& cheat, const std::function<void()>&
     cheat.CheatList2.ItemIndex = -1;
     CheatPanel& ranks = cheat.CheatPnl2;
     const CheatPanel& suits = cheat.CheatPnl1;
-    const int tableHeight = TableHeight(game.Window);
+    const int tableHeight = game.Window.TableBottom();
     int top = suits.Top + index * CheatItemHeight;
     if (top + ranks.Height > tableHeight) top = tableHeight - ranks.Height;
     ranks.Top = static_cast<std::int16_t>(top);

@@ -95,7 +95,7 @@ void RemoveRunFromReserve(Game& game) {
 }  // namespace
 
 void KeepTempPicOnTable(WindowState& w) {
-  const int tableBottom = w.ClientHeight - w.Panel1Height;
+  const int tableBottom = w.TableBottom();
   if (w.TempPicTop > 0 && w.TempPicTop + w.TempPicHeight >= tableBottom) {
     w.TempPicTop = static_cast<std::int16_t>(tableBottom - w.TempPicHeight - 1);
   }

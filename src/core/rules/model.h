@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/drawing/geometry.h"
 #include "core/rules/array1.h"
 #include "core/rules/random.h"
 
@@ -67,9 +68,12 @@ struct WindowState {
   std::string Panel1Caption = "Time: 0 ";
 
   // Geometry the pick-up reads to keep the carried image on the table.
-  std::int16_t ClientWidth = 401;
-  std::int16_t ClientHeight = 408;
-  std::int16_t Panel1Height = 21;
+  std::int16_t ClientWidth = geometry::InitialClientWidth;
+  std::int16_t ClientHeight = geometry::InitialClientHeight;
+  std::int16_t Panel1Height = geometry::StatusLineHeight;
+
+  // The table ends where the status line begins.
+  int TableBottom() const { return ClientHeight - Panel1Height; }
 
   bool operator==(const WindowState&) const = default;
 };

@@ -14,7 +14,7 @@ void FormMouseMove(WindowState& window, std::int16_t x, std::int16_t y, SenderOr
   if (!window.TempPicVisible) return;
   const int px = x + sender.Left;
   const int py = y + sender.Top;
-  const int tableBottom = window.ClientHeight - window.Panel1Height;
+  const int tableBottom = window.TableBottom();
   const int w = window.TempPicWidth;
   const int h = window.TempPicHeight;
 

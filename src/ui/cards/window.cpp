@@ -34,9 +34,6 @@
 namespace tarvine::ui {
 namespace {
 
-constexpr int kInitialClientWidth = 401;
-constexpr int kInitialClientHeight = 408;
-
 QAction* MenuItem(QMenu* menu, const QString& caption, const QString& hint,
                   const QKeySequence& shortcut = {}) {
   QAction* item = menu->addAction(caption);
@@ -61,7 +58,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
   FormCreate();
   MirrorState();
 
-  resize(kInitialClientWidth, kInitialClientHeight + menuBar()->sizeHint().height());
+  resize(geometry::InitialClientWidth,
+         geometry::InitialClientHeight + menuBar()->sizeHint().height());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
@@ -83,7 +81,7 @@ void TForm1::CreateComponents() {
 
   Base = new TableImage(table.Base, Client);
   Base->setObjectName(QStringLiteral("Base"));
-  Base->setGeometry(0, 0, kInitialClientWidth, kInitialClientHeight - game.Window.Panel1Height);
+  Base->setGeometry(0, 0, game.Window.ClientWidth, game.Window.TableBottom());
 
   TempPic = new CarriedImage(*this, Client);
   TempPic->setObjectName(QStringLiteral("TempPic"));
@@ -258,9 +256,10 @@ void TForm1::FormResize() {
   const int ch = Client->height();
   game.Window.ClientWidth = static_cast<std::int16_t>(cw);
   game.Window.ClientHeight = static_cast<std::int16_t>(ch);
-  Base->setGeometry(0, 0, cw, ch - game.Window.Panel1Height);
-  Panel1->setGeometry(0, ch - game.Window.Panel1Height, cw, game.Window.Panel1Height);
-  table.Resize(cw, ch, ch - game.Window.Panel1Height);
+  const int tableBottom = game.Window.TableBottom();
+  Base->setGeometry(0, 0, cw, tableBottom);
+  Panel1->setGeometry(0, tableBottom, cw, game.Window.Panel1Height);
+  table.Resize(cw, ch, tableBottom);
   DealButton->move(geometry::ButtonLeft(cw), DealButton->y());
   ResizePauseButton();
   MirrorState();
