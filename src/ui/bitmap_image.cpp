@@ -13,6 +13,8 @@ QImage ViewImage(const Bitmap& bitmap) {
 
 QColor ToColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
+QRect ToQRect(Rect rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
+
 QImage ToImage(const Bitmap& bitmap) { return ViewImage(bitmap).copy(); }
 
 Bitmap BitmapFromImage(const QImage& image) {

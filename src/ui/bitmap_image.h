@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The one place where the core's bitmaps and colours and Qt's images and colours meet.
+// The one place where the core's bitmaps, colours and rectangles and Qt's meet.
 
 #include <QColor>
 #include <QImage>
+#include <QRect>
 
 #include "core/drawing/canvas.h"
 
@@ -18,6 +19,9 @@ Bitmap BitmapFromImage(const QImage& image);
 
 // One of the core's colours as a Qt colour.
 QColor ToColor(Rgb colour);
+
+// One of the core's rectangles, right and bottom exclusive, as a Qt rectangle.
+QRect ToQRect(Rect rect);
 
 // An icon's picture with its silver ground made transparent, so that the icon sits on whatever
 // lies beneath it, as icons do.

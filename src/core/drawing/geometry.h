@@ -4,13 +4,45 @@
 // Where things lie on the client area, in client pixels from its top-left corner: the piles, the
 // reserve, the buttons and the status line, and the sizes the window starts with and keeps to.
 
+#include <algorithm>
+
+#include "core/drawing/canvas.h"
+
 namespace tarvine::geometry {
 
 constexpr int ColumnPitch(int clientWidth) { return clientWidth / 5; }
 constexpr int PileLeft(int clientWidth, int col) { return ColumnPitch(clientWidth) * col - 72; }
-constexpr int PileTop(int row) { return 85 * row - 80; }
+constexpr int RowPitch = 85;
+constexpr int PileTop(int row) { return RowPitch * row - 80; }
 constexpr int ReserveLeft(int clientWidth) { return clientWidth - 65; }
 constexpr int ReserveCardTop(int i) { return 18 * (i - 1) + 2; }
+
+// A card face, and the fan of a build pile's run: over the bottom card the run's top card is drawn
+// once for each card of the run, from FanLeft right of the bottom card, one pixel further right
+// and down every second time. The longest run a pile shows is twelve cards: with the thirteenth,
+// the whole suit, the pile is cleared.
+constexpr int CardWidth = 55;
+constexpr int CardHeight = 80;
+constexpr int FanLeft = 13;
+constexpr int LongestRun = 12;
+
+// The place of grid pile (col, row) that its drawing first paints green.
+constexpr Rect PileCell(int clientWidth, int col, int row) {
+  const int left = PileLeft(clientWidth, col);
+  const int top = PileTop(row);
+  return {left, top, left + FanLeft + LongestRun / 2 + CardWidth, top + RowPitch};
+}
+// Every pixel that drawing grid pile (col, row) may change: its place, and the row below it that
+// the last face of the longest run's fan reaches.
+constexpr Rect PileDrawnArea(int clientWidth, int col, int row) {
+  Rect area = PileCell(clientWidth, col, row);
+  area.bottom = std::max(area.bottom, PileTop(row) + LongestRun / 2 + CardHeight);
+  return area;
+}
+// The reserve column, which its drawing paints green before it lays out the reserve's cards.
+constexpr Rect ReserveArea(int clientWidth) {
+  return {ReserveLeft(clientWidth), 2, clientWidth - 9, 352};
+}
 
 // The status line, Panel1, runs along the bottom of the client area; the table lies above it.
 constexpr int StatusLineHeight = 21;

@@ -14,7 +14,7 @@ void Table::UpdatePile(const Game& game, std::int16_t col, std::int16_t row) {
   if (col >= 5) {
     const int left = geometry::ReserveLeft(cw);
     canvas_.penColor = clGreen;
-    canvas_.Rectangle({left, 2, cw - 9, 352});
+    canvas_.Rectangle(geometry::ReserveArea(cw));
     for (int i = 1; i <= game.ReserveCount; ++i) {
       canvas_.Draw(left, geometry::ReserveCardTop(i), GetBitmap(art_, game.Card(game.Deck[i])));
     }
@@ -38,7 +38,7 @@ void Table::UpdatePile(const Game& game, std::int16_t col, std::int16_t row) {
     };
 
     canvas_.penColor = clGreen;
-    canvas_.Rectangle({x0, y0, x0 + 74, y0 + 85});
+    canvas_.Rectangle(geometry::PileCell(cw, col, row));
     if (pile.Empty) {
       if (pile.Outlined) outline();
     } else if (pile.IsStack && pile.StackIndex == 6) {
@@ -59,7 +59,7 @@ void Table::UpdatePile(const Game& game, std::int16_t col, std::int16_t row) {
       const int bottomRank = game.Card(pile.BottomCard).Rank;
       if (topRank != bottomRank) {
         const int n = topRank - bottomRank + 1;
-        for (int i = 1; i <= n; ++i) face(pile.TopCard, x0 + 13 + i / 2, y0 + i / 2);
+        for (int i = 1; i <= n; ++i) face(pile.TopCard, x0 + geometry::FanLeft + i / 2, y0 + i / 2);
       }
     }
   }

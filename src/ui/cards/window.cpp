@@ -334,12 +334,8 @@ void TForm1::MirrorState() {
 void TForm1::UpdatePile(std::int16_t col, std::int16_t row) {
   table.UpdatePile(game, col, row);
   const int cw = table.Base.Width();
-  if (col >= 5) {
-    Base->update(geometry::ReserveLeft(cw), 2, 56, 350);
-  } else {
-    // The cell, and the row below it that the top card of a twelve-card run reaches.
-    Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 86);
-  }
+  Base->update(
+      ToQRect(col >= 5 ? geometry::ReserveArea(cw) : geometry::PileDrawnArea(cw, col, row)));
   UpdateTableDescription(*this);
 }
 
