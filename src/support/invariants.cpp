@@ -3,6 +3,8 @@
 
 #include <array>
 
+#include "core/rules/places.h"
+
 namespace tarvine {
 namespace {
 
@@ -88,13 +90,12 @@ std::string CountGrid(const Game& game, Tally& tally) {
     for (int row = 1; row <= 4; ++row) {
       const TPile& p = game.Pile(col, row);
       const Where where{"pile", col, row};
-      const bool button = (col == 2 || col == 3) && row == 1;
-      if (button) {
+      if (IsButtonSlot(col, row)) {
         if (!p.Empty || p.Outlined)
           return where.Text() + ": a button slot holds cards or an outline";
         continue;
       }
-      if (p.IsStack != (col == 2 || col == 3)) return where.Text() + ": wrong IsStack";
+      if (p.IsStack != IsStackColumn(col)) return where.Text() + ": wrong IsStack";
       const bool source = carrying && game.SourceCol == col && game.SourceRow == row;
       if (p.IsStack) {
         if (p.Empty) {
@@ -119,7 +120,7 @@ std::string CountGrid(const Game& game, Tally& tally) {
 
 // Cheat edits may put a card into the reserve twice, side by side; play never does.
 std::string CheckReserveOrder(const Game& game, bool equalsAllowed) {
-  if (game.ReserveCount < 0 || game.ReserveCount > 16)
+  if (game.ReserveCount < 0 || game.ReserveCount > ReserveLimit)
     return "ReserveCount " + std::to_string(game.ReserveCount);
   for (int i = 2; i <= game.ReserveCount; ++i) {
     const int before = game.Card(game.Deck[i - 1]).Number();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/rules/cheat.h"
 
+#include "core/rules/places.h"
+
 namespace tarvine {
 
 namespace {
@@ -10,14 +12,6 @@ constexpr int SuitItems = 4;
 constexpr int MoreTime = 4;
 constexpr int LessTime = 5;
 constexpr int WinGame = 6;
-constexpr int ReserveColumn = 5;
-constexpr int ReserveLimit = 16;
-
-bool IsGridPile(int col, int row) {
-  const bool grid = col >= 1 && col <= 4 && row >= 1 && row <= 4;
-  const bool buttonSlot = row == 1 && (col == 2 || col == 3);
-  return grid && !buttonSlot;
-}
 
 // A list box selects nothing when asked for an index past its items.
 void Select(CheatList& list, int index) {

@@ -4,12 +4,10 @@
 #include <algorithm>
 #include <utility>
 
+#include "core/rules/places.h"
+
 namespace tarvine {
 namespace {
-
-bool IsGridSlot(int col, int row) { return col >= 1 && col <= 4 && row >= 1 && row <= 4; }
-bool IsButtonSlot(int col, int row) { return (col == 2 || col == 3) && row == 1; }
-bool IsBuildColumn(int col) { return col == 1 || col == 4; }
 
 // Does a run starting with `bottom` continue a run whose highest card is `top`?
 bool Continues(const TCard& top, const TCard& bottom) {
@@ -24,7 +22,7 @@ void SetCarried(WindowState& w) {
 // Applies the target pile's rules to the carried run; returns whether the pile accepts it.
 // A build pile in rows 2 to 4 is only judged here: it takes the run once the move stands.
 bool ApplyRules(Game& game, int col, int row) {
-  if (!IsGridSlot(col, row) || IsButtonSlot(col, row)) return false;
+  if (!IsGridPile(col, row)) return false;
   TPile& t = game.Pile(col, row);
   const TCard& bottom = game.Card(game.MoveBottom);
   const TCard& top = game.Card(game.MoveTop);
@@ -131,7 +129,7 @@ void NewArena(Game& game) {
       p.Outlined = true;
       p.Empty = true;
       p.FaceUp = true;
-      p.IsStack = col == 2 || col == 3;
+      p.IsStack = IsStackColumn(col);
     }
   }
   game.Pile(2, 1).Outlined = false;
@@ -171,8 +169,8 @@ void Deal(Game& game, WindowEffects& window) {
 
 void PickCard(Game& game, WindowEffects& window, std::int16_t column, std::int16_t row,
               std::int16_t x, std::int16_t y) {
-  const bool onGrid = IsGridSlot(column, row) && !IsButtonSlot(column, row);
-  const bool onReserve = column == 5 && row >= 1 && row <= game.ReserveCount;
+  const bool onGrid = IsGridPile(column, row);
+  const bool onReserve = column == ReserveColumn && row >= 1 && row <= game.ReserveCount;
   if (!onGrid && !onReserve) return;
 
   WindowState& w = game.Window;
@@ -250,7 +248,7 @@ void PlaceCard(Game& game, WindowEffects& window, std::int16_t column, std::int1
     game.UndoTarget = game.TargetCopy;
     if (IsBuildColumn(column) && row >= 2) BuildOnto(game, game.Pile(column, row));
     w.Timer1Interval = w.Timer1Tag;
-    if (game.SourceCol == 5) RemoveRunFromReserve(game);
+    if (game.SourceCol == ReserveColumn) RemoveRunFromReserve(game);
     game.MoveCount = 0;
     window.UpdatePile(column, row);
   }
@@ -271,7 +269,7 @@ void Undo1Click(Game& game, WindowEffects& window) {
   // leave it in hand as well.
   if (game.Window.TempPicVisible || !game.Window.Undo1Enabled) return;
   std::swap(game.Pile(game.UndoTargetCol, game.UndoTargetRow), game.UndoTarget);
-  if (game.UndoSourceCol >= 5) {
+  if (game.UndoSourceCol >= ReserveColumn) {
     std::swap(game.ReserveCount, game.ReserveBackupCount);
     std::swap(game.Deck, game.ReserveBackup);
   } else {
