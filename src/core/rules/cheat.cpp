@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/rules/cheat.h"
 
+#include "core/rules/clock.h"
 #include "core/rules/places.h"
 
 namespace tarvine {
 
 namespace {
 
-constexpr std::int32_t ClockCeiling = 9999;
 constexpr int SuitItems = 4;
 constexpr int MoreTime = 4;
 constexpr int LessTime = 5;

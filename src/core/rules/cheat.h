@@ -89,7 +89,7 @@ void CheatList1MouseMove(CheatState& cheat, std::int16_t x, std::int16_t y);
 void CheatList2MouseMove(CheatState& cheat, std::int16_t x, std::int16_t y);
 
 // A click on the suit list after the list selected the item. `winGame` ends the game as won
-// and deals a new one; the clock is clamped to 0..9999 and shown afterwards.
+// and deals a new one; the clock is clamped to 0..ClockCeiling and shown afterwards.
 void CheatList1Click(Game& game, CheatState& cheat, const std::function<void()>& winGame);
 void CheatList1DblClick(Game& game, const CheatState& cheat);
 

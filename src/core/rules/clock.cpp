@@ -1,13 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/rules/clock.h"
 
-#include "core/drawing/table.h"
+#include "core/drawing/geometry.h"
 
 namespace tarvine {
-
-namespace {
-constexpr std::int32_t ClockCeiling = 9999;
-}
 
 void Timer1Timer(Game& game, PauseState& pause, bool formActive, bool autopause) {
   const bool autopauses = !formActive && autopause && pause.Paused == 0;

@@ -12,6 +12,9 @@
 
 namespace tarvine {
 
+// The clock counts the seconds up to this and no further.
+inline constexpr std::int32_t ClockCeiling = 9999;
+
 inline constexpr const char* PauseCaption = "Pause";
 inline constexpr const char* ResumeCaption = "Resume";
 

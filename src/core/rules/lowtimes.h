@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/rules/array1.h"
+#include "core/rules/clock.h"
 
 namespace tarvine {
 
@@ -24,7 +25,8 @@ struct TLowTime {
 using LowTimes = Array1<TLowTime, 10>;
 
 inline constexpr std::string_view kDefaultLowTimeName = "Knock Me Off!";
-inline constexpr std::int32_t kInitialBestTime = 9999;
+// The best time starts at the clock's ceiling: a win any faster is a personal best.
+inline constexpr std::int32_t kInitialBestTime = ClockCeiling;
 
 inline constexpr std::string_view kNamePromptCaption = "Congrats!";
 inline constexpr std::string_view kNamePrompt = "You got a low time.  Please enter your name.";
