@@ -2,6 +2,9 @@
 #include "support/dump.h"
 
 #include <cstdio>
+#include <string_view>
+
+#include "core/rules/card_names.h"
 
 namespace tarvine {
 
@@ -20,12 +23,10 @@ std::string PileText(const Game& game, int col, int row) {
 }
 
 std::string CardName(const TCard& card) {
-  static const char kRanks[] = "?A23456789TJQK";
-  static const char kSuits[] = "?SHCD";
-  std::string name;
-  name += card.Rank <= 13 ? kRanks[card.Rank] : '?';
-  name += card.Suit <= 4 ? kSuits[card.Suit] : '?';
-  return name;
+  const auto letter = [](std::string_view letters, int number) {
+    return number >= 1 && number <= static_cast<int>(letters.size()) ? letters[number - 1u] : '?';
+  };
+  return {letter(RankLetters, card.Rank), letter(SuitLetters, card.Suit)};
 }
 
 std::string Dump(const Game& game) {

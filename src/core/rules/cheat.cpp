@@ -8,11 +8,6 @@ namespace tarvine {
 
 namespace {
 
-constexpr int SuitItems = 4;
-constexpr int MoreTime = 4;
-constexpr int LessTime = 5;
-constexpr int WinGame = 6;
-
 // A list box selects nothing when asked for an index past its items.
 void Select(CheatList& list, int index) {
   list.ItemIndex = index >= 0 && index < list.Count ? index : -1;
@@ -110,7 +105,7 @@ void CheatList2MouseMove(CheatState& cheat, std::int16_t x, std::int16_t y) {
 void CheatList1Click(Game& game, CheatState& cheat, const std::function<void()>& winGame) {
   cheat.CheatPnl2.Visible = false;
   const int index = cheat.CheatList1.ItemIndex;
-  if (index >= 0 && index < SuitItems) {
+  if (index >= 0 && index < static_cast<int>(SuitNames.size())) {
     cheat.CheatCard = static_cast<std::int16_t>(13 * index);
     cheat.CheatList2.ItemIndex = -1;
     CheatPanel& ranks = cheat.CheatPnl2;
@@ -122,11 +117,11 @@ void CheatList1Click(Game& game, CheatState& cheat, const std::function<void()>&
     ranks.Left = static_cast<std::int16_t>(suits.Tag == 1 ? suits.Left - ranks.Width
                                                           : suits.Left + suits.Width);
     ranks.Visible = true;
-  } else if (index == MoreTime) {
+  } else if (index == MoreTimeItem) {
     ++game.ElapsedTime;
-  } else if (index == LessTime) {
+  } else if (index == LessTimeItem) {
     --game.ElapsedTime;
-  } else if (index == WinGame) {
+  } else if (index == WinGameItem) {
     winGame();
   }
   if (game.ElapsedTime > ClockCeiling) game.ElapsedTime = ClockCeiling;
@@ -135,8 +130,8 @@ void CheatList1Click(Game& game, CheatState& cheat, const std::function<void()>&
 }
 
 void CheatList1DblClick(Game& game, const CheatState& cheat) {
-  if (cheat.CheatList1.ItemIndex == MoreTime) game.ElapsedTime += 9;
-  if (cheat.CheatList1.ItemIndex == LessTime) game.ElapsedTime -= 9;
+  if (cheat.CheatList1.ItemIndex == MoreTimeItem) game.ElapsedTime += 9;
+  if (cheat.CheatList1.ItemIndex == LessTimeItem) game.ElapsedTime -= 9;
   ShowClock(game);
 }
 

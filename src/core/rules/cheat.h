@@ -9,14 +9,24 @@
 #include <functional>
 #include <string_view>
 
+#include "core/rules/card_names.h"
 #include "core/rules/model.h"
 
 namespace tarvine {
 
+// The suit list: the four suits, item Suit - 1, then the clock's two items and the win.
+inline constexpr int MoreTimeItem = 4;
+inline constexpr int LessTimeItem = 5;
+inline constexpr int WinGameItem = 6;
 inline constexpr std::array<std::string_view, 7> CheatList1Items{
-    "Spades", "Hearts", "Clubs", "Diamonds", "More Time", "Less Time", "Win Game"};
+    SuitNames[0], SuitNames[1], SuitNames[2], SuitNames[3], "More Time", "Less Time", "Win Game"};
+static_assert(CheatList1Items[MoreTimeItem] == "More Time" &&
+              CheatList1Items[LessTimeItem] == "Less Time" &&
+              CheatList1Items[WinGameItem] == "Win Game");
+// The rank list, item Rank - 1: the court cards and the Ace by name, the others by number.
 inline constexpr std::array<std::string_view, 13> CheatList2Items{
-    "Ace", "2", "3", "4", "5", "6", "7", "8", "9", "10", "Jack", "Queen", "King"};
+    RankNames[0], "2", "3",  "4",           "5",           "6",          "7",
+    "8",          "9", "10", RankNames[10], RankNames[11], RankNames[12]};
 inline constexpr std::string_view CheatConfirmation = "Entering Cheat Mode";
 inline constexpr int CheatItemHeight = 16;
 
