@@ -6,7 +6,7 @@
 #include "core/art/dib.h"
 #include "core/art/embedded_art.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 namespace {
 
@@ -48,4 +48,4 @@ Art LoadBuiltinArt() {
   return art;
 }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

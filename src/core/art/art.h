@@ -10,7 +10,7 @@
 #include "core/drawing/canvas.h"
 #include "core/rules/array1.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 struct Art {
   Bitmap BlankImage;             // 55 x 80, the blank face
@@ -36,4 +36,4 @@ Art LoadBuiltinArt();
 // empty when there is no such picture.
 std::span<const std::uint8_t> BuiltinArtFile(std::string_view name);
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

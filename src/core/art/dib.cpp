@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <string>
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 namespace {
 
@@ -236,4 +236,4 @@ std::vector<std::uint8_t> WriteDib(const PaletteImage& image) {
   return out;
 }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -12,7 +12,7 @@
 
 #include "core/drawing/canvas.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 // A palette picture: one palette index a pixel, rows top-down.
 struct PaletteImage {
@@ -66,4 +66,4 @@ bool PixelRowsFit(const DibHeader& header, std::uint64_t fileSize);
 PaletteImage ReadDib(std::span<const std::uint8_t> file);
 std::vector<std::uint8_t> WriteDib(const PaletteImage& image);
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 struct EmbeddedArtFile {
   std::string_view name;  // the file's name without its extension
@@ -16,4 +16,4 @@ struct EmbeddedArtFile {
 
 std::span<const EmbeddedArtFile> EmbeddedArtFiles();
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

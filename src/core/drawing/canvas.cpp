@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cstddef>
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 namespace {
 
@@ -121,4 +121,4 @@ void Canvas::StretchDraw(Rect destRect, const Bitmap& source) {
 
 void Canvas::SetPixel(int x, int y, Rgb colour) { target_->SetPixel(x, y, colour); }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

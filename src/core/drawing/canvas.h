@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <vector>
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 struct Rgb {
   std::uint8_t r = 0;
@@ -91,4 +91,4 @@ class Canvas {
   Bitmap* target_;
 };
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

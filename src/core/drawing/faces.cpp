@@ -4,7 +4,7 @@
 #include <array>
 #include <span>
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 namespace {
 
@@ -127,4 +127,4 @@ void ComposeCarriedImage(Art& art, Bitmap& tempPic, TCard bottom, TCard top) {
   carried.Draw(14, 0, GetBitmap(art, top));
 }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -7,7 +7,7 @@
 #include "core/drawing/canvas.h"
 #include "core/rules/model.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 // Composes the face of the card into art.BuildImage and returns it; the next call overwrites it.
 const Bitmap& GetBitmap(Art& art, TCard card);
@@ -19,4 +19,4 @@ void PortraitSwap(Art& art, int k);
 // else bottom at (0, 0) and top at (14, 0) on a 69 x 80 picture.
 void ComposeCarriedImage(Art& art, Bitmap& tempPic, TCard bottom, TCard top);
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

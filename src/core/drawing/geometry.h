@@ -8,7 +8,7 @@
 
 #include "core/drawing/canvas.h"
 
-namespace tarvine::geometry {
+namespace tarvine::inline core::geometry {
 
 constexpr int ColumnPitch(int clientWidth) { return clientWidth / 5; }
 constexpr int PileLeft(int clientWidth, int col) { return ColumnPitch(clientWidth) * col - 72; }
@@ -56,4 +56,4 @@ constexpr int MinOuterWidth = 378;
 constexpr int MinOuterHeight = 422;
 constexpr int ButtonLeft(int clientWidth) { return (clientWidth + FrameWidth) / 2 - 90; }
 
-}  // namespace tarvine::geometry
+}  // namespace tarvine::inline core::geometry

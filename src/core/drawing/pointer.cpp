@@ -3,7 +3,7 @@
 
 #include "core/drawing/table.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 void GetPileCoordinates(int x, int y, int clientWidth, std::int16_t reserveCount, bool carrying,
                         std::int16_t& column, std::int16_t& row) {
@@ -33,4 +33,4 @@ void GetPileCoordinates(int x, int y, int clientWidth, std::int16_t reserveCount
   if (row > 99) row = 1;
 }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -3,7 +3,7 @@
 
 #include "core/drawing/faces.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 Table::Table(Art& art) : art_(art), canvas_(Base) {}
 
@@ -80,4 +80,4 @@ void Table::Resize(int clientWidth, int clientHeight, int tableHeight) {
   canvas_.FillRect({0, 0, clientWidth, tableHeight});
 }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -10,7 +10,7 @@
 #include "core/drawing/geometry.h"
 #include "core/rules/model.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 class Table {
  public:
@@ -19,7 +19,9 @@ class Table {
   Table(const Table&) = delete;
   Table& operator=(const Table&) = delete;
 
-  Bitmap Base;  // the client area; the part above the status line is the table
+  // The client area; the part above the status line is the table. The window's widget of the
+  // same name, TForm1::Base, shows it.
+  Bitmap Base;
 
   void UpdatePile(const Game& game, std::int16_t col, std::int16_t row);
   void ArenaUpdate(const Game& game);
@@ -34,4 +36,4 @@ class Table {
   Canvas canvas_;
 };
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

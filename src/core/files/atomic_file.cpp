@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <string>
 
-namespace tarvine {
+namespace tarvine::inline core {
 namespace {
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
@@ -62,4 +62,4 @@ bool ReplaceFileAtomically(const std::filesystem::path& path, std::span<const st
   return true;
 }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 
-namespace tarvine {
+namespace tarvine::inline core {
 namespace {
 
 char Upper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; }
@@ -46,4 +46,4 @@ void PaintCardBack(Bitmap& back, const Bitmap& picture, CornerStep corners) {
   }
 }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -11,7 +11,7 @@
 
 #include "core/drawing/canvas.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 inline constexpr std::string_view kInvalidBitmapMessage = "Bitmap image is not valid";
 
@@ -39,4 +39,4 @@ enum class CornerStep { Restore, Skip };
 // The picture stretched over columns 1 to 53 and rows 1 to 78 of back, its edges untouched.
 void PaintCardBack(Bitmap& back, const Bitmap& picture, CornerStep corners);
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-namespace tarvine {
+namespace tarvine::inline core {
 namespace {
 
 // The code points of bytes 0x80 to 0x9F; the rest of the set is Latin-1.
@@ -91,4 +91,4 @@ std::string Utf8ToCp1252(std::string_view utf8) {
   return out;
 }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

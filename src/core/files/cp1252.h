@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 // Every byte has a character: the five bytes Windows-1252 leaves unassigned (0x81, 0x8D, 0x8F,
 // 0x90, 0x9D) become the C1 controls of the same value, so any file's name reads and writes back
@@ -17,4 +17,4 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 // UTF-8 sequence, becomes "?".
 std::string Utf8ToCp1252(std::string_view utf8);
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -7,7 +7,7 @@
 #include "core/files/atomic_file.h"
 #include "core/files/cp1252.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 namespace {
 
 constexpr std::size_t kMaxNameBytes = 255;
@@ -119,4 +119,4 @@ bool WriteCardFaceFile(const std::filesystem::path& path, std::string_view deckB
   return record && ReplaceFileAtomically(path, *record);
 }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

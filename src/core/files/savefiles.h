@@ -15,7 +15,7 @@
 
 #include "core/rules/lowtimes.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 inline constexpr std::string_view kSettingsFileName = "tarvine2.dat";
 inline constexpr std::string_view kCardFaceFileName = "cardface.dat";
@@ -70,4 +70,4 @@ std::string ReadCardFaceFile(const std::filesystem::path& path);
 // False when the path could not be stored or the file not written.
 bool WriteCardFaceFile(const std::filesystem::path& path, std::string_view deckBackFile);
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

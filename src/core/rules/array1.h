@@ -5,7 +5,7 @@
 #include <cassert>
 #include <cstddef>
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 // A fixed array indexed from 1, as every table of the game is.
 template <typename T, int N>
@@ -28,4 +28,4 @@ struct Array1 {
   bool operator==(const Array1&) const = default;
 };
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

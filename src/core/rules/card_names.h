@@ -7,7 +7,7 @@
 #include <array>
 #include <string_view>
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 // Entry Suit - 1 and entry Rank - 1.
 inline constexpr std::array<std::string_view, 4> SuitNames{"Spades", "Hearts", "Clubs", "Diamonds"};
@@ -19,4 +19,4 @@ inline constexpr std::array<std::string_view, 13> RankNames{
 inline constexpr std::string_view SuitLetters = "SHCD";
 inline constexpr std::string_view RankLetters = "A23456789TJQK";
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -4,7 +4,7 @@
 #include "core/rules/clock.h"
 #include "core/rules/places.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 namespace {
 
@@ -163,4 +163,4 @@ void Remove1Click(Game& game, const CheatState& cheat, WindowEffects& window) {
   window.UpdatePile(ReserveColumn, 1);
 }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

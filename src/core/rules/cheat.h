@@ -12,7 +12,7 @@
 #include "core/rules/card_names.h"
 #include "core/rules/model.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 // The suit list: the four suits, item Suit - 1, then the clock's two items and the win.
 inline constexpr int MoreTimeItem = 4;
@@ -110,4 +110,4 @@ void CheatList2Click(Game& game, CheatState& cheat, WindowEffects& window);
 // The reserve card at CheatRow leaves the reserve.
 void Remove1Click(Game& game, const CheatState& cheat, WindowEffects& window);
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

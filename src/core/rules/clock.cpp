@@ -3,7 +3,7 @@
 
 #include "core/drawing/geometry.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 void Timer1Timer(Game& game, PauseState& pause, bool formActive, bool autopause) {
   const bool autopauses = !formActive && autopause && pause.Paused == 0;
@@ -49,4 +49,4 @@ void PauseButtonResize(const WindowState& window, PauseState& pause) {
   }
 }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

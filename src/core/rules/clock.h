@@ -10,7 +10,7 @@
 
 #include "core/rules/model.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 // The clock counts the seconds up to this and no further.
 inline constexpr std::int32_t ClockCeiling = 9999;
@@ -41,4 +41,4 @@ void PauseButtonClick(Game& game, PauseState& pause);
 // while paused it keeps covering the client area, otherwise its left edge follows the width.
 void PauseButtonResize(const WindowState& window, PauseState& pause);
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

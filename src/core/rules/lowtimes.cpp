@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/rules/lowtimes.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 LowTimes DefaultLowTimes() {
   LowTimes table;
@@ -51,4 +51,4 @@ std::vector<std::string> LowTimesLines(const LowTimes& lowTimes) {
   return lines;
 }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

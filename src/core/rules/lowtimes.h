@@ -11,7 +11,7 @@
 #include "core/rules/array1.h"
 #include "core/rules/clock.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 // One entry. Name is UTF-8, at most 255 characters; on disk it becomes a length byte and 255
 // Windows-1252 bytes.
@@ -61,4 +61,4 @@ void InsertLowTime(LowTimes& lowTimes, const TLowTime& entry);
 // The low-times window's lines: the name, four blanks, the time.
 std::vector<std::string> LowTimesLines(const LowTimes& lowTimes);
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -6,7 +6,7 @@
 
 #include "core/rules/places.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 namespace {
 
 // Does a run starting with `bottom` continue a run whose highest card is `top`?
@@ -279,4 +279,4 @@ void Undo1Click(Game& game, WindowEffects& window) {
   window.UpdatePile(game.UndoTargetCol, game.UndoTargetRow);
 }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -12,7 +12,7 @@
 #include "core/rules/array1.h"
 #include "core/rules/random.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 struct TCard {
   std::uint8_t Suit = 1;  // 1 Spades, 2 Hearts, 3 Clubs, 4 Diamonds
@@ -150,4 +150,4 @@ void PlaceCard(Game& game, WindowEffects& window, std::int16_t column, std::int1
 // The undo exchange; does nothing while cards are carried or while Undo1 is disabled.
 void Undo1Click(Game& game, WindowEffects& window);
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/rules/movers.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 namespace {
 constexpr int PointerRight = 26;
@@ -42,4 +42,4 @@ void TempPicMouseMove(WindowState& window, std::int16_t x, std::int16_t y) {
   KeepTempPicOnTable(window);
 }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -8,7 +8,7 @@
 
 #include "core/rules/model.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 // The client position of the component that reported a move: (0, 0) for the main window,
 // DealButton's Left and Top for the Deal button.
@@ -26,4 +26,4 @@ void FormMouseMove(WindowState& window, std::int16_t x, std::int16_t y, SenderOr
 // pointer and kept one pixel inside the table.
 void TempPicMouseMove(WindowState& window, std::int16_t x, std::int16_t y);
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -5,7 +5,7 @@
 // piles in the outer columns, stacks in the middle ones, whose top-row slots hold the buttons
 // instead. Column 5 is the reserve, whose rows are its cards.
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 inline constexpr int ReserveColumn = 5;
 // The reserve never holds more cards than a deal leaves in it.
@@ -20,4 +20,4 @@ constexpr bool IsGridPile(int col, int row) {
 constexpr bool IsBuildColumn(int col) { return col == 1 || col == 4; }
 constexpr bool IsStackColumn(int col) { return col == 2 || col == 3; }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

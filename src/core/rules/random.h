@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace tarvine {
+namespace tarvine::inline core {
 
 // The game's one pseudo-random generator: a 32-bit linear congruential state, drawn from by
 // scaling, so that a given state always gives the same deal.
@@ -35,4 +35,4 @@ class Random {
   std::uint32_t state_;
 };
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -290,7 +290,7 @@ void TForm1::Deal1Click() {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::Undo1Click() {
-  tarvine::Undo1Click(game, *this);
+  core::Undo1Click(game, *this);
   MirrorState();
 }
 
@@ -345,10 +345,10 @@ void TForm1::ArenaUpdate() {
   UpdateTableDescription(*this);
 }
 
-void TForm1::PortraitSwap(int k) { tarvine::PortraitSwap(art, k); }
+void TForm1::PortraitSwap(int k) { core::PortraitSwap(art, k); }
 
 void TForm1::ComposeCarriedImage(const TCard& bottom, const TCard& top) {
-  tarvine::ComposeCarriedImage(art, tempPicture, bottom, top);
+  core::ComposeCarriedImage(art, tempPicture, bottom, top);
   TempPic->SetPicture(tempPicture);
 }
 
