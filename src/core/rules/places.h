@@ -12,12 +12,12 @@ inline constexpr int ReserveColumn = 5;
 inline constexpr int ReserveLimit = 16;
 
 constexpr bool IsGridSlot(int col, int row) { return col >= 1 && col <= 4 && row >= 1 && row <= 4; }
-constexpr bool IsButtonSlot(int col, int row) { return (col == 2 || col == 3) && row == 1; }
+constexpr bool IsBuildColumn(int col) { return col == 1 || col == 4; }
+constexpr bool IsStackColumn(int col) { return col == 2 || col == 3; }
+constexpr bool IsButtonSlot(int col, int row) { return IsStackColumn(col) && row == 1; }
 // A grid slot that holds a pile: any but the buttons' two.
 constexpr bool IsGridPile(int col, int row) {
   return IsGridSlot(col, row) && !IsButtonSlot(col, row);
 }
-constexpr bool IsBuildColumn(int col) { return col == 1 || col == 4; }
-constexpr bool IsStackColumn(int col) { return col == 2 || col == 3; }
 
 }  // namespace tarvine::inline core
