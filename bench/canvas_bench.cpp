@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include "core/drawing/canvas.h"
-#include "core/drawing/geometry.h"
+#include "core/layout/geometry.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine {
 namespace {

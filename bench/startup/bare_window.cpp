@@ -8,7 +8,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
-#include "core/drawing/geometry.h"
+#include "core/layout/geometry.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);

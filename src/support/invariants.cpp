@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "core/rules/places.h"
+#include "core/layout/places.h"
 
 namespace tarvine {
 namespace {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/random_player.h"
 
-#include "core/drawing/pointer.h"
+#include "core/layout/pointer.h"
 #include "support/dump.h"
 #include "support/invariants.h"
 #include "support/no_window.h"

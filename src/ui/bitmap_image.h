@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QRect>
 
-#include "core/drawing/canvas.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::ui {
 

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/drawing/canvas.h"
+#include "core/pixels/canvas.h"
 
 class QIODevice;
 

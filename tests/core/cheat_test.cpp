@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "core/drawing/pointer.h"
+#include "core/layout/pointer.h"
 #include "recording_window.h"
 
 namespace tarvine {

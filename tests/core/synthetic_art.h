@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "core/art/art.h"
-#include "core/drawing/canvas.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::testing {
 

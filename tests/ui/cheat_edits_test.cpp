@@ -3,7 +3,7 @@
 
 #include "cheat_fixture.h"
 #include "core/drawing/faces.h"
-#include "core/drawing/pointer.h"
+#include "core/layout/pointer.h"
 #include "core/rules/lowtimes.h"
 
 namespace tarvine::ui {

@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-#include "core/drawing/canvas.h"
+#include "core/pixels/canvas.h"
 #include "support/ui/scripted_dialogs.h"
 #include "ui/cards/form1.h"
 #include "ui/deckedit.h"

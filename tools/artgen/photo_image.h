@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/drawing/canvas.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::artgen::photo {
 

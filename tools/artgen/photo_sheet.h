@@ -11,7 +11,7 @@
 #include "artgen/photo_figure.h"
 #include "artgen/photo_image.h"
 #include "core/art/dib.h"
-#include "core/drawing/canvas.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::artgen::photo {
 

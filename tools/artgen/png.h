@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/drawing/canvas.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::artgen {
 

@@ -6,7 +6,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/rules/places.h"
+#include "core/layout/places.h"
 #include "support/no_window.h"
 
 namespace tarvine {

@@ -7,7 +7,7 @@
 #include <span>
 #include <string_view>
 
-#include "core/drawing/canvas.h"
+#include "core/pixels/canvas.h"
 #include "core/rules/array1.h"
 
 namespace tarvine::inline core {

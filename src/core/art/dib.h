@@ -10,7 +10,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/drawing/canvas.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::inline core {
 

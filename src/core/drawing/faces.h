@@ -4,7 +4,7 @@
 // Card faces composed at run time from the built-in pieces.
 
 #include "core/art/art.h"
-#include "core/drawing/canvas.h"
+#include "core/pixels/canvas.h"
 #include "core/rules/model.h"
 
 namespace tarvine::inline core {

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The table drawn into the backdrop bitmap Base, on the geometry of core/drawing/geometry.h.
+// The table drawn into the backdrop bitmap Base, on the geometry of core/layout/geometry.h.
 
 #include <cstdint>
 
 #include "core/art/art.h"
-#include "core/drawing/canvas.h"
-#include "core/drawing/geometry.h"
+#include "core/layout/geometry.h"
+#include "core/pixels/canvas.h"
 #include "core/rules/model.h"
 
 namespace tarvine::inline core {

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/drawing/canvas.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::inline core {
 

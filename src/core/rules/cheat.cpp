@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/rules/cheat.h"
 
+#include "core/layout/places.h"
 #include "core/rules/clock.h"
-#include "core/rules/places.h"
 
 namespace tarvine::inline core {
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/rules/clock.h"
 
-#include "core/drawing/geometry.h"
+#include "core/layout/geometry.h"
 
 namespace tarvine::inline core {
 

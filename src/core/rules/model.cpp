@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "core/rules/places.h"
+#include "core/layout/places.h"
 
 namespace tarvine::inline core {
 namespace {

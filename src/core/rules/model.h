@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <string>
 
-#include "core/drawing/geometry.h"
+#include "core/layout/geometry.h"
 #include "core/rules/array1.h"
 #include "core/rules/random.h"
 

@@ -5,7 +5,7 @@
 #include <QCursor>
 #include <QPushButton>
 
-#include "core/drawing/pointer.h"
+#include "core/layout/pointer.h"
 #include "core/rules/movers.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"

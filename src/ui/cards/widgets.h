@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "core/drawing/canvas.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::ui {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/drawing/pointer.h"
+#include "core/layout/pointer.h"
 
 #include "core/drawing/table.h"
 

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "core/drawing/canvas.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::inline core::geometry {
 
