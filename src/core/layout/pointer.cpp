@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/layout/pointer.h"
 
-#include "core/drawing/table.h"
+#include "core/layout/geometry.h"
 
 namespace tarvine::inline core {
 
