@@ -145,6 +145,8 @@ PaletteImage ReadDib(std::span<const std::uint8_t> file) {
 
   if (!PixelRowsFit(header, file.size())) Fail("pixel data runs past the end of the file");
   const std::uint64_t stride = RowStride(static_cast<std::uint64_t>(width), bits);
+  // Every row lies inside the file now, so offsets into it fit a size_t also where that is 32 bits.
+  const auto rowBytes = static_cast<std::size_t>(stride);
 
   PaletteImage image;
   image.Width = width;
@@ -157,7 +159,7 @@ PaletteImage ReadDib(std::span<const std::uint8_t> file) {
   }
   image.Indices.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
-    const std::size_t row = pixelOffset + static_cast<std::size_t>(height - 1 - y) * stride;
+    const std::size_t row = pixelOffset + static_cast<std::size_t>(height - 1 - y) * rowBytes;
     for (int x = 0; x < width; ++x) {
       const std::uint8_t byte =
           file[row + (bits == 8 ? static_cast<std::size_t>(x) : static_cast<std::size_t>(x) / 2)];
