@@ -5,6 +5,20 @@
 
 namespace tarvine {
 
+namespace {
+
+// What a grid pile's drawing owns: its 74 x 85 cell, which the next row's cell meets below. A run
+// of twelve or thirteen cards reaches one pixel lower; in the grid's bottom row, where no cell
+// lies below, that row is the pile's too, so that erasing the pile takes it away again.
+Rect PileArea(int clientWidth, int col, int row) {
+  const int left = geometry::PileLeft(clientWidth, col);
+  const int top = geometry::PileTop(row);
+  const int bottom = row < 4 ? geometry::PileTop(row + 1) : top + kFaceHeight + 13 / 2;
+  return {left, top, left + 74, bottom};
+}
+
+}  // namespace
+
 Table::Table(Art& art) : art_(art), canvas_(Base) {}
 
 void Table::UpdatePile(const Game& game, std::int16_t col, std::int16_t row) {
@@ -27,15 +41,16 @@ void Table::UpdatePile(const Game& game, std::int16_t col, std::int16_t row) {
       canvas_.Rectangle({left, 18 * game.SourceRow - 16, cw - 10, static_cast<int>(bottom)});
     }
   } else if (col >= 1 && row >= 1 && row <= 4) {
-    const int x0 = geometry::PileLeft(cw, col);
-    const int y0 = geometry::PileTop(row);
+    const Rect area = PileArea(cw, col, row);
+    const int x0 = area.left;
+    const int y0 = area.top;
     const TPile& pile = game.Pile(col, row);
     const auto face = [&](CardRef card, int x, int y) { layers_.Face(x, y, game.Card(card)); };
     const auto outline = [&] {
       layers_.Rectangle({x0, y0, x0 + 69, y0 + 80}, clBlack, canvas_.brushColor);
     };
 
-    layers_.Rectangle({x0, y0, x0 + 74, y0 + 85}, clGreen, canvas_.brushColor);
+    layers_.Rectangle(area, clGreen, canvas_.brushColor);
     if (pile.Empty) {
       if (pile.Outlined) outline();
     } else if (pile.IsStack && pile.StackIndex == 6) {
@@ -59,7 +74,7 @@ void Table::UpdatePile(const Game& game, std::int16_t col, std::int16_t row) {
         for (int i = 1; i <= n; ++i) face(pile.TopCard, x0 + 13 + i / 2, y0 + i / 2);
       }
     }
-    layers_.DrawOnto(canvas_, art_, kEverywhere);
+    layers_.DrawOnto(canvas_, art_, area);
   }
 
   canvas_.penColor = clBlack;

@@ -17,15 +17,20 @@ void PlainTable::Rectangle(Rect r, Rgb pen, PenMode mode) {
                   static_cast<std::uint8_t>(~(old.g ^ colour.g)),
                   static_cast<std::uint8_t>(~(old.b ^ colour.b))};
       }
-      Base.SetPixel(x, y, colour);
+      Plot(x, y, colour);
     }
+  }
+}
+
+void PlainTable::Plot(int x, int y, Rgb colour) {
+  if (x >= clip_.left && x < clip_.right && y >= clip_.top && y < clip_.bottom) {
+    Base.SetPixel(x, y, colour);
   }
 }
 
 void PlainTable::Draw(int x, int y, const Bitmap& picture) {
   for (int py = 0; py < picture.Height(); ++py) {
-    for (int px = 0; px < picture.Width(); ++px)
-      Base.SetPixel(x + px, y + py, picture.Pixel(px, py));
+    for (int px = 0; px < picture.Width(); ++px) Plot(x + px, y + py, picture.Pixel(px, py));
   }
 }
 
@@ -54,7 +59,10 @@ void PlainTable::UpdatePile(const Game& game, std::int16_t col, std::int16_t row
   const int x0 = geometry::PileLeft(cw, col);
   const int y0 = geometry::PileTop(row);
   const TPile& pile = game.Pile(col, row);
-  Rectangle({x0, y0, x0 + 74, y0 + 85}, clGreen, PenMode::Copy);
+  // The cell; in the bottom row also the row below it, which a run of twelve cards or more
+  // reaches. Nothing of the pile is drawn outside.
+  clip_ = {x0, y0, x0 + 74, y0 + (row < 4 ? 85 : 86)};
+  Rectangle(clip_, clGreen, PenMode::Copy);
   const Rect outline{x0, y0, x0 + 69, y0 + 80};
   if (pile.Empty) {
     if (pile.Outlined) Rectangle(outline, clBlack, PenMode::Copy);
@@ -78,6 +86,7 @@ void PlainTable::UpdatePile(const Game& game, std::int16_t col, std::int16_t row
       }
     }
   }
+  clip_ = kEverywhere;
 }
 
 void PlainTable::ArenaUpdate(const Game& game) {

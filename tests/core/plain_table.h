@@ -3,7 +3,8 @@
 
 // The table drawn the plain way, as the reference that the game's drawing must match pixel for
 // pixel: every card drawn whole in its order, each face composed afresh for every card drawn,
-// every pixel of a rectangle put through the pen mode one at a time.
+// every pixel of a rectangle put through the pen mode one at a time, and a grid pile's drawing
+// kept to its own area.
 
 #include <cstdint>
 
@@ -25,11 +26,13 @@ class PlainTable {
 
  private:
   void Rectangle(Rect r, Rgb pen, PenMode mode);
+  void Plot(int x, int y, Rgb colour);  // inside clip_ only
   void Draw(int x, int y, const Bitmap& picture);
   void DrawFace(int x, int y, const Game& game, CardRef card);
 
   Art& art_;
   Rgb brush_ = clWhite;
+  Rect clip_ = kEverywhere;
 };
 
 }  // namespace tarvine::testing

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The table the game draws, piece by piece where it shows, against the plain drawing of every
 // card whole, over many seeded random games: every table on the way must be the same, pixel for
-// pixel.
+// pixel, and the same as a fresh drawing of the state it shows.
 
 #include <gtest/gtest.h>
 
@@ -25,7 +25,7 @@ using testing::PlainTable;
 // Kept small enough for the sanitizer build; TARVINE_RANDOM_GAMES asks for more.
 int Games() {
   const char* games = std::getenv("TARVINE_RANDOM_GAMES");
-  return games != nullptr && std::atoi(games) > 0 ? std::atoi(games) : 24;
+  return games != nullptr && std::atoi(games) > 0 ? std::atoi(games) : 16;
 }
 constexpr int kStepsPerGame = 400;
 constexpr int kClientHeight = 408;
@@ -44,7 +44,12 @@ Art TaggedArt() {
 class TwoTables : public WindowEffects {
  public:
   TwoTables(const Art& art, const Game& game)
-      : gameArt_(art), plainArt_(art), table(gameArt_), plain(plainArt_), game_(game) {}
+      : gameArt_(art),
+        plainArt_(art),
+        table(gameArt_),
+        plain(plainArt_),
+        fresh_(gameArt_),
+        game_(game) {}
 
   void UpdatePile(std::int16_t col, std::int16_t row) override {
     table.UpdatePile(game_, col, row);
@@ -64,6 +69,7 @@ class TwoTables : public WindowEffects {
   void Resize(int clientWidth) {
     table.Resize(clientWidth, kClientHeight, kTableHeight);
     plain.Resize(clientWidth, kClientHeight, kTableHeight);
+    fresh_.Resize(clientWidth, kClientHeight, kTableHeight);
     ArenaUpdate();
   }
   // What choosing a card back does: the new back, and the table drawn again.
@@ -73,23 +79,34 @@ class TwoTables : public WindowEffects {
     ArenaUpdate();
   }
 
-  // Empty when both tables are the same, else where they first differ.
-  std::string Difference() const {
-    if (table.Base == plain.Base) return "";
+  // Empty when the game's table is the plain one and a fresh drawing of the game, else where
+  // it first differs.
+  std::string Difference() {
+    if (const std::string d = Difference(plain.Base); !d.empty())
+      return "from the plain drawing, " + d;
+    fresh_.Resize(table.Base.Width(), kClientHeight, kTableHeight);
+    fresh_.ArenaUpdate(game_);
+    if (const std::string d = Difference(fresh_.Base); !d.empty())
+      return "from a fresh drawing, " + d;
+    return "";
+  }
+
+ private:
+  std::string Difference(const Bitmap& expected) const {
+    if (table.Base == expected) return "";
     std::ostringstream out;
-    for (int y = 0; y < plain.Base.Height(); ++y) {
-      for (int x = 0; x < plain.Base.Width(); ++x) {
-        const Rgb a = table.Base.Pixel(x, y), b = plain.Base.Pixel(x, y);
+    for (int y = 0; y < expected.Height(); ++y) {
+      for (int x = 0; x < expected.Width(); ++x) {
+        const Rgb a = table.Base.Pixel(x, y), b = expected.Pixel(x, y);
         if (a == b) continue;
-        out << "first difference at " << x << "," << y << ": " << int{a.r} << "," << int{a.g} << ","
+        out << "first at " << x << "," << y << ": " << int{a.r} << "," << int{a.g} << ","
             << int{a.b} << " instead of " << int{b.r} << "," << int{b.g} << "," << int{b.b};
         return out.str();
       }
     }
-    return "the sizes differ";
+    return "in size";
   }
 
- private:
   Art gameArt_;
   Art plainArt_;
 
@@ -98,6 +115,7 @@ class TwoTables : public WindowEffects {
   PlainTable plain;
 
  private:
+  Table fresh_;  // on the game's own pictures, drawn anew from the state for each comparison
   const Game& game_;
 };
 
@@ -107,7 +125,7 @@ struct Setting {
   bool cheats;
 };
 
-TEST(TableDrawing, EveryTableOfRandomGamesIsThePlainDrawingsPixelForPixel) {
+TEST(TableDrawing, EveryTableOfRandomGamesIsThePlainAndAFreshDrawingPixelForPixel) {
   const Setting settings[] = {
       {"built-in pictures", LoadBuiltinArt, false},
       {"tagged pictures, with cheat edits", TaggedArt, true},
