@@ -2,9 +2,9 @@
 #pragma once
 
 // One drawing of the table as a stack of opaque rectangles, bottom first. The result is that of
-// drawing every layer whole in order, but each pixel is written once: a layer is drawn only
-// where no later layer covers it, and each face is composed once for the drawing however many
-// times it is laid.
+// drawing every layer whole in order, but each pixel of the canvas is written once: a layer is
+// drawn only where no later layer covers it, and each face is composed once for the drawing however
+// many times it is laid.
 
 #include <cstddef>
 #include <vector>
@@ -37,7 +37,7 @@ class Layers {
     Rgb brush;
     const Bitmap* picture;
     TCard card;
-    bool drawn;  // a face laid with an earlier one of the same card
+    bool drawn;  // a face already laid together with the first layer of its card
   };
   void Add(const Layer& layer);
   // Appends to parts_ the pieces of layer `index` that no later layer covers, inside `within`.
