@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/art/art.h"
+#include "core/drawing/layers.h"
 #include "core/layout/geometry.h"
 #include "core/pixels/canvas.h"
 #include "core/rules/model.h"
@@ -34,6 +35,7 @@ class Table {
  private:
   Art& art_;
   Canvas canvas_;
+  Layers layers_;  // what one drawing lays; empty between drawings
 };
 
 }  // namespace tarvine::inline core
