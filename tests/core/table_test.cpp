@@ -254,7 +254,7 @@ TEST_P(TableTest, DrawingChangesNothingOutsideTheAreaTheWindowRepaints) {
         const Bitmap before = table.Base;
         game.Pile(col, row) = c.pile;
         table.UpdatePile(game, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row));
-        expectInside(before, geometry::PileDrawnArea(cw(), col, row));
+        expectInside(before, geometry::PileArea(cw(), col, row));
         game.Pile(col, row) = TPile{};
       }
     }

@@ -4,6 +4,7 @@
 // Card faces composed at run time from the built-in pieces.
 
 #include "core/art/art.h"
+#include "core/layout/geometry.h"
 #include "core/pixels/canvas.h"
 #include "core/rules/model.h"
 
@@ -11,10 +12,6 @@ namespace tarvine::inline core {
 
 // Composes the face of the card into art.BuildImage and returns it; the next call overwrites it.
 const Bitmap& GetBitmap(Art& art, TCard card);
-
-// The size of every face, that of BlankImage.
-constexpr int kFaceWidth = 55;
-constexpr int kFaceHeight = 80;
 
 // GetBitmap for the pixels inside `within` (face coordinates) alone, for a drawing that shows
 // no others; the rest of art.BuildImage keeps what the last composition left there.

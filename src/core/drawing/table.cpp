@@ -5,20 +5,6 @@
 
 namespace tarvine::inline core {
 
-namespace {
-
-// What a grid pile's drawing owns: its 74 x 85 cell, which the next row's cell meets below. A run
-// of twelve or thirteen cards reaches one pixel lower; in the grid's bottom row, where no cell
-// lies below, that row is the pile's too, so that erasing the pile takes it away again.
-Rect PileArea(int clientWidth, int col, int row) {
-  const int left = geometry::PileLeft(clientWidth, col);
-  const int top = geometry::PileTop(row);
-  const int bottom = row < 4 ? geometry::PileTop(row + 1) : top + kFaceHeight + 13 / 2;
-  return {left, top, left + 74, bottom};
-}
-
-}  // namespace
-
 Table::Table(Art& art) : art_(art), canvas_(Base) {}
 
 void Table::UpdatePile(const Game& game, std::int16_t col, std::int16_t row) {
@@ -41,7 +27,7 @@ void Table::UpdatePile(const Game& game, std::int16_t col, std::int16_t row) {
       canvas_.Rectangle({left, 18 * game.SourceRow - 16, cw - 10, static_cast<int>(bottom)});
     }
   } else if (col >= 1 && row >= 1 && row <= 4) {
-    const Rect area = PileArea(cw, col, row);
+    const Rect area = geometry::PileArea(cw, col, row);
     const int x0 = area.left;
     const int y0 = area.top;
     const TPile& pile = game.Pile(col, row);

@@ -4,9 +4,15 @@
 // Where things lie on the client area, in client pixels from its top-left corner: the piles, the
 // reserve, the buttons and the status line, and the sizes the window starts with and keeps to.
 
-#include <algorithm>
-
 #include "core/pixels/canvas.h"
+
+namespace tarvine::inline core {
+
+// The size of every face, that of BlankImage.
+constexpr int kFaceWidth = 55;
+constexpr int kFaceHeight = 80;
+
+}  // namespace tarvine::inline core
 
 namespace tarvine::inline core::geometry {
 
@@ -17,27 +23,21 @@ constexpr int PileTop(int row) { return RowPitch * row - 80; }
 constexpr int ReserveLeft(int clientWidth) { return clientWidth - 65; }
 constexpr int ReserveCardTop(int i) { return 18 * (i - 1) + 2; }
 
-// A card face, and the fan of a build pile's run: over the bottom card the run's top card is drawn
-// once for each card of the run, from FanLeft right of the bottom card, one pixel further right
-// and down every second time. The longest run a pile shows is twelve cards: with the thirteenth,
-// the whole suit, the pile is cleared.
-constexpr int CardWidth = 55;
-constexpr int CardHeight = 80;
+// The fan of a build pile's run: over the bottom card the run's top card is drawn once for each
+// card of the run, from FanLeft right of the bottom card, one pixel further right and down every
+// second time. The longest run is a whole suit, which only a cheat edit leaves on a pile.
 constexpr int FanLeft = 13;
-constexpr int LongestRun = 12;
+constexpr int LongestRun = 13;
 
-// The place of grid pile (col, row) that its drawing first paints green.
-constexpr Rect PileCell(int clientWidth, int col, int row) {
+// What drawing grid pile (col, row) owns, paints green first and never draws outside: its cell,
+// which the next row's cell meets below. A long run's fan reaches one pixel lower; in the grid's
+// bottom row, where no cell lies below, that row is the pile's too, so that erasing the pile
+// takes it away again.
+constexpr Rect PileArea(int clientWidth, int col, int row) {
   const int left = PileLeft(clientWidth, col);
   const int top = PileTop(row);
-  return {left, top, left + FanLeft + LongestRun / 2 + CardWidth, top + RowPitch};
-}
-// Every pixel that drawing grid pile (col, row) may change: its place, and the row below it that
-// the last face of the longest run's fan reaches.
-constexpr Rect PileDrawnArea(int clientWidth, int col, int row) {
-  Rect area = PileCell(clientWidth, col, row);
-  area.bottom = std::max(area.bottom, PileTop(row) + LongestRun / 2 + CardHeight);
-  return area;
+  const int bottom = row < 4 ? PileTop(row + 1) : top + LongestRun / 2 + kFaceHeight;
+  return {left, top, left + FanLeft + LongestRun / 2 + kFaceWidth, bottom};
 }
 // The reserve column, which its drawing paints green before it lays out the reserve's cards.
 constexpr Rect ReserveArea(int clientWidth) {

@@ -334,8 +334,7 @@ void TForm1::MirrorState() {
 void TForm1::UpdatePile(std::int16_t col, std::int16_t row) {
   table.UpdatePile(game, col, row);
   const int cw = table.Base.Width();
-  Base->update(
-      ToQRect(col >= 5 ? geometry::ReserveArea(cw) : geometry::PileDrawnArea(cw, col, row)));
+  Base->update(ToQRect(col >= 5 ? geometry::ReserveArea(cw) : geometry::PileArea(cw, col, row)));
   UpdateTableDescription(*this);
 }
 
