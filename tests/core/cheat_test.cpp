@@ -71,14 +71,14 @@ TEST(CheatGesture, NeedsShiftAndAltWithAutopauseOff) {
 TEST(CheatGesture, ConfirmedEntryHoldsTheClockAndKeepsItsDisplay) {
   Game game;
   game.Window.Timer1Interval = 1000;
-  game.Window.Panel1Caption = "Time: 42 ";
+  game.Window.Panel1Time = 42;
   game.ElapsedTime = 42;
   EnterCheatMode(game);
   EXPECT_TRUE(game.CheatMode);
   EXPECT_EQ(game.Window.Timer1Interval, 0);
   EXPECT_EQ(game.Window.Timer1Tag, 0);
   EXPECT_EQ(game.ElapsedTime, 42);
-  EXPECT_EQ(game.Window.Panel1Caption, "Time: 42 ");
+  EXPECT_EQ(ClockCaption(game.Window.Panel1Time), "Time: 42 ");
 }
 
 // What the pointer mapping assigns; a coordinate it leaves unassigned keeps its value.
@@ -312,7 +312,7 @@ TEST_P(CheatClockItems, MoveTheClock) {
     }
   }
   EXPECT_EQ(game.ElapsedTime, c.elapsed);
-  EXPECT_EQ(game.Window.Panel1Caption, c.caption);
+  EXPECT_EQ(ClockCaption(game.Window.Panel1Time), c.caption);
   EXPECT_TRUE(cheat.CheatPnl1.Visible);
 }
 
@@ -343,7 +343,7 @@ TEST(CheatClockItems, WinGameEndsAndDealsBeforeTheClockIsClampedAndShown) {
   CheatState cheat;
   OpenSuitList(game.Window, cheat, 100, 100);
   game.ElapsedTime = -4;
-  game.Window.Panel1Caption = "Time: -4 ";
+  game.Window.Panel1Time = -4;
   RecordingWindow window(&game);
   std::int32_t seen = 0;
   const auto winGame = [&] {
@@ -357,7 +357,7 @@ TEST(CheatClockItems, WinGameEndsAndDealsBeforeTheClockIsClampedAndShown) {
   EXPECT_EQ(window.calls.front(), "EndGame won [Time: -4 ]");
   EXPECT_FALSE(game.CheatMode);
   EXPECT_EQ(game.Window.Timer1Tag, 1000);
-  EXPECT_EQ(game.Window.Panel1Caption, "Time: 0 ");
+  EXPECT_EQ(ClockCaption(game.Window.Panel1Time), "Time: 0 ");
   EXPECT_TRUE(cheat.CheatPnl1.Visible);
 
   window.calls.clear();

@@ -113,7 +113,7 @@ TEST_F(PlaceCardTest, EachPileTakesOnlyWhatItsRulesAllow) {
       EXPECT_EQ(game.Arena, picked.Arena);
       EXPECT_EQ(game.Deck, picked.Deck);
     }
-    EXPECT_EQ(w.Panel1Caption, "Time: 0 ");
+    EXPECT_EQ(ClockCaption(w.Panel1Time), "Time: 0 ");
   }
 }
 
@@ -274,7 +274,7 @@ TEST_F(PlaceCardTest, TheFourthSuitWinsAndDealsWithinTheSameDrop) {
   EXPECT_EQ(game.CompletedSuits, 0);
   EXPECT_EQ(game.ReserveCount, 16);
   EXPECT_EQ(game.ElapsedTime, 0);
-  EXPECT_EQ(game.Window.Panel1Caption, "Time: 42 ");
+  EXPECT_EQ(ClockCaption(game.Window.Panel1Time), "Time: 42 ");
   EXPECT_FALSE(game.Window.Undo1Visible);
   EXPECT_EQ(game.Window.Timer1Interval, 0);
   EXPECT_TRUE(game.Window.DealButtonEnabled);
@@ -314,7 +314,7 @@ TEST_F(PlaceCardTest, ANegativeClockIsShownOnceAndThenSetToZero) {
     game.Pile(1, 2).Empty = true;
     CarryFromReserve(S, 3, 3);
     Place(accepted ? 1 : 2, accepted ? 2 : 1);
-    EXPECT_EQ(game.Window.Panel1Caption, "Time: -30 ");
+    EXPECT_EQ(ClockCaption(game.Window.Panel1Time), "Time: -30 ");
     EXPECT_EQ(game.ElapsedTime, 0);
   }
 }
@@ -324,13 +324,13 @@ TEST_F(PlaceCardTest, TheClockStartsAtTheFirstAcceptedDropAndKeepsRunning) {
   CarryFromReserve(S, 3, 3);
   Place(5, 1);
   EXPECT_EQ(game.Window.Timer1Interval, 0);
-  EXPECT_EQ(game.Window.Panel1Caption, "Time: 5 ");
+  EXPECT_EQ(ClockCaption(game.Window.Panel1Time), "Time: 5 ");
   Move({5, 1}, {1, 2});
   EXPECT_EQ(game.Window.Timer1Interval, 1000);
   game.ElapsedTime = 9;
   Move({1, 2}, {4, 2});
   EXPECT_EQ(game.Window.Timer1Interval, 1000);
-  EXPECT_EQ(game.Window.Panel1Caption, "Time: 9 ");
+  EXPECT_EQ(ClockCaption(game.Window.Panel1Time), "Time: 9 ");
 }
 
 }  // namespace

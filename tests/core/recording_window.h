@@ -26,7 +26,7 @@ class RecordingWindow : public WindowEffects {
   }
   void EndGame(bool won) override {
     std::string call = won ? "EndGame won" : "EndGame lost";
-    if (game_ != nullptr) call += " [" + game_->Window.Panel1Caption + "]";
+    if (game_ != nullptr) call += " [" + ClockCaption(game_->Window.Panel1Time) + "]";
     calls.push_back(call);
   }
 

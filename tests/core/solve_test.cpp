@@ -30,9 +30,9 @@ testing::AssertionResult ReplayWins(std::uint32_t state, const std::vector<Solve
     PlaceCard(game, window, s.placeCol, s.placeRow);
     if (game.MoveCount != 0)
       return testing::AssertionFailure() << "step " << i << " was refused\n" << Dump(game);
-    const bool won =
-        std::find(window.calls.begin(), window.calls.end(),
-                  "EndGame won [" + game.Window.Panel1Caption + "]") != window.calls.end();
+    const bool won = std::find(window.calls.begin(), window.calls.end(),
+                               "EndGame won [" + ClockCaption(game.Window.Panel1Time) + "]") !=
+                     window.calls.end();
     if (won != (i + 1 == steps.size()))
       return testing::AssertionFailure() << "step " << i << (won ? " won early" : " did not win");
   }

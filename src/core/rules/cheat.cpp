@@ -13,7 +13,7 @@ void Select(CheatList& list, int index) {
   list.ItemIndex = index >= 0 && index < list.Count ? index : -1;
 }
 
-void ShowClock(Game& game) { game.Window.Panel1Caption = ClockCaption(game.ElapsedTime); }
+void ShowClock(Game& game) { game.Window.Panel1Time = game.ElapsedTime; }
 
 void InsertIntoReserve(Game& game, CardRef card) {
   game.ReserveCount = static_cast<std::int16_t>(game.ReserveCount + 1);

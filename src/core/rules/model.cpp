@@ -253,7 +253,7 @@ void PlaceCard(Game& game, WindowEffects& window, std::int16_t column, std::int1
     window.UpdatePile(column, row);
   }
   window.UpdatePile(game.SourceCol, game.SourceRow);
-  w.Panel1Caption = ClockCaption(game.ElapsedTime);
+  w.Panel1Time = game.ElapsedTime;
 
   if (game.CompletedSuits > 3 && !game.CheatMode) {
     window.EndGame(true);

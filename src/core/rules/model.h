@@ -64,8 +64,9 @@ struct WindowState {
   std::int32_t Timer1Interval = 0;
   std::int32_t Timer1Tag = 1000;
 
-  // Panel1's caption, the clock display.
-  std::string Panel1Caption = "Time: 0 ";
+  // The seconds the clock display, Panel1's caption, shows; ClockCaption makes its text where
+  // it is shown, which keeps a Game, copied for every trial move, free of strings.
+  std::int32_t Panel1Time = 0;
 
   // Geometry the pick-up reads to keep the carried image on the table.
   std::int16_t ClientWidth = geometry::InitialClientWidth;

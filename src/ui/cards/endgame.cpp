@@ -13,7 +13,7 @@
 namespace tarvine::ui {
 
 void TForm1::EndGame(bool won) {
-  game.Window.Panel1Caption = ClockCaption(game.ElapsedTime);
+  game.Window.Panel1Time = game.ElapsedTime;
   game.Window.Timer1Interval = 0;
   game.Window.TempPicVisible = false;
   MirrorState();

@@ -97,7 +97,7 @@ void TForm1::CreateComponents() {
   Panel1->setPalette(white);
   Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
   Panel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  Panel1->setText(QString::fromStdString(game.Window.Panel1Caption));
+  Panel1->setText(QString::fromStdString(ClockCaption(game.Window.Panel1Time)));
 
   Label1 = new QLabel(Panel1);
   Label1->setObjectName(QStringLiteral("Label1"));
@@ -326,7 +326,7 @@ void TForm1::MirrorState() {
   PauseButton->setText(QString::fromLatin1(pause.PauseButtonCaption));
   Pause1->setText(QString::fromLatin1(pause.Pause1Caption));
   Deal1->setEnabled(pause.Deal1Enabled);
-  const QString caption = QString::fromStdString(w.Panel1Caption);
+  const QString caption = QString::fromStdString(ClockCaption(w.Panel1Time));
   if (Panel1->text() != caption) Panel1->setText(caption);
   UpdateTableDescription(*this);
 }
