@@ -4,10 +4,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QStringList>
 #include <QTextEdit>
 
-#include "core/rules/card_names.h"
+#include "core/rules/table_words.h"
 #include "ui/cards/cheat_list.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
@@ -16,65 +15,12 @@
 namespace tarvine::ui {
 namespace {
 
-QString RunWords(const Game& game, CardRef bottom, CardRef top) {
-  if (bottom == top) return CardWords(game.Card(bottom));
-  return CardWords(game.Card(bottom)) + QStringLiteral(" up to ") + CardWords(game.Card(top));
-}
-
-QString CardsWords(int count) {
-  return count == 1 ? QStringLiteral("1 card") : QStringLiteral("%1 cards").arg(count);
-}
-
-QString PlaceWords(const Game& game, int col, int row) {
-  const TPile& pile = game.Pile(col, row);
-  if (!pile.Outlined) return col == 2 ? QStringLiteral("the buttons") : QString();
-  if (!pile.IsStack) {
-    if (pile.Empty) return QStringLiteral("empty pile");
-    return QStringLiteral("pile ") + RunWords(game, pile.BottomCard, pile.TopCard);
-  }
-  if (pile.Empty) return QStringLiteral("used-up stack");
-  const QString size = QStringLiteral("stack of ") + CardsWords(7 - pile.StackIndex);
-  if (!pile.FaceUp) return size + QStringLiteral(", face down");
-  return size + QStringLiteral(" showing ") +
-         CardWords(game.Card(pile.StackCards[pile.StackIndex]));
-}
-
-void SetDescription(QWidget* widget, const QString& description) {
-  if (widget->accessibleDescription() != description) widget->setAccessibleDescription(description);
+void SetDescription(QWidget* widget, const std::string& description) {
+  const QString text = QString::fromStdString(description);
+  if (widget->accessibleDescription() != text) widget->setAccessibleDescription(text);
 }
 
 }  // namespace
-
-QString CardWords(const TCard& card) {
-  const std::string_view rank = RankNames[card.Rank - 1u];
-  const std::string_view suit = SuitNames[card.Suit - 1u];
-  return QStringLiteral("%1 of %2")
-      .arg(QLatin1String(rank.data(), static_cast<qsizetype>(rank.size())),
-           QLatin1String(suit.data(), static_cast<qsizetype>(suit.size())));
-}
-
-QString TableDescription(const Game& game) {
-  QStringList parts;
-  for (int row = 1; row <= 4; ++row) {
-    QStringList places;
-    for (int col = 1; col <= 4; ++col) {
-      const QString place = PlaceWords(game, col, row);
-      if (!place.isEmpty()) places << place;
-    }
-    parts << QStringLiteral("Row %1: %2").arg(row).arg(places.join(QStringLiteral("; ")));
-  }
-  QStringList reserve;
-  for (int i = 1; i <= game.ReserveCount; ++i) reserve << CardWords(game.Card(game.Deck[i]));
-  parts << (reserve.isEmpty()
-                ? QStringLiteral("Reserve empty")
-                : QStringLiteral("Reserve of %1: %2")
-                      .arg(CardsWords(game.ReserveCount), reserve.join(QStringLiteral(", "))));
-  parts << QStringLiteral("Suits completed: %1").arg(game.CompletedSuits);
-  if (game.Window.TempPicVisible) {
-    parts << QStringLiteral("Carrying ") + RunWords(game, game.MoveBottom, game.MoveTop);
-  }
-  return parts.join(QStringLiteral(". ")) + QLatin1Char('.');
-}
 
 void DescribeMainWindow(TForm1& form) {
   form.Base->setAccessibleName(QStringLiteral("Card table"));
@@ -93,11 +39,8 @@ void DescribeMainWindow(TForm1& form) {
 }
 
 void UpdateTableDescription(TForm1& form) {
-  const Game& game = form.game;
-  SetDescription(form.Base, TableDescription(game));
-  SetDescription(form.TempPic, game.Window.TempPicVisible
-                                   ? RunWords(game, game.MoveBottom, game.MoveTop)
-                                   : QString());
+  SetDescription(form.Base, TableDescription(form.game));
+  SetDescription(form.TempPic, CarriedWords(form.game));
 }
 
 void DescribeLowTimesWindow(TForm2& form) {
