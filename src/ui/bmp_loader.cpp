@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/bmp_loader.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImage>
 #include <QImageReader>
 #include <cstdint>
@@ -44,13 +44,13 @@ LoadedPicture DecodeBmp(QIODevice& device) {
   return {BitmapFromImage(image), QString()};
 }
 
-LoadedPicture LoadPictureFile(const QString& path) {
-  if (const auto message = ExtensionError(QFile::encodeName(path).toStdString())) {
-    return {std::nullopt, QString::fromStdString(*message)};
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Invalid();
-  return DecodeBmp(file);
+std::optional<Bitmap> QtPictureDecoder::Decode(std::span<const std::uint8_t> file) {
+  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
+                                                   static_cast<qsizetype>(file.size()));
+  QBuffer buffer;
+  buffer.setData(bytes);
+  if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
+  return DecodeBmp(buffer).picture;
 }
 
 }  // namespace tarvine::ui

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Loading a picture the player chose for the card back: bitmap files only, decoded by Qt's
-// image reader into the core's bitmap, with the loader's own messages when that fails.
+// Decoding a picture the player chose for the card back: bitmap files only, by Qt's image reader
+// into the core's bitmap.
 
 #include <QString>
 #include <optional>
 
+#include "core/files/cardback.h"
 #include "core/pixels/canvas.h"
 
 class QIODevice;
@@ -23,7 +24,10 @@ struct LoadedPicture {
 // valid.
 LoadedPicture DecodeBmp(QIODevice& device);
 
-// The file's name must have the extension bmp in some case; then its contents are decoded.
-LoadedPicture LoadPictureFile(const QString& path);
+// The desktop's decoder for the card back: a file's bytes through DecodeBmp.
+class QtPictureDecoder final : public PictureDecoder {
+ public:
+  std::optional<Bitmap> Decode(std::span<const std::uint8_t> file) override;
+};
 
 }  // namespace tarvine::ui

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/files/disk_storage.h"
 #include "scratch_dir.h"
 
 namespace tarvine {
@@ -189,18 +190,19 @@ TEST(SettingsFile, BytesAfterTheLastRecordAreIgnored) {
 TEST(SettingsFile, AFileReadAndWrittenAgainKeepsEveryMeaningfulByte) {
   ScratchDir dir;
   const auto path = dir / "tarvine2.dat";
+  DiskStorage disk(dir.Path());
   const Bytes original = HandMadeFile();
   WriteBytes(path, original);
 
   Settings first;
-  ReadSettingsFile(path, first);
-  ASSERT_TRUE(WriteSettingsFile(path, first));
+  ReadSettingsFile(disk, first);
+  ASSERT_TRUE(WriteSettingsFile(disk, first));
   const Bytes once = ReadBytes(path);
   EXPECT_TRUE(SameMeaning(original, once));
 
   Settings second;
-  ReadSettingsFile(path, second);
-  ASSERT_TRUE(WriteSettingsFile(path, second));
+  ReadSettingsFile(disk, second);
+  ASSERT_TRUE(WriteSettingsFile(disk, second));
   EXPECT_EQ(ReadBytes(path), once);
 }
 
@@ -218,7 +220,8 @@ TEST(SettingsFile, EveryNameByteSurvivesTheRoundTrip) {
 TEST(SettingsFile, MissingFileLeavesTheSettings) {
   ScratchDir dir;
   Settings read = HandMadeSettings();
-  ReadSettingsFile(dir / "tarvine2.dat", read);
+  DiskStorage disk(dir.Path());
+  EXPECT_EQ(ReadSettingsFile(disk, read).Outcome, ReadOutcome::Missing);
   EXPECT_EQ(read, HandMadeSettings());
 }
 
@@ -277,13 +280,19 @@ TEST(CardFaceFile, ShortFilesReadAsIfPaddedWithZeros) {
 TEST(CardFaceFile, WrittenAndReadThroughThePath) {
   ScratchDir dir;
   const auto path = dir / "cardface.dat";
-  EXPECT_EQ(ReadCardFaceFile(path), "");
-  ASSERT_TRUE(WriteCardFaceFile(path, "/pics/back.bmp"));
+  DiskStorage disk(dir.Path());
+  const auto read = [&] {
+    std::string name;
+    ReadCardFaceFile(disk, name);
+    return name;
+  };
+  EXPECT_EQ(read(), "");
+  ASSERT_TRUE(WriteCardFaceFile(disk, "/pics/back.bmp"));
   EXPECT_EQ(ReadBytes(path).size(), 256u);
-  EXPECT_EQ(ReadCardFaceFile(path), "/pics/back.bmp");
+  EXPECT_EQ(read(), "/pics/back.bmp");
 
-  EXPECT_FALSE(WriteCardFaceFile(path, "/" + std::string(300, 'q')));
-  EXPECT_EQ(ReadCardFaceFile(path), "/pics/back.bmp");
+  EXPECT_FALSE(WriteCardFaceFile(disk, "/" + std::string(300, 'q')));
+  EXPECT_EQ(read(), "/pics/back.bmp");
 }
 
 }  // namespace

@@ -177,10 +177,10 @@ TEST_F(DeckBackTest, APictureThatCannotBeLoadedIsReportedAndChangesNothing) {
 TEST_F(DeckBackTest, AFailedLoadAtStartUpIsReportedAndTheStartGoesOn) {
   const QString name = cwd.Path(QStringLiteral("damaged.bmp"));
   PutFile(name, QByteArray("not a bitmap"));
-  ASSERT_TRUE(WriteCardFaceFile("cardface.dat", QFile::encodeName(name).toStdString()));
+  ASSERT_TRUE(WriteCardFaceFile(disk, QFile::encodeName(name).toStdString()));
   Settings saved;
   saved.PlayerName = "Ada";
-  ASSERT_TRUE(WriteSettingsFile("tarvine2.dat", saved));
+  ASSERT_TRUE(WriteSettingsFile(disk, saved));
   Start();
 
   ASSERT_EQ(dialogs.shown.size(), 1u);

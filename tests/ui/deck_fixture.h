@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/files/disk_storage.h"
 #include "core/pixels/canvas.h"
 #include "support/ui/scripted_dialogs.h"
 #include "ui/cards/form1.h"
@@ -91,6 +92,7 @@ class DeckTest : public ::testing::Test {
   }
 
   CurrentDirectory cwd;
+  DiskStorage disk;  // the files of the test's current directory
   ScriptedDialogs dialogs;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<TDeckForm> deckForm;

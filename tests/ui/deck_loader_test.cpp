@@ -3,6 +3,7 @@
 #include <QImage>
 #include <cstdint>
 
+#include "core/files/disk_storage.h"
 #include "deck_fixture.h"
 #include "ui/bmp_loader.h"
 
@@ -146,15 +147,20 @@ TEST(BmpLoader, AFileMustBeNamedAsABitmap) {
       {"back.xbmp", "Unknown picture file extension (.)"},
       {"back.png", "Unknown picture file extension (.png)"},
   };
+  DiskStorage disk;
+  QtPictureDecoder decoder;
+  const auto load = [&](const char* name) {
+    return LoadPicture(disk, decoder,
+                       QFile::encodeName(cwd.Path(QString::fromUtf8(name))).toStdString());
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PutFile(QString::fromUtf8(c.name), bitmap);
-    const LoadedPicture loaded = LoadPictureFile(cwd.Path(QString::fromUtf8(c.name)));
-    EXPECT_EQ(loaded.error, c.error);
-    EXPECT_EQ(loaded.picture.has_value(), *c.error == '\0');
+    const core::LoadedPicture loaded = load(c.name);
+    EXPECT_EQ(loaded.Error, c.error);
+    EXPECT_EQ(loaded.Picture.has_value(), *c.error == '\0');
   }
-  EXPECT_EQ(LoadPictureFile(cwd.Path(QStringLiteral("gone.bmp"))).error,
-            "Bitmap image is not valid");
+  EXPECT_EQ(load("gone.bmp").Error, "Bitmap image is not valid");
 }
 
 }  // namespace

@@ -71,7 +71,7 @@ TEST_F(SettingsTest, AStartTakesTheNameTheTicksAndTheLowTimesFromTheFile) {
   saved.Autopause = false;
   saved.DragCards = true;
   saved.Table = SomeLowTimes();
-  ASSERT_TRUE(WriteSettingsFile("tarvine2.dat", saved));
+  ASSERT_TRUE(WriteSettingsFile(disk, saved));
   Start();
   EXPECT_EQ(form->PlayerName, "Zoë Ñandú");
   EXPECT_FALSE(form->Autopause1->isChecked());
@@ -103,13 +103,13 @@ TEST_F(SettingsTest, ARunThatChangesNothingWritesTheFileItRead) {
 TEST_F(SettingsTest, ClearedLowTimesAreWrittenAsTheDefaultTable) {
   Settings saved;
   saved.Table = SomeLowTimes();
-  ASSERT_TRUE(WriteSettingsFile("tarvine2.dat", saved));
+  ASSERT_TRUE(WriteSettingsFile(disk, saved));
   Start();
   dialogs.confirmAnswers = {true};
   form->ClearHighScores1->trigger();
   form->close();
   Settings read;
-  ReadSettingsFile("tarvine2.dat", read);
+  ReadSettingsFile(disk, read);
   EXPECT_EQ(read.Table, DefaultLowTimes());
 }
 

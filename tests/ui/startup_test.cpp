@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 
+#include "core/files/disk_storage.h"
 #include "core/files/savefiles.h"
 #include "support/ui/scripted_dialogs.h"
 #include "ui/cards/form1.h"
@@ -17,7 +18,8 @@ TEST(StartUp, ReadsTheSettingsFileAndWritesItBackOnClose) {
   saved.Autopause = false;
   saved.DragCards = false;
   saved.Table[1] = {"Fay", 42};
-  ASSERT_TRUE(WriteSettingsFile(std::filesystem::path(kSettingsFileName), saved));
+  DiskStorage disk;
+  ASSERT_TRUE(WriteSettingsFile(disk, saved));
 
   ScriptedDialogs dialogs;
   {
@@ -31,7 +33,7 @@ TEST(StartUp, ReadsTheSettingsFileAndWritesItBackOnClose) {
     form.close();
   }
   Settings written;
-  ReadSettingsFile(std::filesystem::path(kSettingsFileName), written);
+  ReadSettingsFile(disk, written);
   saved.DragCards = true;
   EXPECT_EQ(written, saved);
   EXPECT_TRUE(dialogs.shown.empty());

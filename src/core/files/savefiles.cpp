@@ -2,9 +2,7 @@
 #include "core/files/savefiles.h"
 
 #include <algorithm>
-#include <fstream>
 
-#include "core/files/atomic_file.h"
 #include "core/files/cp1252.h"
 
 namespace tarvine::inline core {
@@ -40,15 +38,6 @@ std::int16_t GetNumber(std::span<const std::uint8_t> record) {
 void PutRecord(std::span<std::uint8_t> record, const std::string& name, std::int16_t number) {
   PutShortString(record, Utf8ToCp1252(name));
   PutNumber(record, number);
-}
-
-std::optional<Bytes> ReadPrefix(const std::filesystem::path& path, std::size_t maxBytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  Bytes bytes(maxBytes);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(maxBytes));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
 }
 
 }  // namespace
@@ -88,12 +77,15 @@ void DecodeSettings(std::span<const std::uint8_t> file, Settings& settings) {
   }
 }
 
-void ReadSettingsFile(const std::filesystem::path& path, Settings& settings) {
-  if (const auto bytes = ReadPrefix(path, kSettingsFileSize)) DecodeSettings(*bytes, settings);
+ReadResult ReadSettingsFile(Storage& storage, Settings& settings) {
+  Bytes bytes;
+  const ReadResult result = storage.Read(kSettingsFileName, kSettingsFileSize, bytes);
+  if (result.Outcome == ReadOutcome::Read) DecodeSettings(bytes, settings);
+  return result;
 }
 
-bool WriteSettingsFile(const std::filesystem::path& path, const Settings& settings) {
-  return ReplaceFileAtomically(path, EncodeSettings(settings));
+bool WriteSettingsFile(Storage& storage, const Settings& settings) {
+  return storage.Write(kSettingsFileName, EncodeSettings(settings));
 }
 
 std::optional<Bytes> EncodeCardFace(std::string_view deckBackFile) {
@@ -109,14 +101,16 @@ std::string DecodeCardFace(std::span<const std::uint8_t> file) {
   return GetShortString(record);
 }
 
-std::string ReadCardFaceFile(const std::filesystem::path& path) {
-  const auto bytes = ReadPrefix(path, kCardFaceFileSize);
-  return bytes ? DecodeCardFace(*bytes) : std::string();
+ReadResult ReadCardFaceFile(Storage& storage, std::string& deckBackFile) {
+  Bytes bytes;
+  const ReadResult result = storage.Read(kCardFaceFileName, kCardFaceFileSize, bytes);
+  if (result.Outcome == ReadOutcome::Read) deckBackFile = DecodeCardFace(bytes);
+  return result;
 }
 
-bool WriteCardFaceFile(const std::filesystem::path& path, std::string_view deckBackFile) {
+bool WriteCardFaceFile(Storage& storage, std::string_view deckBackFile) {
   const auto record = EncodeCardFace(deckBackFile);
-  return record && ReplaceFileAtomically(path, *record);
+  return record && storage.Write(kCardFaceFileName, *record);
 }
 
 }  // namespace tarvine::inline core

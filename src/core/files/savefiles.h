@@ -6,13 +6,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/files/storage.h"
 #include "core/rules/lowtimes.h"
 
 namespace tarvine::inline core {
@@ -55,9 +55,9 @@ std::vector<std::uint8_t> EncodeSettings(const Settings& settings);
 // records after it leave their parts as they were, and bytes after the last record are ignored.
 void DecodeSettings(std::span<const std::uint8_t> file, Settings& settings);
 
-// A missing or unreadable file leaves settings as they were.
-void ReadSettingsFile(const std::filesystem::path& path, Settings& settings);
-bool WriteSettingsFile(const std::filesystem::path& path, const Settings& settings);
+// "tarvine2.dat" in the storage; only a file that was read changes settings.
+ReadResult ReadSettingsFile(Storage& storage, Settings& settings);
+bool WriteSettingsFile(Storage& storage, const Settings& settings);
 
 // "cardface.dat" is one 256-byte record: a length byte and the bytes of the picture's path, as
 // the system names it. A path longer than 255 bytes cannot be stored: nothing comes back.
@@ -65,9 +65,9 @@ std::optional<std::vector<std::uint8_t>> EncodeCardFace(std::string_view deckBac
 // A shorter file reads as if padded with zero bytes.
 std::string DecodeCardFace(std::span<const std::uint8_t> file);
 
-// Empty when the file is missing or unreadable.
-std::string ReadCardFaceFile(const std::filesystem::path& path);
+// "cardface.dat" in the storage; only a file that was read sets deckBackFile.
+ReadResult ReadCardFaceFile(Storage& storage, std::string& deckBackFile);
 // False when the path could not be stored or the file not written.
-bool WriteCardFaceFile(const std::filesystem::path& path, std::string_view deckBackFile);
+bool WriteCardFaceFile(Storage& storage, std::string_view deckBackFile);
 
 }  // namespace tarvine::inline core

@@ -4,8 +4,6 @@
 #include "core/files/cardback.h"
 
 #include <QDialog>
-#include <QFile>
-#include <QFileInfo>
 
 #include "core/files/savefiles.h"
 #include "ui/bmp_loader.h"
@@ -14,13 +12,12 @@
 
 namespace tarvine::ui {
 
-bool TForm1::LoadDeckPicture() {
-  LoadedPicture loaded = LoadPictureFile(QFile::decodeName(deckBack.DeckBackFile.c_str()));
-  if (!loaded.picture) {
-    dialogs_.Error(loaded.error);
+bool TForm1::ShowDeckPicture(const core::LoadedPicture& loaded) {
+  if (!loaded.Picture) {
+    dialogs_.Error(QString::fromStdString(loaded.Error));
     return false;
   }
-  DeckPicture = std::move(*loaded.picture);
+  DeckPicture = *loaded.Picture;
   return true;
 }
 
@@ -28,20 +25,20 @@ void TForm1::Deck1Click() {
   deckBack.DeckBackChosen = false;
   if (DeckForm) dialogs_.ShowModal(*DeckForm);
   if (!deckBack.DeckBackChosen) return;
-  if (!LoadDeckPicture()) return;
+  if (!ShowDeckPicture(LoadPicture(storage_, decoder_, deckBack.DeckBackFile))) return;
   PaintCardBack(art.FaceImage, DeckPicture, CornerStep::Restore);
   ArenaUpdate();
-  WriteCardFaceFile(std::filesystem::path(kCardFaceFileName), deckBack.DeckBackFile);
+  WriteCardFaceFile(storage_, deckBack.DeckBackFile);
 }
 
 void TForm1::LoadCardBackAtStartUp() {
-  if (!QFileInfo::exists(QString::fromLatin1(kCardFaceFileName))) return;
-  deckBack.DeckBackFile = ReadCardFaceFile(std::filesystem::path(kCardFaceFileName));
-  if (!QFileInfo(QFile::decodeName(deckBack.DeckBackFile.c_str())).isFile()) {
+  if (ReadCardFaceFile(storage_, deckBack.DeckBackFile).Outcome != ReadOutcome::Read) return;
+  const core::LoadedPicture loaded = LoadPicture(storage_, decoder_, deckBack.DeckBackFile);
+  if (loaded.Read == ReadOutcome::Missing) {
     deckBack.DeckBackFile.clear();
     return;
   }
-  if (LoadDeckPicture()) PaintCardBack(art.FaceImage, DeckPicture, CornerStep::Skip);
+  if (ShowDeckPicture(loaded)) PaintCardBack(art.FaceImage, DeckPicture, CornerStep::Skip);
 }
 
 }  // namespace tarvine::ui

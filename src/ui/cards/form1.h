@@ -14,11 +14,14 @@
 
 #include "core/art/art.h"
 #include "core/drawing/table.h"
+#include "core/files/cardback.h"
+#include "core/files/disk_storage.h"
 #include "core/files/savefiles.h"
 #include "core/rules/cheat.h"
 #include "core/rules/clock.h"
 #include "core/rules/lowtimes.h"
 #include "core/rules/model.h"
+#include "ui/bmp_loader.h"
 #include "ui/deckedit.h"
 
 class QAction;
@@ -170,8 +173,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
 
   // The card back named in "cardface.dat", painted without restoring the frame's corners.
   void LoadCardBackAtStartUp();
-  // DeckBackFile into DeckPicture; a failure is reported in the error box.
-  bool LoadDeckPicture();
+  // The loaded picture into DeckPicture; a failure is reported in the error box.
+  bool ShowDeckPicture(const core::LoadedPicture& loaded);
 
   // The cheat branch: the lists a press closes, and what a right or middle press opens.
   void HideCheatLists();
@@ -181,6 +184,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void MirrorCheat();
 
   Dialogs& dialogs_;
+  DiskStorage storage_;
+  QtPictureDecoder decoder_;
   ApplicationHint* hint_;
 };
 

@@ -206,9 +206,8 @@ void TForm1::FormCreate() {
   Label1->setText(QString::fromStdString(TimeToBeatText(BestTime)));
   Label1->adjustSize();
   LoadCardBackAtStartUp();
-  if (QFileInfo::exists(QString::fromLatin1(kSettingsFileName))) {
-    Settings settings = SettingsToKeep();
-    ReadSettingsFile(std::filesystem::path(kSettingsFileName), settings);
+  Settings settings = SettingsToKeep();
+  if (ReadSettingsFile(storage_, settings).Outcome == ReadOutcome::Read) {
     PlayerName = settings.PlayerName;
     Autopause1->setChecked(settings.Autopause);
     DragCards->setChecked(settings.DragCards);
@@ -219,7 +218,7 @@ void TForm1::FormCreate() {
 
 void TForm1::FormClose() {
   EndGame(false);
-  WriteSettingsFile(std::filesystem::path(kSettingsFileName), SettingsToKeep());
+  WriteSettingsFile(storage_, SettingsToKeep());
 }
 
 Settings TForm1::SettingsToKeep() const {
