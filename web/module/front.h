@@ -38,9 +38,8 @@ class Front : public WindowEffects {
   void UpdatePile(std::int16_t col, std::int16_t row) override;
   void ArenaUpdate() override;
   void PortraitSwap(int k) override;
-  // No input of the page picks cards up yet, so the rules never ask for these two.
+  // No input of the page picks cards up yet, so the rules never ask for this.
   void ComposeCarriedImage(const TCard&, const TCard&) override {}
-  void EndGame(bool) override {}
 
   Art art_;
   Table table_;

@@ -184,10 +184,11 @@ void TForm1::CheatList2MouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) 
 }
 
 void TForm1::CheatList1Click() {
-  core::CheatList1Click(game, cheat, [this] {
+  if (core::CheatList1Click(game, cheat)) {
     EndGame(true);
     Deal(game, *this);
-  });
+    ClampAndShowClock(game);
+  }
   MirrorState();
   MirrorCheat();
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 
 #include "core/rules/lowtimes.h"
+#include "core/session/end_game.h"
 #include "ui/app_names.h"
 #include "ui/cards/form1.h"
 #include "ui/cardshs.h"
@@ -13,9 +14,7 @@
 namespace tarvine::ui {
 
 void TForm1::EndGame(bool won) {
-  game.Window.Panel1Time = game.ElapsedTime;
-  game.Window.Timer1Interval = 0;
-  game.Window.TempPicVisible = false;
+  StopGame(game);
   MirrorState();
 
   const EndGamePlan plan = PlanEndGame(game.ElapsedTime, won, BestTime, lowTimes, game.CheatMode);

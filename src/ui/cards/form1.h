@@ -153,7 +153,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void ArenaUpdate() override;
   void PortraitSwap(int k) override;
   void ComposeCarriedImage(const TCard& bottom, const TCard& top) override;
-  void EndGame(bool won) override;
+  // Ends the game: the clock stopped, TempPic hidden, and a won game perhaps congratulated.
+  void EndGame(bool won);
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

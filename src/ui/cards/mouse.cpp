@@ -39,7 +39,10 @@ void TForm1::FormMouseUp(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers
   std::int16_t row = 0;
   GetPileCoordinates(column, row);
   if (game.Window.TempPicVisible) {
-    PlaceCard(game, *this, column, row);
+    if (PlaceCard(game, *this, column, row)) {
+      EndGame(true);
+      Deal(game, *this);
+    }
   } else if (!DragCards->isChecked()) {
     PickCard(game, *this, column, row, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
   }
