@@ -6,47 +6,38 @@
 #include <QPushButton>
 #include <QTextEdit>
 
-#include "core/rules/table_words.h"
+#include "core/session/texts.h"
+#include "core/session/view.h"
 #include "ui/cards/cheat_list.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
 #include "ui/cardshs.h"
+#include "ui/texts.h"
 
 namespace tarvine::ui {
-namespace {
-
-void SetDescription(QWidget* widget, const std::string& description) {
-  const QString text = QString::fromStdString(description);
-  if (widget->accessibleDescription() != text) widget->setAccessibleDescription(text);
-}
-
-}  // namespace
 
 void DescribeMainWindow(TForm1& form) {
-  form.Base->setAccessibleName(QStringLiteral("Card table"));
-  form.TempPic->setAccessibleName(QStringLiteral("Carried cards"));
-  form.DealButton->setAccessibleDescription(QStringLiteral("Deal a new game"));
-  form.PauseButton->setAccessibleDescription(QStringLiteral("Pause or resume the game"));
-  form.Panel1->setAccessibleDescription(QStringLiteral("Game clock"));
-  form.Label1->setAccessibleDescription(QStringLiteral("Time to beat, or the hint"));
-  form.CheatList1->setAccessibleName(QStringLiteral("Cheat: suit or clock"));
-  form.CheatList1->setAccessibleDescription(
-      QStringLiteral("A suit opens the ranks; the clock items move the clock; or win the game"));
-  form.CheatList2->setAccessibleName(QStringLiteral("Cheat: rank"));
-  form.CheatList2->setAccessibleDescription(QStringLiteral("The rank of the card to put there"));
-  form.PopupMenu1->setAccessibleName(QStringLiteral("Cheat: reserve"));
-  UpdateTableDescription(form);
+  form.Base->setAccessibleName(ToQString(kTableName));
+  form.TempPic->setAccessibleName(ToQString(kCarriedName));
+  form.DealButton->setAccessibleDescription(ToQString(kDealHint));
+  form.PauseButton->setAccessibleDescription(ToQString(kPauseDescription));
+  form.Panel1->setAccessibleDescription(ToQString(kClockDescription));
+  form.Label1->setAccessibleDescription(ToQString(kLabel1Description));
+  form.CheatList1->setAccessibleName(ToQString(kSuitListName));
+  form.CheatList1->setAccessibleDescription(ToQString(kSuitListDescription));
+  form.CheatList2->setAccessibleName(ToQString(kRankListName));
+  form.CheatList2->setAccessibleDescription(ToQString(kRankListDescription));
+  form.PopupMenu1->setAccessibleName(ToQString(kPopupName));
 }
 
-void UpdateTableDescription(TForm1& form) {
-  SetDescription(form.Base, TableDescription(form.game));
-  SetDescription(form.TempPic, CarriedWords(form.game));
+void DescribeTable(TForm1& form, const SessionView& view) {
+  form.Base->setAccessibleDescription(ToQString(view.TableDescription));
+  form.TempPic->setAccessibleDescription(ToQString(view.CarriedDescription));
 }
 
 void DescribeLowTimesWindow(TForm2& form) {
-  form.Memo1->setAccessibleName(QStringLiteral("Low times"));
-  form.Memo1->setAccessibleDescription(
-      QStringLiteral("The ten lowest winning times and who won them"));
+  form.Memo1->setAccessibleName(ToQString(kLowTimesListName));
+  form.Memo1->setAccessibleDescription(ToQString(kLowTimesListDescription));
 }
 
 }  // namespace tarvine::ui

@@ -32,9 +32,9 @@ class AccessibilityTest : public Form1Test {
 TEST_F(AccessibilityTest, TheTableIsNamedAndItsDescriptionFollowsEveryMove) {
   EXPECT_EQ(Read(form.Base, QAccessible::Name), "Card table");
   EXPECT_EQ(Read(form.Base, QAccessible::Description),
-            QString::fromStdString(TableDescription(form.game)));
-  const QString card =
-      QString::fromStdString(CardWords(form.game.Card(form.game.Pile(2, 2).StackCards[1])));
+            QString::fromStdString(TableDescription(form.session.game)));
+  const QString card = QString::fromStdString(
+      CardWords(form.session.game.Card(form.session.game.Pile(2, 2).StackCards[1])));
   EXPECT_TRUE(Read(form.Base, QAccessible::Description)
                   .startsWith("Row 1: empty pile; the buttons; empty pile. Row 2: empty pile; "
                               "stack of 6 cards showing " +

@@ -64,7 +64,7 @@ class DeckTest : public ::testing::Test {
  protected:
   void Start() {
     form = std::make_unique<TForm1>(dialogs);
-    deckForm = std::make_unique<TDeckForm>(form->deckBack, dialogs);
+    deckForm = std::make_unique<TDeckForm>(dialogs);
     form->DeckForm = deckForm.get();
     form->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));

@@ -24,10 +24,10 @@ using SettingsTest = DeckTest;
 
 TEST_F(SettingsTest, WithoutAFileTheDefaultsStayAndExitWritesThem) {
   Start();
-  EXPECT_EQ(form->PlayerName, "New Player");
+  EXPECT_EQ(form->session.PlayerName, "New Player");
   EXPECT_TRUE(form->Autopause1->isChecked());
   EXPECT_TRUE(form->DragCards->isChecked());
-  EXPECT_EQ(form->lowTimes, DefaultLowTimes());
+  EXPECT_EQ(form->session.lowTimes, DefaultLowTimes());
   form->close();
 
   const QByteArray file = FileBytes(QStringLiteral("tarvine2.dat"));
@@ -54,8 +54,10 @@ TEST_F(SettingsTest, TicksChosenInTheMenuSurviveAnExitAndAStart) {
   Start();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
-    form->Autopause1->setChecked(true);
-    form->DragCards->setChecked(true);
+    form->Route([&] {
+      form->session.Autopause = true;
+      form->session.DragCards = true;
+    });
     if (c.untickAutopause) form->Autopause1->trigger();
     if (c.untickDragCards) form->DragCards->trigger();
     Restart();
@@ -73,11 +75,11 @@ TEST_F(SettingsTest, AStartTakesTheNameTheTicksAndTheLowTimesFromTheFile) {
   saved.Table = SomeLowTimes();
   ASSERT_TRUE(WriteSettingsFile(disk, saved));
   Start();
-  EXPECT_EQ(form->PlayerName, "Zoë Ñandú");
+  EXPECT_EQ(form->session.PlayerName, "Zoë Ñandú");
   EXPECT_FALSE(form->Autopause1->isChecked());
   EXPECT_TRUE(form->DragCards->isChecked());
-  EXPECT_EQ(form->lowTimes, SomeLowTimes());
-  EXPECT_EQ(form->BestTime, 9999);
+  EXPECT_EQ(form->session.lowTimes, SomeLowTimes());
+  EXPECT_EQ(form->session.BestTime, 9999);
 }
 
 // Bytes after each name carry no meaning; this writer zeroes them, so a file it wrote comes back

@@ -24,11 +24,11 @@ TEST(StartUp, ReadsTheSettingsFileAndWritesItBackOnClose) {
   ScriptedDialogs dialogs;
   {
     TForm1 form(dialogs);
-    EXPECT_EQ(form.PlayerName, "Eve");
+    EXPECT_EQ(form.session.PlayerName, "Eve");
     EXPECT_FALSE(form.Autopause1->isChecked());
     EXPECT_FALSE(form.DragCards->isChecked());
-    EXPECT_EQ(form.lowTimes, saved.Table);
-    EXPECT_EQ(form.BestTime, 9999);
+    EXPECT_EQ(form.session.lowTimes, saved.Table);
+    EXPECT_EQ(form.session.BestTime, 9999);
     form.DragCards->trigger();
     form.close();
   }
@@ -44,11 +44,11 @@ TEST(StartUp, WithoutFilesTheDefaultsHold) {
   QFile::remove(QString::fromLatin1(kSettingsFileName));
   ScriptedDialogs dialogs;
   TForm1 form(dialogs);
-  EXPECT_EQ(form.PlayerName, "New Player");
+  EXPECT_EQ(form.session.PlayerName, "New Player");
   EXPECT_TRUE(form.Autopause1->isChecked());
   EXPECT_TRUE(form.DragCards->isChecked());
-  EXPECT_EQ(form.lowTimes, DefaultLowTimes());
-  EXPECT_EQ(form.game.ReserveCount, 16);
+  EXPECT_EQ(form.session.lowTimes, DefaultLowTimes());
+  EXPECT_EQ(form.session.game.ReserveCount, 16);
 }
 
 }  // namespace

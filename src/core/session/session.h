@@ -109,6 +109,8 @@ class Session : public WindowEffects {
 
   // What to show now. Each view hands over the parts of Base drawn since the previous one.
   const SessionView& View();
+  // The box asked for and not yet answered, as the next view will give it.
+  const Box* PendingBox() const { return box_ ? &*box_ : nullptr; }
   // The low-times window's lines.
   std::vector<std::string> LowTimesLines() const;
 
