@@ -46,8 +46,10 @@ ClientPoint PlacePoint(int clientWidth, Place place);
 // card; right and bottom exclusive.
 Rect PlaceBounds(const Game& game, int clientWidth, Place place);
 
-// The cursor's frame: a ring kCursorRing pixels wide just outside the place's bounds.
+// The cursor's frame: a ring kCursorRing pixels wide just outside the place's bounds, in a
+// colour that stands out from the green table, the white faces, the black edges and the backs.
 inline constexpr int kCursorRing = 2;
+inline constexpr Rgb kCursorColour{255, 0, 255};
 Rect CursorFrame(const Game& game, int clientWidth, Place place);
 
 // Where the carried image stands while the cursor carries it: over the place, down and right of

@@ -86,6 +86,10 @@ void TForm1::RenderView(const SessionView& view) {
   if (TempPic->geometry() != carried) TempPic->setGeometry(carried);
   if (TempPic->isVisible() != view.TempPicVisible) TempPic->setVisible(view.TempPicVisible);
 
+  const QRect frame = ToQRect(view.CursorFrame);
+  if (Cursor->geometry() != frame) Cursor->setGeometry(frame);
+  if (Cursor->isVisible() != view.CursorVisible) Cursor->setVisible(view.CursorVisible);
+
   const QRect deal = ToQRect(view.DealButton);
   if (DealButton->geometry() != deal) DealButton->setGeometry(deal);
   if (DealButton->isEnabled() != view.DealButtonEnabled) {

@@ -62,6 +62,9 @@ void TForm1::CreateComponents() {
 
   Base = new TableImage(session.table.Base, Client);
   Base->setObjectName(QStringLiteral("Base"));
+  // The table keeps the keyboard focus, which keyboard play and assistive tools follow.
+  Base->setFocusPolicy(Qt::StrongFocus);
+  Base->setFocus();
 
   TempPic = new CarriedImage(*this, Client);
   TempPic->setObjectName(QStringLiteral("TempPic"));
@@ -96,6 +99,10 @@ void TForm1::CreateComponents() {
   PauseButton->setStatusTip(ToQString(kPauseHint));
   PauseButton->setFocusPolicy(Qt::NoFocus);
   connect(PauseButton, &QPushButton::clicked, this, &TForm1::PauseButtonClick);
+
+  // Over everything else on the table, the carried cards included.
+  Cursor = new CursorFrameImage(Client);
+  Cursor->hide();
 
   Timer1.setObjectName(QStringLiteral("Timer1"));
   connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
