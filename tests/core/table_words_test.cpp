@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/no_window.h"
+
 namespace tarvine {
 namespace {
 
@@ -62,6 +64,7 @@ TEST(TableDescription, TellsEveryPlaceTheReserveAndTheCarriedRun) {
 // Each kind of place under its name, as the cursor's place is told.
 TEST(PlaceName, SaysTheKindThePositionAndWhatThePlaceHolds) {
   Game game = Arena();
+  NoWindow quiet;
   SetRun(game, 1, 2, 1, 5, 7);
   SetRun(game, 4, 1, 2, 12, 12);
   const auto stack = [&game](int col, int row, int index, bool faceUp) {
@@ -92,6 +95,10 @@ TEST(PlaceName, SaysTheKindThePositionAndWhatThePlaceHolds) {
       {5, 3, "Reserve card 3 of 16: Seven of Hearts"},
   };
   for (const auto& c : cases) EXPECT_EQ(PlaceName(game, c.col, c.row), c.name);
+
+  PickCard(game, quiet, 2, 3, 100, 100);
+  EXPECT_EQ(PlaceName(game, 2, 3),
+            "Stack, column 2 row 3: 4 cards face down, Queen of Hearts carried");
 }
 
 }  // namespace

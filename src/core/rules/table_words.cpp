@@ -87,9 +87,12 @@ std::string PlaceName(const Game& game, int col, int row) {
   const TPile& pile = game.Pile(col, row);
   if (pile.Empty) return title + "empty";
   if (!pile.IsStack) return title + RunName(game, pile.BottomCard, pile.TopCard);
+  // The card carried from a stack is its top card, turned down on it until the drop.
+  const bool carried = game.Window.TempPicVisible && game.SourceCol == col && game.SourceRow == row;
   const int count = 7 - pile.StackIndex;
-  if (!pile.FaceUp) return title + CardsWords(count) + " face down";
-  const std::string top = CardWords(game.Card(pile.StackCards[pile.StackIndex])) + " face up";
+  if (!pile.FaceUp && !carried) return title + CardsWords(count) + " face down";
+  const std::string top =
+      CardWords(game.Card(pile.StackCards[pile.StackIndex])) + (carried ? " carried" : " face up");
   return title + (count > 1 ? CardsWords(count - 1) + " face down, " + top : top);
 }
 

@@ -32,7 +32,7 @@ std::string PlaceTitle(const Game& game, int col, int row);
 
 // The place and what it holds: "Stack, column 2 row 3: 4 cards face down, Queen of Hearts face
 // up", "Build pile, column 1 row 2: Five to Seven of Spades", "Court pile, column 4 row 1:
-// empty", "Reserve card 3 of 16: Seven of Hearts".
+// empty", "Reserve card 3 of 16: Seven of Hearts". A stack's card being carried is "carried".
 std::string PlaceName(const Game& game, int col, int row);
 
 // What a pick-up did: the run taken up, the stack card turned up, or nothing where the place is

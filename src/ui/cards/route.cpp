@@ -134,6 +134,7 @@ void TForm1::RenderView(const SessionView& view) {
     DescribeTable(*this, view);
     shownDescription_ = view.DescriptionSerial;
   }
+  FollowTheCursor(*this, view);
   shownOnce_ = true;
 
   if (view.Closed && !closing_) {

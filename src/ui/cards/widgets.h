@@ -7,6 +7,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "core/pixels/canvas.h"
@@ -43,10 +44,13 @@ class TableImage : public QWidget {
  public:
   TableImage(const Bitmap& bitmap, QWidget* parent);
 
+  // As the session's view last gave them.
   std::vector<PlaceView> Places;
+  std::uint32_t PlacesSerial = 0;
   std::size_t CursorIndex = 0;
   bool CursorVisible = false;
   QString Announcement;
+  std::uint32_t AnnouncementSerial = 0;
 
  protected:
   void paintEvent(QPaintEvent* event) override;

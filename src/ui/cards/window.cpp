@@ -21,6 +21,7 @@
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/hint.h"
+#include "ui/table_accessible.h"
 #include "ui/texts.h"
 
 namespace tarvine::ui {
@@ -31,6 +32,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
   setWindowIcon(QIcon(QPixmap::fromImage(IconImage(session.art.WindowIcon))));
   setFont(SystemFont());
 
+  InstallTableAccessibility();
   CreateComponents();
   CreateMenus();
   CreateCheatComponents();
