@@ -6,8 +6,10 @@
 #   usage: bash play_installed.sh LAUNCHER PROGRAM SHOT_DIR
 set -euo pipefail
 
+# The harness starts the game from a directory of its own.
+LAUNCHER=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 PROGRAM=$2
-source "$(dirname "$0")/../e2e/harness.sh" "$1" "$3"
+source "$(dirname "$0")/../e2e/harness.sh" "$LAUNCHER" "$3"
 
 export XDG_DATA_HOME=$WORK/player
 folder=$XDG_DATA_HOME/tarvine
