@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include "core/art.h"
-#include "core/faces.h"
-#include "core/table.h"
+#include "core/art/art.h"
+#include "core/drawing/faces.h"
+#include "core/drawing/table.h"
 
 namespace tarvine {
 namespace {
@@ -48,7 +48,7 @@ Game BusyGame() {
 void BM_ArenaUpdateBusyTable(benchmark::State& state) {
   const Game game = BusyGame();
   Table table(BuiltinArt());
-  table.Resize(401, 408, 387);
+  table.Resize(game.Window.ClientWidth, game.Window.ClientHeight, game.Window.TableBottom());
   for (auto _ : state) {
     table.ArenaUpdate(game);
     benchmark::DoNotOptimize(table.Base.Data());
@@ -60,7 +60,7 @@ BENCHMARK(BM_ArenaUpdateBusyTable);
 void BM_UpdatePilesOfOneMove(benchmark::State& state) {
   const Game game = BusyGame();
   Table table(BuiltinArt());
-  table.Resize(401, 408, 387);
+  table.Resize(game.Window.ClientWidth, game.Window.ClientHeight, game.Window.TableBottom());
   for (auto _ : state) {
     table.UpdatePile(game, 1, 3);
     table.UpdatePile(game, 4, 2);

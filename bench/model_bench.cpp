@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include "core/model.h"
-#include "core/no_window.h"
-#include "core/random_player.h"
+#include "core/rules/model.h"
+#include "support/no_window.h"
+#include "support/random_player.h"
 
 namespace tarvine {
 namespace {

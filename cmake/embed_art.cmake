@@ -16,7 +16,7 @@ foreach(path IN LISTS FILES)
   math(EXPR n "${n} + 1")
 endforeach()
 
-set(content "// Generated from art/*.bmp at build time.\n\n#include <iterator>\n\n#include \"core/embedded_art.h\"\n\nnamespace tarvine {\n\nnamespace {\n\n${body}\n}  // namespace\n\n")
-string(APPEND content "std::span<const EmbeddedArtFile> EmbeddedArtFiles() {\n  // The empty last entry keeps the array valid when art/ holds no picture.\n  static const EmbeddedArtFile files[] = {\n${entries}    {\"\", {}},\n  };\n  return {files, std::size(files) - 1};\n}\n\n}  // namespace tarvine\n")
+set(content "// Generated from art/*.bmp at build time.\n\n#include <iterator>\n\n#include \"core/art/embedded_art.h\"\n\nnamespace tarvine::inline core {\n\nnamespace {\n\n${body}\n}  // namespace\n\n")
+string(APPEND content "std::span<const EmbeddedArtFile> EmbeddedArtFiles() {\n  // The empty last entry keeps the array valid when art/ holds no picture.\n  static const EmbeddedArtFile files[] = {\n${entries}    {\"\", {}},\n  };\n  return {files, std::size(files) - 1};\n}\n\n}  // namespace tarvine::inline core\n")
 
 file(WRITE ${OUTPUT} "${content}")

@@ -6,7 +6,7 @@
 #include <QByteArray>
 #include <cstdlib>
 
-#include "core/cardback.h"
+#include "core/files/cardback.h"
 #include "ui/bmp_loader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

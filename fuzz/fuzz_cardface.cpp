@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/savefiles.h"
+#include "core/files/savefiles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string name = tarvine::DecodeCardFace(std::span(data, size));

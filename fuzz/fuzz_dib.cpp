@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <span>
 
-#include "core/dib.h"
+#include "core/art/dib.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   tarvine::PaletteImage image;

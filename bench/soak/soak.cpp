@@ -15,7 +15,7 @@
 #include <thread>
 #include <vector>
 
-#include "core/random_player.h"
+#include "support/random_player.h"
 
 namespace {
 

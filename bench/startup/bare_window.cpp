@@ -8,6 +8,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 
+#include "core/layout/geometry.h"
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QMainWindow window;
@@ -18,7 +20,8 @@ int main(int argc, char** argv) {
   window.menuBar()->addMenu(QStringLiteral("&Options"))->addAction(QStringLiteral("Autopause"));
   window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
   window.setCentralWidget(new QLabel(QStringLiteral("Time: 0 ")));
-  window.resize(401, 408 + window.menuBar()->sizeHint().height());
+  window.resize(tarvine::geometry::InitialClientWidth,
+                tarvine::geometry::InitialClientHeight + window.menuBar()->sizeHint().height());
   window.show();
   return app.exec();
 }

@@ -11,10 +11,10 @@
 #include <QTest>
 #include <QWindow>
 
-#include "core/model.h"
+#include "core/rules/model.h"
+#include "support/ui/scripted_dialogs.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
-#include "ui/dialogs.h"
 
 namespace tarvine::ui {
 namespace {

@@ -6,6 +6,7 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "core/version.h"
 #include "ui/bitmap_image.h"
 #include "ui/fonts.h"
 #include "ui/standard_icon.h"
@@ -47,7 +48,7 @@ TAboutBox::TAboutBox(const Bitmap& icon, QWidget* parent) : QDialog(parent) {
       IconImage(icon).scaled(65, 57, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 
   ProductName = TextLabel(Panel1, 88, 16, QStringLiteral("Tarvine"));
-  Version = TextLabel(Panel1, 88, 40, QStringLiteral("Version 2.0"));
+  Version = TextLabel(Panel1, 88, 40, QStringLiteral("Version ") + QLatin1String(kVersion));
   Makers = TextLabel(Panel1, 8, 80, QStringLiteral("Made by the Tarvine developers."));
   Comments = TextLabel(Panel1, 8, 128, QString());
   Comments->setWordWrap(true);

@@ -3,7 +3,7 @@
 
 #include <QDialog>
 
-#include "core/canvas.h"
+#include "core/pixels/canvas.h"
 
 class QFrame;
 class QLabel;

@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QTextEdit>
 
+#include "core/rules/card_names.h"
 #include "ui/cards/cheat_list.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
@@ -45,11 +46,11 @@ void SetDescription(QWidget* widget, const QString& description) {
 }  // namespace
 
 QString CardWords(const TCard& card) {
-  static const char* const kRanks[] = {"Ace",   "Two",  "Three", "Four", "Five",  "Six", "Seven",
-                                       "Eight", "Nine", "Ten",   "Jack", "Queen", "King"};
-  static const char* const kSuits[] = {"Spades", "Hearts", "Clubs", "Diamonds"};
+  const std::string_view rank = RankNames[card.Rank - 1u];
+  const std::string_view suit = SuitNames[card.Suit - 1u];
   return QStringLiteral("%1 of %2")
-      .arg(QLatin1String(kRanks[card.Rank - 1]), QLatin1String(kSuits[card.Suit - 1]));
+      .arg(QLatin1String(rank.data(), static_cast<qsizetype>(rank.size())),
+           QLatin1String(suit.data(), static_cast<qsizetype>(suit.size())));
 }
 
 QString TableDescription(const Game& game) {

@@ -6,7 +6,7 @@
 
 #include <QString>
 
-#include "core/model.h"
+#include "core/rules/model.h"
 
 namespace tarvine::ui {
 

@@ -1,18 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+// The one place where the core's bitmaps, colours and rectangles and Qt's meet.
+
 #include <QColor>
 #include <QImage>
+#include <QRect>
 
-#include "core/canvas.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::ui {
 
 // A copy of the core bitmap as a Qt image, pixel for pixel.
 QImage ToImage(const Bitmap& bitmap);
 
+// A Qt image of any format as a core bitmap, pixel for pixel.
+Bitmap BitmapFromImage(const QImage& image);
+
 // One of the core's colours as a Qt colour.
 QColor ToColor(Rgb colour);
+
+// One of the core's rectangles, right and bottom exclusive, as a Qt rectangle.
+QRect ToQRect(Rect rect);
 
 // An icon's picture with its silver ground made transparent, so that the icon sits on whatever
 // lies beneath it, as icons do.

@@ -7,7 +7,7 @@
 #include <QString>
 #include <optional>
 
-#include "core/canvas.h"
+#include "core/pixels/canvas.h"
 
 class QIODevice;
 

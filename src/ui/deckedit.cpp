@@ -10,7 +10,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "core/cardback.h"
+#include "core/files/cardback.h"
 #include "ui/fonts.h"
 #include "ui/standard_icon.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/art.h"
+#include "core/art/art.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dib.h"
+#include "core/art/dib.h"
 
 namespace tarvine {
 namespace {

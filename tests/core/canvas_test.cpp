@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/canvas.h"
+#include "core/pixels/canvas.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/cardback.h"
+#include "core/files/cardback.h"
 
 #include <gtest/gtest.h>
 

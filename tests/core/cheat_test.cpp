@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/cheat.h"
+#include "core/rules/cheat.h"
 
 #include <gtest/gtest.h>
 
@@ -8,14 +8,13 @@
 #include <utility>
 #include <vector>
 
-#include "core/pointer.h"
+#include "core/layout/pointer.h"
 #include "recording_window.h"
 
 namespace tarvine {
 namespace {
 
 constexpr int Spades = 0, Hearts = 1, Clubs = 2, Diamonds = 3;
-constexpr int MoreTime = 4, LessTime = 5, WinGame = 6;
 
 // A dealt game in cheat mode.
 Game CheatGame() {
@@ -320,18 +319,19 @@ TEST_P(CheatClockItems, MoveTheClock) {
 INSTANTIATE_TEST_SUITE_P(
     ClockItems, CheatClockItems,
     ::testing::Values(
-        ClockItemCase{"MoreTime", 5, {{MoreTime, false}}, 6, "Time: 6 "},
-        ClockItemCase{"LessTime", 5, {{LessTime, false}}, 4, "Time: 4 "},
-        ClockItemCase{"MoreTimeAtCeiling", 9999, {{MoreTime, false}}, 9999, "Time: 9999 "},
-        ClockItemCase{"LessTimeAtZero", 0, {{LessTime, false}}, 0, "Time: 0 "},
-        ClockItemCase{"DoubleMoreTime", 5, {{MoreTime, true}}, 15, "Time: 15 "},
-        ClockItemCase{"DoubleLessTimeShowsMinus", 5, {{LessTime, true}}, -5, "Time: -5 "},
+        ClockItemCase{"MoreTime", 5, {{MoreTimeItem, false}}, 6, "Time: 6 "},
+        ClockItemCase{"LessTime", 5, {{LessTimeItem, false}}, 4, "Time: 4 "},
+        ClockItemCase{"MoreTimeAtCeiling", 9999, {{MoreTimeItem, false}}, 9999, "Time: 9999 "},
+        ClockItemCase{"LessTimeAtZero", 0, {{LessTimeItem, false}}, 0, "Time: 0 "},
+        ClockItemCase{"DoubleMoreTime", 5, {{MoreTimeItem, true}}, 15, "Time: 15 "},
+        ClockItemCase{"DoubleLessTimeShowsMinus", 5, {{LessTimeItem, true}}, -5, "Time: -5 "},
         ClockItemCase{
-            "NextClickClampsToZero", 5, {{LessTime, true}, {Spades, false}}, 0, "Time: 0 "},
-        ClockItemCase{"DoubleMoreTimePastCeiling", 9995, {{MoreTime, true}}, 10005, "Time: 10005 "},
+            "NextClickClampsToZero", 5, {{LessTimeItem, true}, {Spades, false}}, 0, "Time: 0 "},
+        ClockItemCase{
+            "DoubleMoreTimePastCeiling", 9995, {{MoreTimeItem, true}}, 10005, "Time: 10005 "},
         ClockItemCase{"NextClickClampsToCeiling",
                       9995,
-                      {{MoreTime, true}, {Hearts, false}},
+                      {{MoreTimeItem, true}, {Hearts, false}},
                       9999,
                       "Time: 9999 "},
         ClockItemCase{"DoubleClickOnSuitRewritesTheDisplay", 7, {{Clubs, true}}, 7, "Time: 7 "},
@@ -351,7 +351,7 @@ TEST(CheatClockItems, WinGameEndsAndDealsBeforeTheClockIsClampedAndShown) {
     window.EndGame(true);
     Deal(game, window);
   };
-  cheat.CheatList1.ItemIndex = WinGame;
+  cheat.CheatList1.ItemIndex = WinGameItem;
   CheatList1Click(game, cheat, winGame);
   EXPECT_EQ(seen, -4);
   EXPECT_EQ(window.calls.front(), "EndGame won [Time: -4 ]");
@@ -361,7 +361,7 @@ TEST(CheatClockItems, WinGameEndsAndDealsBeforeTheClockIsClampedAndShown) {
   EXPECT_TRUE(cheat.CheatPnl1.Visible);
 
   window.calls.clear();
-  cheat.CheatList1.ItemIndex = MoreTime;
+  cheat.CheatList1.ItemIndex = MoreTimeItem;
   CheatList1Click(game, cheat, winGame);
   EXPECT_TRUE(window.calls.empty());
   EXPECT_EQ(game.ElapsedTime, 1);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/clock.h"
+#include "core/rules/clock.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "core/cheat.h"
+#include "core/rules/cheat.h"
 #include "recording_window.h"
 
 namespace tarvine {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/cp1252.h"
+#include "core/files/cp1252.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/dib.h"
+#include "core/art/dib.h"
 
 #include <gtest/gtest.h>
 
@@ -153,6 +153,85 @@ TEST(Dib, RejectsMalformedFilesWithAMessageThatSaysWhy) {
     } catch (const DibError& e) {
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
+  }
+}
+
+// The headers of the two forms, with the sizes, depth and compression each stores.
+Bytes CoreHeader(std::uint16_t width, std::uint16_t height, std::uint16_t bits) {
+  Bytes b(kDibHeaderFieldsEnd, 0);
+  Put32(b, 10, 26);
+  Put32(b, 14, 12);
+  Put16(b, 18, width);
+  Put16(b, 20, height);
+  Put16(b, 22, 1);
+  Put16(b, 24, bits);
+  return b;
+}
+
+Bytes InfoHeader(std::int32_t width, std::int32_t height, std::uint16_t bits,
+                 std::uint32_t compression, std::uint32_t pixelOffset = 54) {
+  Bytes b(kDibHeaderFieldsEnd, 0);
+  Put32(b, 10, pixelOffset);
+  Put32(b, 14, 40);
+  Put32(b, 18, static_cast<std::uint32_t>(width));
+  Put32(b, 22, static_cast<std::uint32_t>(height));
+  Put16(b, 26, 1);
+  Put16(b, 28, bits);
+  Put32(b, 30, compression);
+  return b;
+}
+
+TEST(DibHeader, ReadsTheFieldsOfEitherHeaderForm) {
+  // The core header's sizes are unsigned 16-bit words: 40000 is not negative.
+  const DibHeader core = *ReadDibHeader(CoreHeader(40000, 3, 24));
+  EXPECT_EQ(core.HeaderSize, 12u);
+  EXPECT_EQ(core.PixelOffset, 26u);
+  EXPECT_EQ(core.Width, 40000);
+  EXPECT_EQ(core.Height, 3);
+  EXPECT_EQ(core.Planes, 1);
+  EXPECT_EQ(core.BitsPerPixel, 24);
+  EXPECT_EQ(core.Compression, 0u);
+
+  const DibHeader info = *ReadDibHeader(InfoHeader(7, -5, 32, 3, 66));
+  EXPECT_EQ(info.HeaderSize, 40u);
+  EXPECT_EQ(info.PixelOffset, 66u);
+  EXPECT_EQ(info.Width, 7);
+  EXPECT_EQ(info.Height, -5);
+  EXPECT_EQ(info.Planes, 1);
+  EXPECT_EQ(info.BitsPerPixel, 32);
+  EXPECT_EQ(info.Compression, 3u);
+
+  Bytes cut = InfoHeader(7, 5, 8, 0);
+  cut.pop_back();
+  EXPECT_FALSE(ReadDibHeader(cut));
+}
+
+TEST(DibHeader, RowsOfFixedSizeFitTheFileOrNot) {
+  struct Case {
+    const char* what;
+    Bytes header;
+    std::uint64_t fileSize;
+    bool fixedRows, fit;
+  };
+  // A row of 5 pixels of 24 bits is 15 bytes, padded to 16.
+  const Case cases[] = {
+      {"bottom-up rows fill the file exactly", InfoHeader(5, 3, 24, 0), 54 + 48, true, true},
+      {"one byte short", InfoHeader(5, 3, 24, 0), 54 + 47, true, false},
+      {"top-down rows count the same", InfoHeader(5, -3, 24, 0), 54 + 47, true, false},
+      {"bit-field masks", InfoHeader(5, 3, 32, 3), 54 + 60, true, true},
+      {"bit-field masks with alpha", InfoHeader(5, 3, 32, 6), 54 + 59, true, false},
+      {"core header", CoreHeader(5, 3, 24), 26 + 48, true, true},
+      {"run-length encoded", InfoHeader(5, 3, 8, 1), 54 + 24, false, true},
+      {"pixels begin past the end", InfoHeader(1, 1, 8, 0, 0xFFFFFFFF), 1000, true, false},
+      {"no rows", InfoHeader(5, 0, 24, 0), 54, true, true},
+      {"sizes whose product overflows", InfoHeader(0x7FFFFFFF, -0x7FFFFFFF, 0xFFFF, 0),
+       0xFFFFFFFFFFFFFFFF, true, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DibHeader header = *ReadDibHeader(c.header);
+    EXPECT_EQ(HasFixedSizeRows(header), c.fixedRows);
+    EXPECT_EQ(PixelRowsFit(header, c.fileSize), c.fit);
   }
 }
 

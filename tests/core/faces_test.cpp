@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/faces.h"
+#include "core/drawing/faces.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/invariants.h"
+#include "support/invariants.h"
 
 #include <string>
 

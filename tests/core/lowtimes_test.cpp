@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/lowtimes.h"
+#include "core/rules/lowtimes.h"
 
 #include <gtest/gtest.h>
 

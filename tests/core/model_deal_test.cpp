@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "core/dump.h"
-#include "core/model.h"
+#include "core/rules/model.h"
 #include "recording_window.h"
+#include "support/dump.h"
 
 namespace tarvine {
 namespace {

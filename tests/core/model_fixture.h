@@ -8,7 +8,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "core/model.h"
+#include "core/rules/model.h"
 #include "recording_window.h"
 
 namespace tarvine {

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "core/dump.h"
 #include "model_fixture.h"
+#include "support/dump.h"
 
 namespace tarvine {
 namespace {

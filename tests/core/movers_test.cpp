@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/movers.h"
+#include "core/rules/movers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "plain_table.h"
 
-#include "core/faces.h"
-#include "core/table.h"
+#include "core/drawing/faces.h"
+#include "core/drawing/table.h"
 
 namespace tarvine::testing {
 

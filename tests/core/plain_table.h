@@ -8,9 +8,9 @@
 
 #include <cstdint>
 
-#include "core/art.h"
-#include "core/canvas.h"
-#include "core/model.h"
+#include "core/art/art.h"
+#include "core/pixels/canvas.h"
+#include "core/rules/model.h"
 
 namespace tarvine::testing {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/pointer.h"
+#include "core/layout/pointer.h"
 
 #include <gtest/gtest.h>
 

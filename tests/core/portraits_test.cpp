@@ -6,8 +6,8 @@
 #include <string>
 #include <tuple>
 
-#include "core/art.h"
-#include "core/dib.h"
+#include "core/art/art.h"
+#include "core/art/dib.h"
 
 namespace tarvine {
 namespace {

@@ -3,7 +3,7 @@
 
 #include <cstdlib>
 
-#include "core/random_player.h"
+#include "support/random_player.h"
 
 namespace tarvine {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/dump.h"
-#include "core/model.h"
+#include "core/rules/model.h"
+#include "support/dump.h"
 
 namespace tarvine {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/savefiles.h"
+#include "core/files/savefiles.h"
 
 #include <gtest/gtest.h>
 

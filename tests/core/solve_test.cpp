@@ -3,12 +3,12 @@
 
 #include <algorithm>
 
-#include "core/dump.h"
-#include "core/model.h"
-#include "core/no_window.h"
+#include "core/rules/model.h"
 #include "deal_at.h"
 #include "recording_window.h"
 #include "solver.h"
+#include "support/dump.h"
+#include "support/no_window.h"
 
 namespace tarvine {
 namespace {

@@ -8,8 +8,8 @@
 #include <array>
 #include <cstdint>
 
-#include "core/art.h"
-#include "core/canvas.h"
+#include "core/art/art.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::testing {
 

@@ -9,12 +9,12 @@
 #include <sstream>
 #include <string>
 
-#include "core/art.h"
-#include "core/dump.h"
-#include "core/faces.h"
-#include "core/random_player.h"
-#include "core/table.h"
+#include "core/art/art.h"
+#include "core/drawing/faces.h"
+#include "core/drawing/table.h"
 #include "plain_table.h"
+#include "support/dump.h"
+#include "support/random_player.h"
 #include "synthetic_art.h"
 
 namespace tarvine {

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/table.h"
+#include "core/drawing/table.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/faces.h"
+#include "core/drawing/faces.h"
 #include "synthetic_art.h"
 
 namespace tarvine {
@@ -231,6 +231,46 @@ TEST_P(TableTest, ReserveCardsOverlapInEighteenPixelStepsDownTheRightEdge) {
   // The sixteenth card's bottom row is the last row of the reserve area.
   EXPECT_EQ(table.Base.Pixel(ReserveLeft() + 20, 351), clBlack);
   EXPECT_EQ(table.Base.Pixel(ReserveLeft() + 20, 352), Noise(ReserveLeft() + 20, 352));
+}
+
+// The window repaints only these areas after a pile is drawn; a pixel changed outside them would
+// stay stale on the screen.
+TEST_P(TableTest, DrawingChangesNothingOutsideTheAreaTheWindowRepaints) {
+  const auto expectInside = [&](const Bitmap& before, Rect area) {
+    for (int y = 0; y < kClientHeight; ++y) {
+      for (int x = 0; x < cw(); ++x) {
+        const bool inside = x >= area.left && x < area.right && y >= area.top && y < area.bottom;
+        if (!inside) {
+          ASSERT_EQ(table.Base.Pixel(x, y), before.Pixel(x, y)) << x << "," << y;
+        }
+      }
+    }
+  };
+  for (const PileCase& c : PileCases()) {
+    for (int col = 1; col <= 4; ++col) {
+      for (int row = 1; row <= 4; ++row) {
+        SCOPED_TRACE(::testing::Message() << c.name << " at " << col << "," << row);
+        FillNoise(table.Base);
+        const Bitmap before = table.Base;
+        game.Pile(col, row) = c.pile;
+        table.UpdatePile(game, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row));
+        expectInside(before, geometry::PileArea(cw(), col, row));
+        game.Pile(col, row) = TPile{};
+      }
+    }
+  }
+  SetReserve(16);
+  game.SourceCol = 5;
+  game.SourceRow = 14;
+  game.MoveCount = 3;
+  for (const bool carrying : {false, true}) {
+    SCOPED_TRACE(carrying ? "the last three carried" : "sixteen reserve cards");
+    game.Window.TempPicVisible = carrying;
+    FillNoise(table.Base);
+    const Bitmap before = table.Base;
+    table.UpdatePile(game, 5, 1);
+    expectInside(before, geometry::ReserveArea(cw()));
+  }
 }
 
 struct MarkCase {

@@ -5,9 +5,9 @@
 
 #include <QApplication>
 
+#include "support/ui/scripted_dialogs.h"
 #include "ui/bitmap_image.h"
 #include "ui/cards/form1.h"
-#include "ui/dialogs.h"
 
 int main(int argc, char** argv) {
   using namespace tarvine::ui;

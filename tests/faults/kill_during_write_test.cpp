@@ -22,7 +22,7 @@
 
 #include "../core/scratch_dir.h"
 #include "child_process.h"
-#include "core/savefiles.h"
+#include "core/files/savefiles.h"
 #include "syscall_tracer.h"
 #include "x_display.h"
 

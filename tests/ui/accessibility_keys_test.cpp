@@ -11,7 +11,7 @@
 #include <set>
 #include <vector>
 
-#include "core/savefiles.h"
+#include "core/files/savefiles.h"
 #include "form1_fixture.h"
 
 namespace tarvine::ui {

@@ -2,9 +2,9 @@
 #include <algorithm>
 
 #include "cheat_fixture.h"
-#include "core/faces.h"
-#include "core/lowtimes.h"
-#include "core/pointer.h"
+#include "core/drawing/faces.h"
+#include "core/layout/pointer.h"
+#include "core/rules/lowtimes.h"
 
 namespace tarvine::ui {
 namespace {
@@ -50,11 +50,11 @@ TEST_F(CheatEditsTest, TheClockItemsMoveTheClockAndClampItAtTheNextClick) {
     std::int32_t after;
   };
   const Case cases[] = {
-      {"More Time at 9999", 9999, MoreTime, false, "Time: 9999 ", 9999},
-      {"Less Time at 0", 0, LessTime, false, "Time: 0 ", 0},
-      {"More Time twice at 5", 5, MoreTime, true, "Time: 15 ", 15},
-      {"Less Time twice at 5", 5, LessTime, true, "Time: -5 ", -5},
-      {"More Time twice at 9995", 9995, MoreTime, true, "Time: 10005 ", 10005},
+      {"More Time at 9999", 9999, MoreTimeItem, false, "Time: 9999 ", 9999},
+      {"Less Time at 0", 0, LessTimeItem, false, "Time: 0 ", 0},
+      {"More Time twice at 5", 5, MoreTimeItem, true, "Time: 15 ", 15},
+      {"Less Time twice at 5", 5, LessTimeItem, true, "Time: -5 ", -5},
+      {"More Time twice at 9995", 9995, MoreTimeItem, true, "Time: 10005 ", 10005},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -87,7 +87,7 @@ TEST_F(CheatEditsTest, ADoubleClickOnASuitOpensTheRanksOnce) {
 
 TEST_F(CheatEditsTest, WinGameAtNoTimeDealsWithoutAWordAndLeavesTheSuitsOpen) {
   const std::uint32_t generator = form.game.Rng.State();
-  ClickItem(form.CheatList1, WinGame);
+  ClickItem(form.CheatList1, WinGameItem);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_NE(form.game.Rng.State(), generator);
   EXPECT_FALSE(form.game.CheatMode);
@@ -97,14 +97,14 @@ TEST_F(CheatEditsTest, WinGameAtNoTimeDealsWithoutAWordAndLeavesTheSuitsOpen) {
   EXPECT_TRUE(form.CheatPnl1->isVisible());
 
   // The open list acts on the new game.
-  ClickItem(form.CheatList1, MoreTime);
+  ClickItem(form.CheatList1, MoreTimeItem);
   EXPECT_EQ(form.game.ElapsedTime, 1);
 }
 
 TEST_F(CheatEditsTest, WinGameWithTimeReportsItButRecordsNoLowTime) {
-  DoubleClickItem(form.CheatList1, MoreTime);
+  DoubleClickItem(form.CheatList1, MoreTimeItem);
   ASSERT_EQ(form.game.ElapsedTime, 10);
-  ClickItem(form.CheatList1, WinGame);
+  ClickItem(form.CheatList1, WinGameItem);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, Kind::Message);
   EXPECT_EQ(dialogs.shown[0].text, "Good job!  Your time was 10.  You got a new personal best.");

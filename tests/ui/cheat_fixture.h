@@ -14,7 +14,6 @@
 namespace tarvine::ui {
 
 constexpr int Spades = 0, Hearts = 1, Clubs = 2, Diamonds = 3;
-constexpr int MoreTime = 4, LessTime = 5, WinGame = 6;
 
 class CheatTest : public Form1Test {
  protected:

@@ -33,7 +33,7 @@ TEST_F(CheatListsTest, TheListsKeepTheirSizesAndSixteenPixelItems) {
   }
   EXPECT_EQ(form.CheatList1->geometry(), QRect(1, 1, 76, 113));
   EXPECT_EQ(form.CheatList2->geometry(), QRect(1, 1, 48, 211));
-  EXPECT_EQ(form.CheatList1->item(WinGame)->text(), "Win Game");
+  EXPECT_EQ(form.CheatList1->item(WinGameItem)->text(), "Win Game");
   EXPECT_EQ(form.CheatList2->item(12)->text(), "King");
 }
 
@@ -70,7 +70,7 @@ TEST_F(CheatListsTest, HoverSelectsTheSuitUntilTheRanksOpen) {
   EXPECT_EQ(form.CheatList2->SelectedIndex(), 4);
 
   HoverList(form.CheatList1, Item(Diamonds));
-  HoverList(form.CheatList1, Item(MoreTime));
+  HoverList(form.CheatList1, Item(MoreTimeItem));
   EXPECT_EQ(form.CheatList1->SelectedIndex(), Hearts);
   EXPECT_EQ(form.CheatList2->SelectedIndex(), 4);
 
@@ -81,7 +81,7 @@ TEST_F(CheatListsTest, HoverSelectsTheSuitUntilTheRanksOpen) {
 
   // Once the ranks close, a move over another suit takes the highlight and clears the rank's.
   HoverList(form.CheatList2, Item(7));
-  ClickItem(form.CheatList1, MoreTime);
+  ClickItem(form.CheatList1, MoreTimeItem);
   ASSERT_FALSE(form.CheatPnl2->isVisible());
   ASSERT_EQ(form.CheatList2->SelectedIndex(), 7);
   HoverList(form.CheatList1, Item(Clubs));
@@ -108,7 +108,7 @@ TEST_F(CheatListsTest, PressesOnTheTableCloseTheListsAndNothingElseDoes) {
        false, false},
       {"a middle press on an empty pile", [&] { Click(PileCentre(1, 2), Qt::MiddleButton); }, false,
        false},
-      {"a click on More Time", [&] { ClickItem(form.CheatList1, MoreTime); }, true, false},
+      {"a click on More Time", [&] { ClickItem(form.CheatList1, MoreTimeItem); }, true, false},
       {"a deal", [&] { QTest::keyClick(&form, Qt::Key_F2); }, true, true},
       {"pause and resume",
        [&] {

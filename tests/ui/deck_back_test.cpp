@@ -5,9 +5,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "core/art.h"
-#include "core/savefiles.h"
-#include "core/table.h"
+#include "core/art/art.h"
+#include "core/drawing/table.h"
+#include "core/files/savefiles.h"
 #include "deck_fixture.h"
 #include "ui/cards/widgets.h"
 

@@ -19,10 +19,10 @@
 #include <functional>
 #include <memory>
 
-#include "core/canvas.h"
+#include "core/pixels/canvas.h"
+#include "support/ui/scripted_dialogs.h"
 #include "ui/cards/form1.h"
 #include "ui/deckedit.h"
-#include "ui/dialogs.h"
 
 namespace tarvine::ui {
 

@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QPixmap>
 
+#include "support/ui/scripted_dialogs.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
-#include "ui/dialogs.h"
 
 namespace tarvine::ui {
 namespace {

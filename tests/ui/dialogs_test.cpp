@@ -12,6 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "support/ui/scripted_dialogs.h"
+
 namespace tarvine::ui {
 namespace {
 

@@ -15,12 +15,12 @@
 #include <QTest>
 #include <QWindow>
 
-#include "core/model.h"
+#include "core/rules/model.h"
+#include "support/ui/scripted_dialogs.h"
 #include "ui/about.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
 #include "ui/cardshs.h"
-#include "ui/dialogs.h"
 
 namespace tarvine::ui {
 

@@ -2,7 +2,7 @@
 #include <QAction>
 #include <QFileInfo>
 
-#include "core/savefiles.h"
+#include "core/files/savefiles.h"
 #include "deck_fixture.h"
 
 namespace tarvine::ui {

@@ -4,9 +4,9 @@
 #include <QAction>
 #include <QFile>
 
-#include "core/savefiles.h"
+#include "core/files/savefiles.h"
+#include "support/ui/scripted_dialogs.h"
 #include "ui/cards/form1.h"
-#include "ui/dialogs.h"
 
 namespace tarvine::ui {
 namespace {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/canvas.h"
+#include "core/pixels/canvas.h"
 #include "deal_at.h"
 #include "tarvine_web.h"
 

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/canvas.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::artgen {
 

@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-#include "core/canvas.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::artgen::photo {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "artgen/photo_image.h"
-#include "core/dib.h"
+#include "core/art/dib.h"
 
 namespace tarvine::artgen::photo {
 

@@ -10,8 +10,8 @@
 #include "artgen/photo_backdrop.h"
 #include "artgen/photo_figure.h"
 #include "artgen/photo_image.h"
-#include "core/canvas.h"
-#include "core/dib.h"
+#include "core/art/dib.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::artgen::photo {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <utility>
 
-#include "core/dib.h"
+#include "core/art/dib.h"
 
 namespace tarvine::artgen {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/canvas.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::artgen {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dib.h"
+#include "core/art/dib.h"
 
 namespace tarvine::artgen {
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "deal_at.h"
 
-#include "core/art.h"
-#include "core/faces.h"
-#include "core/model.h"
-#include "core/no_window.h"
-#include "core/random.h"
-#include "core/table.h"
+#include "core/art/art.h"
+#include "core/drawing/faces.h"
+#include "core/drawing/table.h"
+#include "core/rules/model.h"
+#include "core/rules/random.h"
+#include "support/no_window.h"
 
 namespace tarvine {
 namespace {
@@ -48,9 +48,6 @@ std::optional<std::uint32_t> SeedAtTimeOfDay(std::string_view text) {
 }
 
 std::vector<Bitmap> TablesAlong(std::uint32_t state, const std::vector<SolveStep>& steps) {
-  constexpr int kClientWidth = 401;
-  constexpr int kClientHeight = 408;
-  constexpr int kStatusLineHeight = 21;
   Art art = LoadBuiltinArt();
   Table table(art);
   table.Base = art.SuitPic;
@@ -59,7 +56,7 @@ std::vector<Bitmap> TablesAlong(std::uint32_t state, const std::vector<SolveStep
   TableWindow window(art, table, game);
   Deal(game, window);
   // The first resize and the show event redraw the table.
-  table.Resize(kClientWidth, kClientHeight, kClientHeight - kStatusLineHeight);
+  table.Resize(game.Window.ClientWidth, game.Window.ClientHeight, game.Window.TableBottom());
   table.ArenaUpdate(game);
   table.ArenaUpdate(game);
   std::vector<Bitmap> tables{table.Base};

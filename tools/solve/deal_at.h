@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/canvas.h"
+#include "core/pixels/canvas.h"
 #include "solver.h"
 
 namespace tarvine {

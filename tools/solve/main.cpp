@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/random.h"
+#include "core/rules/random.h"
 #include "deal_at.h"
 #include "solver.h"
 

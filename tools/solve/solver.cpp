@@ -6,7 +6,8 @@
 #include <unordered_map>
 #include <unordered_set>
 
-#include "core/no_window.h"
+#include "core/layout/places.h"
+#include "support/no_window.h"
 
 namespace tarvine {
 namespace {
@@ -17,8 +18,6 @@ class WinWatch : public NoWindow {
   void EndGame(bool result) override { won = won || result; }
   bool won = false;
 };
-
-bool IsBuildColumn(int col) { return col == 1 || col == 4; }
 
 // What distinguishes one position from another for the rules ahead. Build piles of one kind
 // are alike, and so are stacks down to their last card; their order is left out.
@@ -99,7 +98,7 @@ std::vector<Child> Children(const Game& game) {
     std::array<bool, 3> triedEmpty{};
     for (std::int16_t c = 1; c <= 4; ++c) {
       for (std::int16_t r = 1; r <= 4; ++r) {
-        if ((c == 2 || c == 3) && r == 1) continue;
+        if (IsButtonSlot(c, r)) continue;
         const TPile& target = game.Pile(c, r);
         if (target.Empty) {
           const auto kind = static_cast<std::size_t>(EmptyKind(c, r));
@@ -119,8 +118,8 @@ std::vector<Child> Children(const Game& game) {
         if (completes) {
           rank = 0;
         } else if (!target.Empty) {
-          rank = col == 5 ? 2 : 1;
-        } else if (col == 5) {
+          rank = col == ReserveColumn ? 2 : 1;
+        } else if (col == ReserveColumn) {
           rank = 4;
         }
         out.push_back({{col, row, true, c, r}, placed, rank, watch.won});

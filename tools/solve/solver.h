@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/model.h"
+#include "core/rules/model.h"
 
 namespace tarvine {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "core/faces.h"
-#include "core/random.h"
+#include "core/drawing/faces.h"
+#include "core/rules/random.h"
 
 namespace tarvine::web {
 

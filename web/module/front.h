@@ -7,10 +7,10 @@
 #include <cstdint>
 #include <vector>
 
-#include "core/art.h"
-#include "core/canvas.h"
-#include "core/model.h"
-#include "core/table.h"
+#include "core/art/art.h"
+#include "core/drawing/table.h"
+#include "core/pixels/canvas.h"
+#include "core/rules/model.h"
 
 namespace tarvine::web {
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The custom card back: the Deck command, and the back restored at start-up.
 
-#include "core/cardback.h"
+#include "core/files/cardback.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QFileInfo>
 
-#include "core/savefiles.h"
+#include "core/files/savefiles.h"
 #include "ui/bmp_loader.h"
 #include "ui/cards/form1.h"
 #include "ui/dialogs.h"

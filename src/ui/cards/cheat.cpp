@@ -152,12 +152,12 @@ bool TForm1::DealButtonMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifier
 }
 
 void TForm1::HideCheatLists() {
-  tarvine::HideCheatLists(cheat);
+  core::HideCheatLists(cheat);
   MirrorCheat();
 }
 
 void TForm1::CheatMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-  const CheatMenu menu = tarvine::CheatMouseDown(
+  const CheatMenu menu = core::CheatMouseDown(
       game, cheat, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
       [this](std::int16_t& col, std::int16_t& row) { GetPileCoordinates(col, row); });
   MirrorCheat();
@@ -171,20 +171,20 @@ void TForm1::Add1Click() {
   MirrorCheat();
 }
 
-void TForm1::Remove1Click() { tarvine::Remove1Click(game, cheat, *this); }
+void TForm1::Remove1Click() { core::Remove1Click(game, cheat, *this); }
 
 void TForm1::CheatList1MouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
-  tarvine::CheatList1MouseMove(cheat, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+  core::CheatList1MouseMove(cheat, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
   MirrorCheat();
 }
 
 void TForm1::CheatList2MouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
-  tarvine::CheatList2MouseMove(cheat, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
+  core::CheatList2MouseMove(cheat, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
   MirrorCheat();
 }
 
 void TForm1::CheatList1Click() {
-  tarvine::CheatList1Click(game, cheat, [this] {
+  core::CheatList1Click(game, cheat, [this] {
     EndGame(true);
     Deal(game, *this);
   });
@@ -193,12 +193,12 @@ void TForm1::CheatList1Click() {
 }
 
 void TForm1::CheatList1DblClick() {
-  tarvine::CheatList1DblClick(game, cheat);
+  core::CheatList1DblClick(game, cheat);
   MirrorState();
 }
 
 void TForm1::CheatList2Click() {
-  tarvine::CheatList2Click(game, cheat, *this);
+  core::CheatList2Click(game, cheat, *this);
   MirrorCheat();
 }
 

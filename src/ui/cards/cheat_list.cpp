@@ -3,7 +3,7 @@
 
 #include <QMouseEvent>
 
-#include "core/cheat.h"
+#include "core/rules/cheat.h"
 
 namespace tarvine::ui {
 

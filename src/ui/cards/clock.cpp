@@ -8,12 +8,12 @@
 namespace tarvine::ui {
 
 void TForm1::Timer1Timer() {
-  tarvine::Timer1Timer(game, pause, MainWindowActive(), Autopause1->isChecked());
+  core::Timer1Timer(game, pause, MainWindowActive(), Autopause1->isChecked());
   MirrorState();
 }
 
 void TForm1::PauseButtonClick() {
-  tarvine::PauseButtonClick(game, pause);
+  core::PauseButtonClick(game, pause);
   MirrorState();
 }
 

@@ -4,7 +4,7 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "core/lowtimes.h"
+#include "core/rules/lowtimes.h"
 #include "ui/app_names.h"
 #include "ui/cards/form1.h"
 #include "ui/cardshs.h"
@@ -50,7 +50,7 @@ void TForm1::ClearHighScores1Click() {
 
 QStringList TForm1::LowTimesLines() const {
   QStringList lines;
-  for (const std::string& line : tarvine::LowTimesLines(lowTimes)) {
+  for (const std::string& line : core::LowTimesLines(lowTimes)) {
     lines << QString::fromStdString(line);
   }
   return lines;

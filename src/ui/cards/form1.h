@@ -2,9 +2,9 @@
 #pragma once
 
 // TForm1, the main window: the table, the two buttons, the status line and the menus. Its
-// handlers carry the game's names and delegate to the core; what the rules ask of the window
-// arrives through WindowEffects and through Game::Window, which MirrorState copies onto the
-// widgets after every call into the model.
+// handlers carry the game's names and delegate to the core, whose functions of the same names
+// they call as core::; what the rules ask of the window arrives through WindowEffects and through
+// Game::Window, which MirrorState copies onto the widgets after every call into the model.
 
 #include <QMainWindow>
 #include <QString>
@@ -12,13 +12,13 @@
 #include <QTimer>
 #include <cstdint>
 
-#include "core/art.h"
-#include "core/cheat.h"
-#include "core/clock.h"
-#include "core/lowtimes.h"
-#include "core/model.h"
-#include "core/savefiles.h"
-#include "core/table.h"
+#include "core/art/art.h"
+#include "core/drawing/table.h"
+#include "core/files/savefiles.h"
+#include "core/rules/cheat.h"
+#include "core/rules/clock.h"
+#include "core/rules/lowtimes.h"
+#include "core/rules/model.h"
 #include "ui/deckedit.h"
 
 class QAction;
@@ -54,7 +54,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
 
   // Components, under the game's names.
   ClientArea* Client;
-  TableImage* Base;
+  TableImage* Base;  // the widget that shows Table::Base, the bitmap of the client area
   CarriedImage* TempPic;
   QLabel* Panel1;
   QLabel* Label1;

@@ -5,8 +5,8 @@
 #include <QCursor>
 #include <QPushButton>
 
-#include "core/movers.h"
-#include "core/pointer.h"
+#include "core/layout/pointer.h"
+#include "core/rules/movers.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
 
@@ -14,8 +14,8 @@ namespace tarvine::ui {
 
 void TForm1::GetPileCoordinates(std::int16_t& column, std::int16_t& row) const {
   const QPoint at = Client->mapFromGlobal(QCursor::pos());
-  tarvine::GetPileCoordinates(at.x(), at.y(), Client->width(), game.ReserveCount,
-                              game.Window.TempPicVisible, column, row);
+  core::GetPileCoordinates(at.x(), at.y(), Client->width(), game.ReserveCount,
+                           game.Window.TempPicVisible, column, row);
 }
 
 void TForm1::FormMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
@@ -52,14 +52,13 @@ void TForm1::FormMouseMove(QObject* sender, Qt::KeyboardModifiers, int x, int y)
     origin = {static_cast<std::int16_t>(DealButton->x()),
               static_cast<std::int16_t>(DealButton->y())};
   }
-  tarvine::FormMouseMove(game.Window, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                         origin);
+  core::FormMouseMove(game.Window, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
+                      origin);
   MirrorState();
 }
 
 void TForm1::TempPicMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
-  tarvine::TempPicMouseMove(game.Window, static_cast<std::int16_t>(x),
-                            static_cast<std::int16_t>(y));
+  core::TempPicMouseMove(game.Window, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
   MirrorState();
 }
 

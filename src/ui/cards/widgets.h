@@ -6,7 +6,7 @@
 #include <QImage>
 #include <QWidget>
 
-#include "core/canvas.h"
+#include "core/pixels/canvas.h"
 
 namespace tarvine::ui {
 

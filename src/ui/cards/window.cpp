@@ -20,8 +20,8 @@
 #include <QTime>
 #include <QUrl>
 
-#include "core/faces.h"
-#include "core/savefiles.h"
+#include "core/drawing/faces.h"
+#include "core/files/savefiles.h"
 #include "ui/about.h"
 #include "ui/accessibility.h"
 #include "ui/bitmap_image.h"
@@ -33,9 +33,6 @@
 
 namespace tarvine::ui {
 namespace {
-
-constexpr int kInitialClientWidth = 401;
-constexpr int kInitialClientHeight = 408;
 
 QAction* MenuItem(QMenu* menu, const QString& caption, const QString& hint,
                   const QKeySequence& shortcut = {}) {
@@ -61,7 +58,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
   FormCreate();
   MirrorState();
 
-  resize(kInitialClientWidth, kInitialClientHeight + menuBar()->sizeHint().height());
+  resize(geometry::InitialClientWidth,
+         geometry::InitialClientHeight + menuBar()->sizeHint().height());
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {
     const QRect area = screen->availableGeometry();
     move(area.center() - QPoint(width() / 2, height() / 2));
@@ -83,7 +81,7 @@ void TForm1::CreateComponents() {
 
   Base = new TableImage(table.Base, Client);
   Base->setObjectName(QStringLiteral("Base"));
-  Base->setGeometry(0, 0, kInitialClientWidth, kInitialClientHeight - game.Window.Panel1Height);
+  Base->setGeometry(0, 0, game.Window.ClientWidth, game.Window.TableBottom());
 
   TempPic = new CarriedImage(*this, Client);
   TempPic->setObjectName(QStringLiteral("TempPic"));
@@ -258,9 +256,10 @@ void TForm1::FormResize() {
   const int ch = Client->height();
   game.Window.ClientWidth = static_cast<std::int16_t>(cw);
   game.Window.ClientHeight = static_cast<std::int16_t>(ch);
-  Base->setGeometry(0, 0, cw, ch - game.Window.Panel1Height);
-  Panel1->setGeometry(0, ch - game.Window.Panel1Height, cw, game.Window.Panel1Height);
-  table.Resize(cw, ch, ch - game.Window.Panel1Height);
+  const int tableBottom = game.Window.TableBottom();
+  Base->setGeometry(0, 0, cw, tableBottom);
+  Panel1->setGeometry(0, tableBottom, cw, game.Window.Panel1Height);
+  table.Resize(cw, ch, tableBottom);
   DealButton->move(geometry::ButtonLeft(cw), DealButton->y());
   ResizePauseButton();
   MirrorState();
@@ -291,7 +290,7 @@ void TForm1::Deal1Click() {
 void TForm1::Exit1Click() { close(); }
 
 void TForm1::Undo1Click() {
-  tarvine::Undo1Click(game, *this);
+  core::Undo1Click(game, *this);
   MirrorState();
 }
 
@@ -335,12 +334,7 @@ void TForm1::MirrorState() {
 void TForm1::UpdatePile(std::int16_t col, std::int16_t row) {
   table.UpdatePile(game, col, row);
   const int cw = table.Base.Width();
-  if (col >= 5) {
-    Base->update(geometry::ReserveLeft(cw), 2, 56, 350);
-  } else {
-    // The cell, and the row below it that the top card of a twelve-card run reaches.
-    Base->update(geometry::PileLeft(cw, col), geometry::PileTop(row), 74, 86);
-  }
+  Base->update(ToQRect(col >= 5 ? geometry::ReserveArea(cw) : geometry::PileArea(cw, col, row)));
   UpdateTableDescription(*this);
 }
 
@@ -350,10 +344,10 @@ void TForm1::ArenaUpdate() {
   UpdateTableDescription(*this);
 }
 
-void TForm1::PortraitSwap(int k) { tarvine::PortraitSwap(art, k); }
+void TForm1::PortraitSwap(int k) { core::PortraitSwap(art, k); }
 
 void TForm1::ComposeCarriedImage(const TCard& bottom, const TCard& top) {
-  tarvine::ComposeCarriedImage(art, tempPicture, bottom, top);
+  core::ComposeCarriedImage(art, tempPicture, bottom, top);
   TempPic->SetPicture(tempPicture);
 }
 

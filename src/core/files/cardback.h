@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The custom card back: which names the dialog takes, what the picture loader reports, and the
+// painting of a picture onto the 55 x 80 back.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/pixels/canvas.h"
+
+namespace tarvine::inline core {
+
+inline constexpr std::string_view kInvalidBitmapMessage = "Bitmap image is not valid";
+
+// Pictures whose decoded pixels, four bytes each, would take more than this are not loaded.
+inline constexpr std::int64_t kMaxDecodedPictureBytes = std::int64_t{64} << 20;
+
+// The dialog's check on a typed name: its last three characters are b, m and p in any case.
+// No dot is needed before them.
+bool EndsInBmp(std::string_view name);
+
+// The loader's message for a name whose extension (the part of its file name after the last
+// dot) is not bmp in some case: "Unknown picture file extension (.%s)" with the extension in
+// place of %s when it has at most three characters, nothing otherwise. Nothing for a bmp name.
+std::optional<std::string> ExtensionError(std::string_view path);
+
+// Whether a picture of this size, as its file's header gives it (a negative height means a
+// top-down picture), has pixels and is small enough to decode; the loader reports any other as
+// not valid.
+bool WithinDecodedSizeLimit(std::int64_t width, std::int64_t height);
+
+// After a choice the cut corners of the frame are restored; the start-up load leaves them as
+// the picture paints them.
+enum class CornerStep { Restore, Skip };
+
+// The picture stretched over columns 1 to 53 and rows 1 to 78 of back, its edges untouched.
+void PaintCardBack(Bitmap& back, const Bitmap& picture, CornerStep corners);
+
+}  // namespace tarvine::inline core

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/rules/model.h"
+
+namespace tarvine {
+
+// A window that shows nothing, for play without a screen: trying a move out, soak runs,
+// benchmarks.
+class NoWindow : public WindowEffects {
+ public:
+  void UpdatePile(std::int16_t, std::int16_t) override {}
+  void ArenaUpdate() override {}
+  void PortraitSwap(int) override {}
+  void ComposeCarriedImage(const TCard&, const TCard&) override {}
+  void EndGame(bool) override {}
+};
+
+}  // namespace tarvine
