@@ -35,8 +35,10 @@ void TForm1::Deck1Click() {
 }
 
 void TForm1::LoadCardBackAtStartUp() {
-  if (!QFileInfo::exists(QString::fromLatin1(kCardFaceFileName))) return;
-  deckBack.DeckBackFile = ReadCardFaceFile(std::filesystem::path(kCardFaceFileName));
+  const ReadResult read =
+      ReadCardFaceFile(std::filesystem::path(kCardFaceFileName), deckBack.DeckBackFile);
+  ReportIfUnreadable(kCardFaceFileName, read);
+  if (read.Outcome != ReadOutcome::Read) return;
   if (!QFileInfo(QFile::decodeName(deckBack.DeckBackFile.c_str())).isFile()) {
     deckBack.DeckBackFile.clear();
     return;

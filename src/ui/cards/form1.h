@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <cstdint>
+#include <string_view>
 
 #include "core/art.h"
 #include "core/cheat.h"
@@ -168,6 +169,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void ResizePauseButton();
   bool MainWindowActive() const;
 
+  // One line on standard error when a data file is there but could not be read.
+  static void ReportIfUnreadable(std::string_view fileName, const ReadResult& read);
   // The card back named in "cardface.dat", painted without restoring the frame's corners.
   void LoadCardBackAtStartUp();
   // DeckBackFile into DeckPicture; a failure is reported in the error box.
@@ -182,6 +185,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
 
   Dialogs& dialogs_;
   ApplicationHint* hint_;
+  // "tarvine2.dat" was there at start-up but could not be read, so exit leaves it alone.
+  bool settingsFileUnreadable_ = false;
 };
 
 }  // namespace tarvine::ui

@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QTime>
 #include <QUrl>
+#include <cstdio>
 
 #include "core/faces.h"
 #include "core/savefiles.h"
@@ -208,20 +209,31 @@ void TForm1::FormCreate() {
   Label1->setText(QString::fromStdString(TimeToBeatText(BestTime)));
   Label1->adjustSize();
   LoadCardBackAtStartUp();
-  if (QFileInfo::exists(QString::fromLatin1(kSettingsFileName))) {
-    Settings settings = SettingsToKeep();
-    ReadSettingsFile(std::filesystem::path(kSettingsFileName), settings);
+  Settings settings = SettingsToKeep();
+  const ReadResult read = ReadSettingsFile(std::filesystem::path(kSettingsFileName), settings);
+  if (read.Outcome == ReadOutcome::Read) {
     PlayerName = settings.PlayerName;
     Autopause1->setChecked(settings.Autopause);
     DragCards->setChecked(settings.DragCards);
     lowTimes = settings.Table;
   }
+  // The defaults of this run must not take the place of what the player kept there.
+  settingsFileUnreadable_ = read.Outcome == ReadOutcome::Unreadable;
+  ReportIfUnreadable(kSettingsFileName, read);
   Deal(game, *this);
+}
+
+void TForm1::ReportIfUnreadable(std::string_view fileName, const ReadResult& read) {
+  if (read.Outcome != ReadOutcome::Unreadable) return;
+  const std::string line = UnreadableFileMessage(fileName, read.Reason) + "\n";
+  std::fputs(line.c_str(), stderr);
 }
 
 void TForm1::FormClose() {
   EndGame(false);
-  WriteSettingsFile(std::filesystem::path(kSettingsFileName), SettingsToKeep());
+  if (!settingsFileUnreadable_) {
+    WriteSettingsFile(std::filesystem::path(kSettingsFileName), SettingsToKeep());
+  }
 }
 
 Settings TForm1::SettingsToKeep() const {
