@@ -6,7 +6,10 @@
 #include <QImageReader>
 #include <cstdint>
 #include <cstring>
+#include <optional>
+#include <span>
 
+#include "core/bmp_check.h"
 #include "core/cardback.h"
 
 namespace tarvine::ui {
@@ -14,33 +17,31 @@ namespace {
 
 LoadedPicture Invalid() { return {std::nullopt, QString::fromUtf8(kInvalidBitmapMessage)}; }
 
-std::int64_t Le(const QByteArray& bytes, int offset, int size) {
-  std::uint32_t value = 0;
-  for (int i = size - 1; i >= 0; --i) {
-    value = value << 8 | static_cast<std::uint8_t>(bytes[offset + i]);
-  }
-  return size == 4 ? std::int64_t{static_cast<std::int32_t>(value)} : std::int64_t{value};
+std::span<const std::uint8_t> Bytes(const QByteArray& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+          static_cast<std::size_t>(bytes.size())};
 }
 
-// Qt's reader takes an uncompressed bitmap whose rows stop before the end and leaves the missing
-// rows undefined; such a file is damaged.
-bool PixelsCutShort(QIODevice& device) {
-  const QByteArray header = device.peek(34);
-  if (header.size() < 34) return false;
-  const bool core = Le(header, 14, 4) == 12;
-  const std::int64_t width = core ? Le(header, 18, 2) : Le(header, 18, 4);
-  const std::int64_t height = core ? Le(header, 20, 2) : Le(header, 22, 4);
-  const std::int64_t bits = core ? Le(header, 24, 2) : Le(header, 28, 2);
-  const std::int64_t compression = core ? 0 : Le(header, 30, 4);
+// Qt's reader takes an uncompressed bitmap whose rows stop before the end, and a run-length
+// stream that stops early or moves outside the picture, and leaves the pixels it never reached
+// undefined; such a file is damaged.
+bool PixelsDamaged(QIODevice& device) {
+  const std::optional<BitmapLayout> layout =
+      ReadBitmapLayout(Bytes(device.peek(kBitmapLayoutBytes)));
+  if (!layout) return false;
   // A size the loader refuses in any case needs no sum that could overflow.
-  if (!WithinDecodedSizeLimit(width, height)) return false;
-  constexpr std::int64_t kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
-  if (compression != kRgb && compression != kBitFields && compression != kAlphaBitFields) {
+  if (!WithinDecodedSizeLimit(layout->Width, layout->Height)) return false;
+  if (IsRunLengthEncoded(*layout)) {
+    return !RunLengthStreamIntact(*layout, Bytes(device.peek(device.size())));
+  }
+  constexpr std::uint32_t kRgb = 0, kBitFields = 3, kAlphaBitFields = 6;
+  if (layout->Compression != kRgb && layout->Compression != kBitFields &&
+      layout->Compression != kAlphaBitFields) {
     return false;
   }
-  const std::int64_t pixelsAt = Le(header, 10, 4) & 0xFFFFFFFF;
-  const std::int64_t stride = (width * bits + 31) / 32 * 4;
-  return device.size() < pixelsAt + stride * (height < 0 ? -height : height);
+  const std::int64_t stride = (layout->Width * layout->BitsPerPixel + 31) / 32 * 4;
+  const std::int64_t rows = layout->Height < 0 ? -layout->Height : layout->Height;
+  return device.size() < std::int64_t{layout->PixelsAt} + stride * rows;
 }
 
 Bitmap ToBitmap(const QImage& image) {
@@ -57,7 +58,7 @@ Bitmap ToBitmap(const QImage& image) {
 }  // namespace
 
 LoadedPicture DecodeBmp(QIODevice& device) {
-  if (PixelsCutShort(device)) return Invalid();
+  if (PixelsDamaged(device)) return Invalid();
   QImageReader reader(&device, QByteArrayLiteral("bmp"));
   reader.setAutoDetectImageFormat(false);
   // The header alone gives the size, so an oversized picture is refused before any pixels are
