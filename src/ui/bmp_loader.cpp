@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/bmp_loader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -70,13 +74,26 @@ LoadedPicture DecodeBmp(QIODevice& device) {
   return {ToBitmap(image), QString()};
 }
 
-LoadedPicture LoadPictureFile(const QString& path) {
-  if (const auto message = ExtensionError(QFile::encodeName(path).toStdString())) {
+LoadedPicture LoadPictureFile(const std::string& path) {
+  if (const auto message = ExtensionError(path)) {
     return {std::nullopt, QString::fromStdString(*message)};
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Invalid();
+  // Opened by its bytes: a name that is not valid in the locale's encoding would not survive a
+  // round trip through QString. Without blocking, so that a pipe put there meanwhile gives no
+  // picture instead of a wait.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return Invalid();
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return Invalid();
+  }
   return DecodeBmp(file);
+}
+
+bool NamesRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace tarvine::ui

@@ -185,12 +185,14 @@ TEST(BmpLoader, AFileMustBeNamedAsABitmap) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PutFile(QString::fromUtf8(c.name), bitmap);
-    const LoadedPicture loaded = LoadPictureFile(cwd.Path(QString::fromUtf8(c.name)));
+    const LoadedPicture loaded =
+        LoadPictureFile(QFile::encodeName(cwd.Path(QString::fromUtf8(c.name))).toStdString());
     EXPECT_EQ(loaded.error, c.error);
     EXPECT_EQ(loaded.picture.has_value(), *c.error == '\0');
   }
-  EXPECT_EQ(LoadPictureFile(cwd.Path(QStringLiteral("gone.bmp"))).error,
-            "Bitmap image is not valid");
+  EXPECT_EQ(
+      LoadPictureFile(QFile::encodeName(cwd.Path(QStringLiteral("gone.bmp"))).toStdString()).error,
+      "Bitmap image is not valid");
 }
 
 }  // namespace

@@ -4,8 +4,6 @@
 #include "core/cardback.h"
 
 #include <QDialog>
-#include <QFile>
-#include <QFileInfo>
 
 #include "core/savefiles.h"
 #include "ui/bmp_loader.h"
@@ -15,7 +13,7 @@
 namespace tarvine::ui {
 
 bool TForm1::LoadDeckPicture() {
-  LoadedPicture loaded = LoadPictureFile(QFile::decodeName(deckBack.DeckBackFile.c_str()));
+  LoadedPicture loaded = LoadPictureFile(deckBack.DeckBackFile);
   if (!loaded.picture) {
     dialogs_.Error(loaded.error);
     return false;
@@ -39,7 +37,7 @@ void TForm1::LoadCardBackAtStartUp() {
       ReadCardFaceFile(std::filesystem::path(kCardFaceFileName), deckBack.DeckBackFile);
   ReportIfUnreadable(kCardFaceFileName, read);
   if (read.Outcome != ReadOutcome::Read) return;
-  if (!QFileInfo(QFile::decodeName(deckBack.DeckBackFile.c_str())).isFile()) {
+  if (!NamesRegularFile(deckBack.DeckBackFile)) {
     deckBack.DeckBackFile.clear();
     return;
   }
