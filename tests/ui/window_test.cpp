@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QUrl>
 
 #include "form1_fixture.h"
@@ -235,6 +236,36 @@ TEST_F(Form1Test, TheAboutBoxHintShowsAnywhereOverIt) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::Modal);
   EXPECT_EQ(dialogs.shown[0].caption, "About Tarvine");
+}
+
+// A window that goes away under the pointer, as the About box closed with the pointer over it
+// does on X, never tells of the pointer leaving it, and its hint stays standing; the table's
+// own hint, none, comes back once the pointer moves over the table, and not over a button.
+TEST_F(Form1Test, AHintLeftStandingGivesWayOverTheTable) {
+  const auto leaveStanding = [this] {
+    QStatusTipEvent tip(QStringLiteral("Tarvine!"));
+    QCoreApplication::sendEvent(&about, &tip);
+    ASSERT_EQ(form.Label1->text(), "Tarvine!");
+  };
+  leaveStanding();
+  Move({200, 200});
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+
+  leaveStanding();
+  Move({20, 395});  // over the status line
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+
+  PointerAt(form.PauseButton, {10, 10});
+  QTest::mouseMove(form.windowHandle(), InWindow(form.PauseButton, {10, 10}));
+  QTest::mouseMove(form.windowHandle(), InWindow(form.PauseButton, {12, 11}));
+  EXPECT_EQ(form.Label1->text(), "Pauses the game");
+
+  form.DragCards->trigger();  // the click interface carries with no button held
+  Click(PileCentre(2, 2));
+  ASSERT_TRUE(form.TempPic->isVisible());
+  leaveStanding();
+  Move({150, 250});
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
 }
 
 TEST(AboutBox, HoldsItsItemsAndOkCloses) {
