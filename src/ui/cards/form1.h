@@ -140,7 +140,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void Add1Click();
   void Remove1Click();
 
-  // The pile under the pointer, from the cursor's position mapped into the client area.
+  // The pile under the pointer, from the cursor's position mapped into the client area, on the
+  // logical pixel drawn under it.
   void GetPileCoordinates(std::int16_t& column, std::int16_t& row) const;
 
   // Copies Game::Window onto the widgets.

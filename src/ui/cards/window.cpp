@@ -31,6 +31,7 @@
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/hint.h"
+#include "ui/pointer_position.h"
 
 namespace tarvine::ui {
 namespace {
@@ -54,6 +55,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
   setWindowTitle(QStringLiteral("Tarvine"));
   setWindowIcon(QIcon(QPixmap::fromImage(IconImage(art.WindowIcon))));
   setFont(SystemFont());
+  TrackPointer();
 
   CreateComponents();
   CreateMenus();
@@ -376,7 +378,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
   }
   const auto* mouse = static_cast<QMouseEvent*>(event);
-  const QPoint at = mouse->position().toPoint();
+  const QPoint at = PointerAt(*DealButton, *mouse);
   if (DealButton->isEnabled()) {
     if (type == QEvent::MouseMove) FormMouseMove(DealButton, mouse->modifiers(), at.x(), at.y());
     return false;
