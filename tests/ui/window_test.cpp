@@ -17,6 +17,7 @@ namespace {
 
 TEST_F(Form1Test, StartsWithTheLayoutTextsAndAStoppedClock) {
   EXPECT_EQ(form.windowTitle(), "Tarvine");
+  EXPECT_EQ(form.windowIconText(), "Tarvine 2");
   EXPECT_EQ(form.Client->size(), QSize(401, 408));
   EXPECT_EQ(form.Base->geometry(), QRect(0, 0, 401, 387));
   EXPECT_EQ(form.Panel1->geometry(), QRect(0, 387, 401, 21));

@@ -25,6 +25,7 @@
 #include "core/savefiles.h"
 #include "ui/about.h"
 #include "ui/accessibility.h"
+#include "ui/app_names.h"
 #include "ui/bitmap_image.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
@@ -53,6 +54,8 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), art(LoadBuiltinArt()), table(art), dialogs_(dialogs) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tarvine"));
+  // What the window system shows for the minimised program: the application's title.
+  setWindowIconText(kApplicationTitle);
   setWindowIcon(QIcon(QPixmap::fromImage(IconImage(art.WindowIcon))));
   setFont(SystemFont());
   TrackPointer();
