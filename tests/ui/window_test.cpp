@@ -183,6 +183,46 @@ TEST_F(Form1Test, TheHintFollowsTheCoverUnderARestingPointer) {
   EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
 }
 
+// The longest hint beside the widest clock at the least width: the hint gives way, the clock is
+// drawn as it is with no hint beside it.
+TEST_F(Form1Test, TheHintIsCutWhereItWouldRunIntoTheClock) {
+  const QString longest = QStringLiteral("Automatically pause when not playing Tarvine");
+  const int menuHeight = form.height() - form.Client->height();
+  const auto statusLine = [this] {
+    return form.Panel1->grab().toImage().convertToFormat(QImage::Format_RGB888);
+  };
+  const auto clockAt = [this](std::int32_t seconds) {
+    form.game.Window.Panel1Caption = ClockCaption(seconds);
+    form.MirrorState();
+  };
+
+  form.DoHint(longest);
+  EXPECT_EQ(form.Label1->text(), longest) << "at the initial width it fits";
+  form.resize(370, 378 + menuHeight);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(form.Client->width(), 370);
+  clockAt(9999);
+  EXPECT_TRUE(form.Label1->text().endsWith(QChar(0x2026))) << form.Label1->text().toStdString();
+  EXPECT_EQ(form.Label1->accessibleName(), longest);
+
+  const QImage withHint = statusLine();
+  form.ShowLabel1(QString());
+  const QImage clockAlone = statusLine();
+  // The clock's first column of ink, and a clear column before it.
+  int clockLeft = clockAlone.width();
+  for (int x = clockAlone.width() - 1; x >= 0; --x) {
+    for (int y = 3; y < clockAlone.height() - 3; ++y) {
+      if (qGray(clockAlone.pixel(x, y)) < 128) clockLeft = x;
+    }
+  }
+  ASSERT_LT(clockLeft, clockAlone.width());
+  EXPECT_EQ(withHint.copy(clockLeft - 1, 0, withHint.width() - clockLeft + 1, withHint.height()),
+            clockAlone.copy(clockLeft - 1, 0, withHint.width() - clockLeft + 1, withHint.height()));
+
+  form.DoHint(QStringLiteral("Pauses the game"));
+  EXPECT_EQ(form.Label1->text(), "Pauses the game");
+}
+
 TEST_F(Form1Test, TheTimeToBeatIsOnlyRewrittenWhenTheHintChanges) {
   form.BestTime = 350;
   Move({20, 200});

@@ -118,6 +118,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void Deck1Click();
   void Undo1Click();
   void DoHint(const QString& hint);
+  // Label1's text, cut where it would run into the clock display.
+  void ShowLabel1(const QString& text);
 
   void FormMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                      int y);
@@ -169,6 +171,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   // The pause cover over the whole client area, or the button in its place beside Deal.
   void ResizePauseButton();
   bool MainWindowActive() const;
+  void FitLabel1();
 
   // One line on standard error when a data file is there but could not be read.
   static void ReportIfUnreadable(std::string_view fileName, const ReadResult& read);
@@ -188,6 +191,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   ApplicationHint* hint_;
   // "tarvine2.dat" was there at start-up but could not be read, so exit leaves it alone.
   bool settingsFileUnreadable_ = false;
+  QString label1Text_;  // what Label1 shows when there is room
 };
 
 }  // namespace tarvine::ui

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -19,6 +20,7 @@
 #include <QScreen>
 #include <QTime>
 #include <QUrl>
+#include <algorithm>
 #include <cstdio>
 
 #include "core/faces.h"
@@ -211,8 +213,7 @@ void TForm1::FormCreate() {
   BestTime = kInitialBestTime;
   PlayerName = "New Player";
   lowTimes = DefaultLowTimes();
-  Label1->setText(QString::fromStdString(TimeToBeatText(BestTime)));
-  Label1->adjustSize();
+  ShowLabel1(QString::fromStdString(TimeToBeatText(BestTime)));
   LoadCardBackAtStartUp();
   Settings settings = SettingsToKeep();
   const ReadResult read = ReadSettingsFile(std::filesystem::path(kSettingsFileName), settings);
@@ -278,6 +279,7 @@ void TForm1::FormResize() {
   Base->setGeometry(0, 0, cw, ch - game.Window.Panel1Height);
   Panel1->setGeometry(0, ch - game.Window.Panel1Height, cw, game.Window.Panel1Height);
   table.Resize(cw, ch, ch - game.Window.Panel1Height);
+  FitLabel1();
   DealButton->move(geometry::ButtonLeft(cw), DealButton->y());
   ResizePauseButton();
   MirrorState();
@@ -286,7 +288,28 @@ void TForm1::FormResize() {
 }
 
 void TForm1::DoHint(const QString& hint) {
-  Label1->setText(hint.isEmpty() ? QString::fromStdString(TimeToBeatText(BestTime)) : hint);
+  ShowLabel1(hint.isEmpty() ? QString::fromStdString(TimeToBeatText(BestTime)) : hint);
+}
+
+void TForm1::ShowLabel1(const QString& text) {
+  label1Text_ = text;
+  Label1->setAccessibleName(text);
+  FitLabel1();
+}
+
+// The clock display at the right end of the status line is never covered: Label1's text is cut
+// with an ellipsis a blank's width before the clock's first letter.
+void TForm1::FitLabel1() {
+  const QFontMetrics clock(Panel1->font());
+  // A framed label without an indent of its own sets its text in by half an x.
+  const int indent = Panel1->indent() >= 0      ? Panel1->indent()
+                     : Panel1->frameWidth() > 0 ? clock.horizontalAdvance(QLatin1Char('x')) / 2
+                                                : 0;
+  const int clockLeft = Panel1->contentsRect().right() + 1 - Panel1->margin() - indent -
+                        clock.horizontalAdvance(Panel1->text());
+  const QFontMetrics label(Label1->font());
+  const int room = clockLeft - label.horizontalAdvance(QLatin1Char(' ')) - Label1->x();
+  Label1->setText(label.elidedText(label1Text_, Qt::ElideRight, std::max(0, room)));
   Label1->adjustSize();
 }
 
@@ -345,7 +368,10 @@ void TForm1::MirrorState() {
   Pause1->setText(QString::fromLatin1(pause.Pause1Caption));
   Deal1->setEnabled(pause.Deal1Enabled);
   const QString caption = QString::fromStdString(w.Panel1Caption);
-  if (Panel1->text() != caption) Panel1->setText(caption);
+  if (Panel1->text() != caption) {
+    Panel1->setText(caption);
+    FitLabel1();
+  }
   UpdateTableDescription(*this);
 }
 
