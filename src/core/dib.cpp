@@ -103,6 +103,8 @@ PaletteImage ReadDib(std::span<const std::uint8_t> file) {
   const std::uint64_t pixelBytes = stride * static_cast<std::uint64_t>(height);
   if (std::uint64_t{pixelOffset} + pixelBytes > file.size())
     Fail("pixel data runs past the end of the file");
+  // Every row lies inside the file now, so offsets into it fit a size_t also where that is 32 bits.
+  const auto rowBytes = static_cast<std::size_t>(stride);
 
   PaletteImage image;
   image.Width = width;
@@ -115,7 +117,7 @@ PaletteImage ReadDib(std::span<const std::uint8_t> file) {
   }
   image.Indices.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
   for (int y = 0; y < height; ++y) {
-    const std::size_t row = pixelOffset + static_cast<std::size_t>(height - 1 - y) * stride;
+    const std::size_t row = pixelOffset + static_cast<std::size_t>(height - 1 - y) * rowBytes;
     for (int x = 0; x < width; ++x) {
       const std::uint8_t byte =
           file[row + (bits == 8 ? static_cast<std::size_t>(x) : static_cast<std::size_t>(x) / 2)];

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Pictures the tests compare: the core's tables as binary portable pixmaps, the browser's
+// screenshots as PNG.
+import { PNG } from "pngjs";
+
+// { width, height, channels, data } of a P6 pixmap with a maximum value of 255.
+export function readPpm(bytes) {
+  const header = /^P6\s+(\d+)\s+(\d+)\s+255\s/.exec(bytes.subarray(0, 64).toString("latin1"));
+  if (!header) throw new Error("not a binary portable pixmap");
+  const width = Number(header[1]);
+  const height = Number(header[2]);
+  const data = bytes.subarray(header[0].length, header[0].length + width * height * 3);
+  if (data.length !== width * height * 3) throw new Error("pixmap shorter than its size");
+  return { width, height, channels: 3, data };
+}
+
+export function readPng(bytes) {
+  const png = PNG.sync.read(bytes);
+  return { width: png.width, height: png.height, channels: 4, data: png.data };
+}
+
+function colour(picture, x, y) {
+  const at = (y * picture.width + x) * picture.channels;
+  return [picture.data[at], picture.data[at + 1], picture.data[at + 2]];
+}
+
+// Holds `screen` against `table` drawn at `scale` device pixels a table pixel with its top-left
+// corner at device pixel `origin`, over the table's first `width` x `height` pixels. Returns how
+// many device pixels differ and the first that does.
+export function compareScaled(screen, origin, scale, table, width, height) {
+  let differing = 0;
+  let first = null;
+  for (let y = 0; y < height; ++y) {
+    for (let x = 0; x < width; ++x) {
+      const want = colour(table, x, y);
+      for (let dy = 0; dy < scale; ++dy) {
+        for (let dx = 0; dx < scale; ++dx) {
+          const sx = origin.x + x * scale + dx;
+          const sy = origin.y + y * scale + dy;
+          const got = colour(screen, sx, sy);
+          if (got.every((v, i) => v === want[i])) continue;
+          ++differing;
+          first ??= `device pixel (${sx}, ${sy}), in table pixel (${x}, ${y}), is ${got}, ` +
+                    `the table's is ${want}`;
+        }
+      }
+    }
+  }
+  return { differing, first };
+}
