@@ -24,10 +24,11 @@ QString HintOf(const QWidget* widget) {
 // control without a hint, there is none. An open menu shows its highlighted item's hint instead,
 // and a press held keeps the hint where it was, as Qt does.
 bool PointerOverControlWithoutHint(QObject* watched, QEvent* event) {
+  // The event first: other events reach objects still being built, which are better left alone.
+  if (event->type() != QEvent::Enter && event->type() != QEvent::MouseMove) return false;
   auto* widget = qobject_cast<QWidget*>(watched);
   if (!widget || qobject_cast<QMenu*>(widget)) return false;
   if (event->type() == QEvent::Enter) return HintOf(widget).isEmpty();
-  if (event->type() != QEvent::MouseMove) return false;
   const auto* mouse = static_cast<QMouseEvent*>(event);
   if (mouse->buttons() != Qt::NoButton) return false;
   // A move over a control that takes no moves of its own reaches the control around it.

@@ -24,14 +24,14 @@ class PointerTracker : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     // Taken as the window system gives it to a window: the copy that a widget then gets
-    // carries positions rounded to whole logical pixels.
-    if (watched->isWindowType()) {
-      const QEvent::Type type = event->type();
-      if (type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
-          type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick) {
-        last_ = static_cast<QMouseEvent*>(event)->globalPosition();
-        known_ = true;
-      }
+    // carries positions rounded to whole logical pixels. The event is looked at first: other
+    // events reach objects still being built, which are better left alone.
+    const QEvent::Type type = event->type();
+    const bool mouse = type == QEvent::MouseMove || type == QEvent::MouseButtonPress ||
+                       type == QEvent::MouseButtonRelease || type == QEvent::MouseButtonDblClick;
+    if (mouse && watched->isWindowType()) {
+      last_ = static_cast<QMouseEvent*>(event)->globalPosition();
+      known_ = true;
     }
     return QObject::eventFilter(watched, event);
   }
