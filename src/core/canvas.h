@@ -4,6 +4,7 @@
 // Pixels: a 24-bit RGB bitmap and the canvas operations the table drawing uses. Rectangles are
 // (left, top, right, bottom) with right and bottom exclusive, everywhere.
 
+#include <climits>
 #include <cstdint>
 #include <vector>
 
@@ -33,8 +34,26 @@ struct Rect {
   int bottom = 0;
   int Width() const { return right - left; }
   int Height() const { return bottom - top; }
+  constexpr bool Empty() const { return right <= left || bottom <= top; }
   bool operator==(const Rect&) const = default;
 };
+
+// What two rectangles share; empty when they do not meet.
+constexpr Rect Intersection(Rect a, Rect b) {
+  return {a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+          a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+}
+
+// A rectangle larger than any bitmap, for "no limit".
+constexpr Rect kEverywhere{INT_MIN / 2, INT_MIN / 2, INT_MAX / 2, INT_MAX / 2};
+// Nothing, and the start of a run of Enclosing: it encloses no point.
+constexpr Rect kNowhere{kEverywhere.right, kEverywhere.bottom, kEverywhere.left, kEverywhere.top};
+
+// The smallest rectangle around both.
+constexpr Rect Enclosing(Rect a, Rect b) {
+  return {a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+          a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
 
 class Bitmap {
  public:
@@ -72,6 +91,8 @@ class Canvas {
   Rgb penColor = clBlack;
   PenMode penMode = PenMode::Copy;
   Rgb brushColor = clWhite;
+  // Every operation leaves the pixels outside this rectangle alone.
+  Rect clipRect = kEverywhere;
 
   // A 1-pixel frame in the pen colour from (left, top) to (right - 1, bottom - 1), the inside in
   // the brush colour; both through the pen mode.
@@ -87,7 +108,11 @@ class Canvas {
   void SetPixel(int x, int y, Rgb colour);
 
  private:
-  void Plot(int x, int y, Rgb colour);
+  // r cut to the bitmap and to the clip rectangle.
+  Rect Limits(Rect r) const;
+  std::uint8_t* At(int x, int y) const;
+  void CopyModeRectangle(Rect r, Rect drawn);
+  void NotXorRectangle(Rect r, Rect drawn);
   Bitmap* target_;
 };
 

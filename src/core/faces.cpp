@@ -86,12 +86,21 @@ const Bitmap* CentrePicture(const Art& art, int rank) {
 
 }  // namespace
 
-const Bitmap& GetBitmap(Art& art, TCard card) {
+const Bitmap& GetBitmap(Art& art, TCard card) { return ComposeFace(art, card, kEverywhere); }
+
+const Bitmap& ComposeFace(Art& art, TCard card, Rect within) {
   const int suit = card.Suit;
   const int rank = card.Rank;
 
-  art.BuildImage = art.BlankImage;
+  const Rect blank{0, 0, art.BlankImage.Width(), art.BlankImage.Height()};
   Canvas build(art.BuildImage);
+  build.clipRect = within;
+  if (Intersection(within, blank) == blank || art.BuildImage.Width() != blank.right ||
+      art.BuildImage.Height() != blank.bottom) {
+    art.BuildImage = art.BlankImage;
+  } else {
+    build.Draw(0, 0, art.BlankImage);
+  }
 
   Canvas(art.SuitPic).CopyRect({0, 0, 11, 15}, art.SuitMap, {11 * suit - 11, 0, 11 * suit, 15});
 

@@ -12,6 +12,14 @@ namespace tarvine {
 // Composes the face of the card into art.BuildImage and returns it; the next call overwrites it.
 const Bitmap& GetBitmap(Art& art, TCard card);
 
+// The size of every face, that of BlankImage.
+constexpr int kFaceWidth = 55;
+constexpr int kFaceHeight = 80;
+
+// GetBitmap for the pixels inside `within` (face coordinates) alone, for a drawing that shows
+// no others; the rest of art.BuildImage keeps what the last composition left there.
+const Bitmap& ComposeFace(Art& art, TCard card, Rect within);
+
 // Copies cell k (1 to 7) of AsianGirls onto Queens cell 2, the Queen of Hearts.
 void PortraitSwap(Art& art, int k);
 

@@ -5,6 +5,20 @@
 
 namespace tarvine {
 
+namespace {
+
+// What a grid pile's drawing owns: its 74 x 85 cell, which the next row's cell meets below. A run
+// of twelve or thirteen cards reaches one pixel lower; in the grid's bottom row, where no cell
+// lies below, that row is the pile's too, so that erasing the pile takes it away again.
+Rect PileArea(int clientWidth, int col, int row) {
+  const int left = geometry::PileLeft(clientWidth, col);
+  const int top = geometry::PileTop(row);
+  const int bottom = row < 4 ? geometry::PileTop(row + 1) : top + kFaceHeight + 13 / 2;
+  return {left, top, left + 74, bottom};
+}
+
+}  // namespace
+
 Table::Table(Art& art) : art_(art), canvas_(Base) {}
 
 void Table::UpdatePile(const Game& game, std::int16_t col, std::int16_t row) {
@@ -13,32 +27,30 @@ void Table::UpdatePile(const Game& game, std::int16_t col, std::int16_t row) {
 
   if (col >= 5) {
     const int left = geometry::ReserveLeft(cw);
-    canvas_.penColor = clGreen;
-    canvas_.Rectangle({left, 2, cw - 9, 352});
+    layers_.Rectangle({left, 2, cw - 9, 352}, clGreen, canvas_.brushColor);
     for (int i = 1; i <= game.ReserveCount; ++i) {
-      canvas_.Draw(left, geometry::ReserveCardTop(i), GetBitmap(art_, game.Card(game.Deck[i])));
+      layers_.Face(left, geometry::ReserveCardTop(i), game.Card(game.Deck[i]));
     }
+    layers_.DrawOnto(canvas_, art_, kEverywhere);
     if (game.Window.TempPicVisible && game.SourceCol == 5) {
       const std::int32_t end = game.SourceRow + game.MoveCount;
       const std::int32_t bottom =
           end > game.ReserveCount ? 18 * (end - 1) + 64 : 18 * (end - 1) + 2;
       canvas_.penMode = PenMode::NotXor;
+      canvas_.penColor = clGreen;
       canvas_.Rectangle({left, 18 * game.SourceRow - 16, cw - 10, static_cast<int>(bottom)});
     }
   } else if (col >= 1 && row >= 1 && row <= 4) {
-    const int x0 = geometry::PileLeft(cw, col);
-    const int y0 = geometry::PileTop(row);
+    const Rect area = PileArea(cw, col, row);
+    const int x0 = area.left;
+    const int y0 = area.top;
     const TPile& pile = game.Pile(col, row);
-    const auto face = [&](CardRef card, int x, int y) {
-      canvas_.Draw(x, y, GetBitmap(art_, game.Card(card)));
-    };
+    const auto face = [&](CardRef card, int x, int y) { layers_.Face(x, y, game.Card(card)); };
     const auto outline = [&] {
-      canvas_.penColor = clBlack;
-      canvas_.Rectangle({x0, y0, x0 + 69, y0 + 80});
+      layers_.Rectangle({x0, y0, x0 + 69, y0 + 80}, clBlack, canvas_.brushColor);
     };
 
-    canvas_.penColor = clGreen;
-    canvas_.Rectangle({x0, y0, x0 + 74, y0 + 85});
+    layers_.Rectangle(area, clGreen, canvas_.brushColor);
     if (pile.Empty) {
       if (pile.Outlined) outline();
     } else if (pile.IsStack && pile.StackIndex == 6) {
@@ -46,11 +58,11 @@ void Table::UpdatePile(const Game& game, std::int16_t col, std::int16_t row) {
       if (pile.FaceUp) {
         face(pile.StackCards[6], x0, y0);
       } else {
-        canvas_.Draw(x0, y0, art_.FaceImage);
+        layers_.Picture(x0, y0, art_.FaceImage);
       }
     } else if (pile.IsStack) {
       for (int i = 6; i >= pile.StackIndex; --i) {
-        canvas_.Draw(x0 + 3 - i / 2, y0 + 3 - i / 2, art_.FaceImage);
+        layers_.Picture(x0 + 3 - i / 2, y0 + 3 - i / 2, art_.FaceImage);
       }
       if (pile.FaceUp) face(pile.StackCards[pile.StackIndex], x0 + 13, y0);
     } else {
@@ -62,6 +74,7 @@ void Table::UpdatePile(const Game& game, std::int16_t col, std::int16_t row) {
         for (int i = 1; i <= n; ++i) face(pile.TopCard, x0 + 13 + i / 2, y0 + i / 2);
       }
     }
+    layers_.DrawOnto(canvas_, art_, area);
   }
 
   canvas_.penColor = clBlack;

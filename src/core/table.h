@@ -7,6 +7,7 @@
 
 #include "core/art.h"
 #include "core/canvas.h"
+#include "core/layers.h"
 #include "core/model.h"
 
 namespace tarvine {
@@ -45,6 +46,7 @@ class Table {
  private:
   Art& art_;
   Canvas canvas_;
+  Layers layers_;  // what one drawing lays; empty between drawings
 };
 
 }  // namespace tarvine

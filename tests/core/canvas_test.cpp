@@ -38,6 +38,119 @@ TEST(Canvas, NotXorUnderGreenPenAndBrushTurnsCardColours) {
   }
 }
 
+// Every pixel different, so that a pixel written or left by mistake shows.
+Bitmap Noise(int width, int height) {
+  Bitmap b(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) {
+      b.SetPixel(x, y,
+                 {static_cast<std::uint8_t>(17 * x + 3 * y), static_cast<std::uint8_t>(5 * y),
+                  static_cast<std::uint8_t>(x ^ y)});
+    }
+  }
+  return b;
+}
+
+TEST(Canvas, RectangleIsItsFrameAndInsideThroughThePenModeWhereverItIsCut) {
+  struct Case {
+    Rect r;
+    Rect clip;
+  };
+  const Case cases[] = {
+      {{2, 2, 9, 7}, kEverywhere},     // inside the bitmap
+      {{-3, -2, 5, 4}, kEverywhere},   // over the top-left corner: its frame there is not drawn
+      {{6, 5, 14, 11}, kEverywhere},   // over the bottom-right corner
+      {{4, 3, 5, 4}, kEverywhere},     // one pixel
+      {{3, 1, 4, 8}, kEverywhere},     // one pixel wide: all frame
+      {{3, 1, 5, 8}, kEverywhere},     // two wide: all frame
+      {{1, 3, 10, 5}, kEverywhere},    // two high: all frame
+      {{1, 1, 9, 7}, {3, 2, 6, 9}},    // clipped to a middle band: top frame row, no side frames
+      {{1, 1, 9, 7}, {0, 3, 2, 5}},    // clipped to the left frame column and the inside next to it
+      {{1, 1, 9, 7}, {8, 0, 12, 12}},  // clipped to the right frame column
+      {{1, 1, 9, 7}, {20, 0, 30, 5}},  // clipped away
+      {{5, 5, 5, 9}, kEverywhere},     // empty
+  };
+  const Rgb pen{200, 30, 90}, brush{10, 220, 140};
+  for (const PenMode mode : {PenMode::Copy, PenMode::NotXor}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(::testing::Message()
+                   << (mode == PenMode::Copy ? "copy " : "not-xor ") << c.r.left << "," << c.r.top
+                   << "," << c.r.right << "," << c.r.bottom << " clipped to " << c.clip.left << ","
+                   << c.clip.top << "," << c.clip.right << "," << c.clip.bottom);
+      const Bitmap before = Noise(10, 8);
+      Bitmap b = before;
+      Canvas canvas(b);
+      canvas.penColor = pen;
+      canvas.brushColor = brush;
+      canvas.penMode = mode;
+      canvas.clipRect = c.clip;
+      canvas.Rectangle(c.r);
+      for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 10; ++x) {
+          const Rgb old = before.Pixel(x, y);
+          Rgb expected = old;
+          const bool inside = x >= c.r.left && x < c.r.right && y >= c.r.top && y < c.r.bottom &&
+                              x >= c.clip.left && x < c.clip.right && y >= c.clip.top &&
+                              y < c.clip.bottom;
+          if (inside) {
+            const bool frame =
+                x == c.r.left || x == c.r.right - 1 || y == c.r.top || y == c.r.bottom - 1;
+            const Rgb colour = frame ? pen : brush;
+            expected = mode == PenMode::Copy ? colour
+                                             : Rgb{static_cast<std::uint8_t>(~(old.r ^ colour.r)),
+                                                   static_cast<std::uint8_t>(~(old.g ^ colour.g)),
+                                                   static_cast<std::uint8_t>(~(old.b ^ colour.b))};
+          }
+          ASSERT_EQ(b.Pixel(x, y), expected) << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+TEST(Canvas, EveryOperationKeepsInsideTheClipRectangle) {
+  const Bitmap picture = Noise(6, 6);
+  const Rect clip{2, 1, 7, 5};
+  const auto operations = {
+      +[](Canvas& c, const Bitmap& p) { c.Draw(1, 0, p); },
+      +[](Canvas& c, const Bitmap& p) {
+        c.CopyRect({0, 0, 6, 6}, p, {0, 0, 6, 6});
+      },
+      +[](Canvas& c, const Bitmap& p) {
+        c.StretchDraw({0, 0, 10, 8}, p);
+      },
+      +[](Canvas& c, const Bitmap&) {
+        c.FillRect({0, 0, 10, 8});
+      },
+      +[](Canvas& c, const Bitmap&) {
+        c.Rectangle({0, 0, 10, 8});
+      },
+      +[](Canvas& c, const Bitmap&) {
+        for (int i = 0; i < 8; ++i) c.SetPixel(i, i, clRed);
+      },
+  };
+  int n = 0;
+  for (const auto& operation : operations) {
+    SCOPED_TRACE(::testing::Message() << "operation " << n++);
+    Bitmap whole(10, 8, clWhite);
+    Canvas unclipped(whole);
+    unclipped.brushColor = clGreen;
+    operation(unclipped, picture);
+
+    Bitmap b(10, 8, clWhite);
+    Canvas clipped(b);
+    clipped.brushColor = clGreen;
+    clipped.clipRect = clip;
+    operation(clipped, picture);
+    for (int y = 0; y < 8; ++y) {
+      for (int x = 0; x < 10; ++x) {
+        const bool inside = x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+        ASSERT_EQ(b.Pixel(x, y), inside ? whole.Pixel(x, y) : clWhite) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(Canvas, DrawClipsAtTheDestinationEdges) {
   Bitmap src(3, 3, clRed);
   Bitmap dst(4, 4, clWhite);

@@ -156,6 +156,35 @@ TEST(GetBitmap, ReturnsTheWorkingPictureWhichTheNextCallOverwrites) {
   EXPECT_TRUE(art.BuildImage == ExpectedFace(pristine, Card(3, 12)));
 }
 
+TEST(ComposeFace, ComposesTheFaceInsideTheRectangleAndLeavesTheRest) {
+  const Rect cases[] = {
+      {0, 0, 55, 18},    // a reserve card under the next one
+      {0, 0, 13, 80},    // the bottom card of a run
+      {0, 0, 1, 80},     // an edge of a run's top card
+      {20, 30, 40, 50},  // the middle
+      {-5, -5, 60, 90},  // more than the whole
+  };
+  Art art = SyntheticArt();
+  const Art pristine = art;
+  for (const Rect& within : cases) {
+    for (const TCard card : {Card(1, 1), Card(2, 10), Card(4, 12)}) {
+      SCOPED_TRACE(::testing::Message()
+                   << within.left << "," << within.top << "," << within.right << ","
+                   << within.bottom << " of suit " << int{card.Suit} << " rank " << int{card.Rank});
+      art.BuildImage = Bitmap(55, 80, clRed);
+      const Bitmap& face = ComposeFace(art, card, within);
+      const Bitmap expected = ExpectedFace(pristine, card);
+      for (int y = 0; y < 80; ++y) {
+        for (int x = 0; x < 55; ++x) {
+          const bool inside =
+              x >= within.left && x < within.right && y >= within.top && y < within.bottom;
+          ASSERT_EQ(face.Pixel(x, y), inside ? expected.Pixel(x, y) : clRed) << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
 TEST(GetBitmap, LeavesTheSuitsPipInSuitPic) {
   Art art = SyntheticArt();
   GetBitmap(art, Card(4, 13));

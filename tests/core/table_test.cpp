@@ -68,27 +68,31 @@ class TableTest : public ::testing::TestWithParam<int> {
       for (int x = left; x < right; ++x) bitmap.SetPixel(x, y, colour);
     }
   }
-  static void Paste(Bitmap& bitmap, int left, int top, const Bitmap& picture) {
+  static void Paste(Bitmap& bitmap, int left, int top, const Bitmap& picture, Rect within) {
     for (int y = 0; y < picture.Height(); ++y) {
-      for (int x = 0; x < picture.Width(); ++x)
-        bitmap.SetPixel(left + x, top + y, picture.Pixel(x, y));
+      for (int x = 0; x < picture.Width(); ++x) {
+        const int bx = left + x, by = top + y;
+        if (bx >= within.left && bx < within.right && by >= within.top && by < within.bottom) {
+          bitmap.SetPixel(bx, by, picture.Pixel(x, y));
+        }
+      }
     }
   }
 
-  // Base as it should look: noise, the erased area green, then the pieces in order.
-  Bitmap Expected(int left, int top, int eraseWidth, int eraseHeight,
-                  const std::vector<Piece>& pieces) {
+  // Base as it should look: noise, the erased area green, then the pieces in order, at offsets
+  // from the erased area's corner, each cut to `within`.
+  Bitmap Expected(Rect erased, const std::vector<Piece>& pieces, Rect within = kEverywhere) {
     Bitmap expected(cw(), kClientHeight);
     FillNoise(expected);
-    Fill(expected, left, top, left + eraseWidth, top + eraseHeight, clGreen);
+    Fill(expected, erased.left, erased.top, erased.right, erased.bottom, clGreen);
     for (const Piece& piece : pieces) {
-      const int x = left + piece.dx, y = top + piece.dy;
+      const int x = erased.left + piece.dx, y = erased.top + piece.dy;
       switch (piece.kind) {
         case Piece::Back:
-          Paste(expected, x, y, art.FaceImage);
+          Paste(expected, x, y, art.FaceImage, within);
           break;
         case Piece::Face:
-          Paste(expected, x, y, GetBitmap(faces, game.Card(piece.card)));
+          Paste(expected, x, y, GetBitmap(faces, game.Card(piece.card)), within);
           break;
         case Piece::Outline:
           Fill(expected, x, y, x + 69, y + 80, clBlack);
@@ -97,6 +101,12 @@ class TableTest : public ::testing::TestWithParam<int> {
       }
     }
     return expected;
+  }
+
+  // A grid pile's area: its cell, and in the bottom row the row below it too, which a run of
+  // twelve or thirteen cards reaches.
+  Rect PileArea(int col, int row) const {
+    return {PileLeft(col), PileTop(row), PileLeft(col) + 74, PileTop(row) + (row < 4 ? 85 : 86)};
   }
 
   int PileLeft(int col) const {
@@ -184,7 +194,7 @@ const std::vector<PileCase>& PileCases() {
   return cases;
 }
 
-TEST_P(TableTest, UpdatePileErasesItsCellAndDrawsThePileInIt) {
+TEST_P(TableTest, UpdatePileErasesItsAreaAndDrawsThePileInIt) {
   for (const PileCase& c : PileCases()) {
     for (int col = 1; col <= 4; ++col) {
       for (int row = 1; row <= 4; ++row) {
@@ -192,7 +202,8 @@ TEST_P(TableTest, UpdatePileErasesItsCellAndDrawsThePileInIt) {
         FillNoise(table.Base);
         game.Pile(col, row) = c.pile;
         table.UpdatePile(game, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row));
-        ASSERT_TRUE(table.Base == Expected(PileLeft(col), PileTop(row), 74, 85, c.pieces));
+        const Rect area = PileArea(col, row);
+        ASSERT_TRUE(table.Base == Expected(area, c.pieces, area));
         EXPECT_EQ(table.BaseCanvas().penColor, clBlack);
         game.Pile(col, row) = TPile{};
       }
@@ -208,7 +219,7 @@ TEST_P(TableTest, ReserveCardsOverlapInEighteenPixelStepsDownTheRightEdge) {
     std::vector<Piece> pieces;
     for (int i = 1; i <= count; ++i) pieces.push_back(FaceAt(game.Deck[i], 0, 18 * (i - 1)));
     table.UpdatePile(game, 5, 1);
-    ASSERT_TRUE(table.Base == Expected(ReserveLeft(), 2, 56, 350, pieces));
+    ASSERT_TRUE(table.Base == Expected({ReserveLeft(), 2, ReserveLeft() + 56, 352}, pieces));
     EXPECT_EQ(table.BaseCanvas().penColor, clBlack);
     EXPECT_EQ(table.BaseCanvas().penMode, PenMode::Copy);
 
@@ -289,11 +300,12 @@ TEST_P(TableTest, NoMarkUnlessCarriedFromTheReserve) {
   EXPECT_TRUE(table.Base == plain);
 }
 
-TEST_P(TableTest, ArenaUpdateErasesEveryCellAndTheReserve) {
+TEST_P(TableTest, ArenaUpdateErasesEveryPilesAreaAndTheReserve) {
   Bitmap expected = table.Base;
   for (int col = 1; col <= 4; ++col) {
     for (int row = 1; row <= 4; ++row) {
-      Fill(expected, PileLeft(col), PileTop(row), PileLeft(col) + 74, PileTop(row) + 85, clGreen);
+      const Rect area = PileArea(col, row);
+      Fill(expected, area.left, area.top, area.right, area.bottom, clGreen);
     }
   }
   Fill(expected, ReserveLeft(), 2, ReserveLeft() + 56, 352, clGreen);
@@ -302,6 +314,51 @@ TEST_P(TableTest, ArenaUpdateErasesEveryCellAndTheReserve) {
   // At the narrowest width the cells touch; at 401 a gap of noise stays between them.
   const int gapX = PileLeft(1) + 74;
   EXPECT_EQ(table.Base.Pixel(gapX, 50) == clGreen, cw() == 370);
+}
+
+// A pile that has held a run of twelve or thirteen cards, whose top card reaches one pixel below
+// its cell, is drawn again as it changes; at every grid row and beside neighbours that draw on
+// their own cell's edge, the table must then be what a fresh drawing of the same state gives:
+// no line of the long run left under the pile, none drawn over the pile below.
+TEST_P(TableTest, APileThatHeldALongRunIsRedrawnAsAFreshDrawingShowsIt) {
+  struct Change {
+    std::string name;
+    TPile from, to;
+  };
+  const std::vector<Change> changes{
+      {"Ace to Queen, then the suit cleared", tarvine::Run(CardNumber(1, 1), CardNumber(1, 12)),
+       EmptySlot(true)},
+      {"Ace to King, then its Ace alone", tarvine::Run(CardNumber(2, 1), CardNumber(2, 13)),
+       tarvine::Run(CardNumber(2, 1), CardNumber(2, 1))},
+      {"2 to King, then 2 to Jack", tarvine::Run(CardNumber(4, 2), CardNumber(4, 13)),
+       tarvine::Run(CardNumber(4, 2), CardNumber(4, 11))},
+  };
+  for (const Change& change : changes) {
+    for (int col = 1; col <= 4; ++col) {
+      for (int row = 1; row <= 4; ++row) {
+        SCOPED_TRACE(::testing::Message() << change.name << " at " << col << "," << row);
+        // Every other pile holds one card, whose frame lies on its cell's top edge.
+        for (int c = 1; c <= 4; ++c) {
+          for (int r = 1; r <= 4; ++r)
+            game.Pile(c, r) = tarvine::Run(CardNumber(3, 4 + r), CardNumber(3, 4 + r));
+        }
+        Art drawnArt = SyntheticArt();
+        Table drawn(drawnArt);
+        drawn.Resize(cw(), kClientHeight, kTableHeight);
+        drawn.ArenaUpdate(game);
+        const auto col16 = static_cast<std::int16_t>(col), row16 = static_cast<std::int16_t>(row);
+        for (const TPile& state : {change.from, change.to}) {
+          game.Pile(col, row) = state;
+          drawn.UpdatePile(game, col16, row16);
+          Art freshArt = SyntheticArt();
+          Table fresh(freshArt);
+          fresh.Resize(cw(), kClientHeight, kTableHeight);
+          fresh.ArenaUpdate(game);
+          ASSERT_TRUE(drawn.Base == fresh.Base);
+        }
+      }
+    }
+  }
 }
 
 TEST_P(TableTest, ResizeTakesTheClientSizeAndTurnsTheTableAreaGreen) {
