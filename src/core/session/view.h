@@ -113,6 +113,10 @@ struct SessionView {
   // The box to show, if any.
   const Box* PendingBox = nullptr;
 
+  // Lines for where the program's own messages go (standard error on the desktop), each handed
+  // over once, as the parts of Base drawn anew are.
+  std::vector<std::string> Notices;
+
   // The game has ended for good: the settings are written and the window goes.
   bool Closed = false;
 };
