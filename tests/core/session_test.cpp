@@ -8,10 +8,13 @@
 #include <algorithm>
 
 #include "core/art/dib.h"
+#include "core/files/dib_decoder.h"
+#include "core/files/memory_storage.h"
+#include "core/files/dib_decoder.h"
+#include "core/files/memory_storage.h"
 #include "core/files/savefiles.h"
 #include "core/layout/geometry.h"
 #include "core/rules/table_words.h"
-#include "memory_storage.h"
 #include "support/dump.h"
 #include "support/no_window.h"
 
