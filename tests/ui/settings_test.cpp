@@ -136,7 +136,9 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAsItIsAtExit) {
   ASSERT_TRUE(WriteSettingsFile("tarvine2.dat", saved));
   const QByteArray kept = FileBytes(QStringLiteral("tarvine2.dat"));
 
-  // Every descriptor taken while the window is created: the read cannot open the file.
+  // Every descriptor taken while the window is created: the read cannot open the file. Only
+  // while it is created: painting may start the toolkit's worker threads, which need descriptors
+  // of their own and abort the program without them.
   rlimit limit{};
   ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
   const rlim_t soft = limit.rlim_cur;
@@ -145,11 +147,12 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAsItIsAtExit) {
   ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
   testing::internal::CaptureStderr();
   for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(fd);
-  Start();
+  Create();
   for (const int fd : taken) ::close(fd);
   limit.rlim_cur = soft;
   ::setrlimit(RLIMIT_NOFILE, &limit);
   const std::string said = testing::internal::GetCapturedStderr();
+  Show();
 
   EXPECT_EQ(form->PlayerName, "New Player");
   EXPECT_TRUE(form->Autopause1->isChecked());
