@@ -3,12 +3,12 @@
 
 // The game behind the web page: the core's session, taking the page's inputs, and Base's pixels
 // as a canvas takes them. Until the page keeps the player's files in the browser's storage, they
-// live in memory for as long as the page does; card backs are read by the core's own reader.
+// live in memory for as long as the page does; card backs are read by the core's bitmap decoder.
 
 #include <cstdint>
 #include <vector>
 
-#include "core/files/dib_decoder.h"
+#include "core/art/bmp_decode.h"
 #include "core/files/memory_storage.h"
 #include "core/session/session.h"
 
@@ -30,7 +30,7 @@ class Front {
 
  private:
   MemoryStorage storage_;
-  DibDecoder decoder_;
+  BitmapFileDecoder decoder_;
   Session session_{storage_, decoder_};
   bool started_ = false;
   std::vector<std::uint8_t> pixels_;
