@@ -224,6 +224,13 @@ TEST(SessionKeys, AStackCardTurnedUpAnEmptyPileAndAnUndoAreToldToo) {
   EXPECT_EQ(told(), "Nothing to pick up");
   p.Keys({PlayKey::Right, PlayKey::Act, PlayKey::Left, PlayKey::Act});
   ASSERT_TRUE(p.game.Window.Undo1Enabled) << told();
+  // Each Undo takes the move back or brings it back, and a new move is undone first.
+  for (const char* words : {"Last move undone", "Last move brought back", "Last move undone"}) {
+    p.session.Choose(Command::Undo);
+    EXPECT_EQ(told(), words);
+  }
+  p.Keys({PlayKey::Right, PlayKey::Act, PlayKey::Left, PlayKey::Act});
+  ASSERT_EQ(told().rfind("Put ", 0), 0u) << told();
   p.session.Choose(Command::Undo);
   EXPECT_EQ(told(), "Last move undone");
 }

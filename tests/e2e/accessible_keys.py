@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the game's accessible tree over AT-SPI while keys move the cursor and play: the card table
 must be a list of the table's places, the cursor's place must take the focus under its name, and a
-pick-up, a refusal, a drop and an undo must each be told as that place's new description.
+pick-up, a refusal, a drop, an undo and a redo must each be told as that place's new description.
 The game must be running on $DISPLAY with its accessibility bridge on the session bus given.
     usage: python3 accessible_keys.py
 """
@@ -146,5 +146,7 @@ print("told: %s, on %s" % (words, where))
 
 keys("ctrl+z")
 print("told: Last move undone, on " + told("Last move undone"))
+keys("ctrl+z")
+print("told: Last move brought back, on " + told("Last move brought back"))
 keys("Right", "Right", "Right", "End", "Right")
 print("focused: " + focused(r"Reserve card 16 of 16: .+"))

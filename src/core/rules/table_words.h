@@ -49,7 +49,9 @@ std::string DropWords(const Game& game, DropOutcome outcome, int col, int row);
 // A run from Ace to King cleared its pile: "Spades completed, 3 of 4 suits".
 std::string SuitCompletedWords(const TCard& card, int completed);
 
+// Undo takes the last move back, and the next Undo brings it back again.
 inline constexpr std::string_view kMoveUndone = "Last move undone";
+inline constexpr std::string_view kMoveBroughtBack = "Last move brought back";
 
 // "Game won in 95 seconds".
 std::string GameWonWords(int seconds);

@@ -35,8 +35,10 @@ void Session::Choose(Command command) {
       Autopause = !Autopause;
       break;
     case Command::Undo:
-      if (game.Window.Undo1Enabled && !game.Window.TempPicVisible)
-        Announce(std::string(kMoveUndone));
+      if (game.Window.Undo1Enabled && !game.Window.TempPicVisible) {
+        moveUndone_ = !moveUndone_;
+        Announce(std::string(moveUndone_ ? kMoveUndone : kMoveBroughtBack));
+      }
       Undo1Click(game, *this);
       break;
     case Command::Help:

@@ -36,6 +36,7 @@ void Session::DropAt(std::int16_t column, std::int16_t row) {
   const bool won = PlaceCard(game, *this, column, row);
   // An accepted drop clears the move's count; a refused one leaves it.
   const bool accepted = game.MoveCount == 0;
+  if (accepted) moveUndone_ = false;
   const DropOutcome outcome = accepted    ? DropOutcome::Put
                               : onAnother ? DropOutcome::Refused
                                           : DropOutcome::PutBack;

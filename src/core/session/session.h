@@ -224,6 +224,8 @@ class Session : public WindowEffects {
 
   std::string announcement_;
   std::uint32_t announcementSerial_ = 0;
+  // Whether the last accepted move is undone now, which the next Undo brings back.
+  bool moveUndone_ = false;
 
   SessionView view_;
 };
