@@ -189,6 +189,7 @@ TEST_F(SessionTest, WinGameEndsAndDealsBeforeTheClockIsClampedAndShown) {
   const Box* box = Asked();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->Text, "Good job!  Your time was 10001.");
+  EXPECT_EQ(session.View().Announcement, "Game won in 10001 seconds");
   EXPECT_TRUE(game.CheatMode);
   EXPECT_EQ(session.View().ClockTime, 10001);
 
