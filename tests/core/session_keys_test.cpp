@@ -209,6 +209,16 @@ TEST(SessionKeys, EveryMoveIsToldInWords) {
             "Put King of Spades on Build pile, column 1 row 2. Spades completed, 4 of 4 suits. "
             "Game won in 42 seconds");
   ASSERT_NE(p.session.View().PendingBox, nullptr);
+  // The congratulations, the name and the low times; then the next game.
+  for (int box = 0; box < 3 && p.session.View().PendingBox != nullptr; ++box) {
+    p.session.Answer({true, "Kay"});
+  }
+  ASSERT_EQ(p.session.View().PendingBox, nullptr);
+  EXPECT_EQ(told(), "New game dealt");
+  p.Keys({PlayKey::Act});
+  ASSERT_NE(told(), "New game dealt");
+  p.session.Choose(Command::Deal);
+  EXPECT_EQ(told(), "New game dealt");
 }
 
 TEST(SessionKeys, AStackCardTurnedUpAnEmptyPileAndAnUndoAreToldToo) {

@@ -53,6 +53,8 @@ std::string SuitCompletedWords(const TCard& card, int completed);
 inline constexpr std::string_view kMoveUndone = "Last move undone";
 inline constexpr std::string_view kMoveBroughtBack = "Last move brought back";
 
+inline constexpr std::string_view kNewGameDealt = "New game dealt";
+
 // "Game won in 95 seconds".
 std::string GameWonWords(int seconds);
 

@@ -49,7 +49,7 @@ void Session::CheatListDoubleClick(CheatListId list, int x, int y) {
 void Session::WinGame() {
   Announce(GameWonWords(game.ElapsedTime));
   EndGameThen(true, [this] {
-    Deal(game, *this);
+    DealAnew();
     ClampAndShowClock(game);
   });
 }

@@ -52,7 +52,12 @@ void Session::Choose(Command command) {
 
 void Session::Deal1Click() {
   EndGame(false);
+  DealAnew();
+}
+
+void Session::DealAnew() {
   Deal(game, *this);
+  Announce(std::string(kNewGameDealt));
 }
 
 void Session::ClearHighScores1Click() {

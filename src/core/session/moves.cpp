@@ -46,7 +46,7 @@ void Session::DropAt(std::int16_t column, std::int16_t row) {
   }
   if (won) words += ". " + GameWonWords(game.ElapsedTime);
   Announce(std::move(words));
-  if (won) EndGameThen(true, [this] { Deal(game, *this); });
+  if (won) EndGameThen(true, [this] { DealAnew(); });
 }
 
 }  // namespace tarvine::inline core

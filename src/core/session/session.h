@@ -176,6 +176,8 @@ class Session : public WindowEffects {
   void ClearHighScores1Click();
   void Deal1Click();
   void WinGame();
+  // A deal after the game before it, told as a new game.
+  void DealAnew();
   void CheatMouseDown(const PointerEvent& event);
 
   // A pick-up and a drop at a pile, as a press or a release gives them, told in words.
