@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/bmp_loader.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
 #include <cstdint>
+#include <optional>
+#include <span>
 
+#include "core/art/bmp_check.h"
 #include "core/art/dib.h"
 #include "core/files/cardback.h"
 #include "ui/bitmap_image.h"
@@ -15,16 +22,23 @@ namespace {
 
 LoadedPicture Invalid() { return {std::nullopt, QString::fromUtf8(kInvalidBitmapMessage)}; }
 
-// Qt's reader takes an uncompressed bitmap whose rows stop before the end and leaves the missing
-// rows undefined; such a file is damaged.
-bool PixelsCutShort(QIODevice& device) {
-  const QByteArray peeked = device.peek(static_cast<qint64>(kDibHeaderFieldsEnd));
+std::span<const std::uint8_t> Bytes(const QByteArray& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+          static_cast<std::size_t>(bytes.size())};
+}
+
+// Qt's reader takes an uncompressed bitmap whose rows stop before the end, and a run-length
+// stream that stops early or moves outside the picture, and leaves the pixels it never reached
+// undefined; such a file is damaged.
+bool PixelsDamaged(QIODevice& device) {
   const std::optional<DibHeader> header =
-      ReadDibHeader({reinterpret_cast<const std::uint8_t*>(peeked.constData()),
-                     static_cast<std::size_t>(peeked.size())});
+      ReadDibHeader(Bytes(device.peek(static_cast<qint64>(kDibHeaderFieldsEnd))));
   if (!header) return false;
   // A size outside the limit is refused by the size check that follows, whatever its rows.
   if (!WithinDecodedSizeLimit(header->Width, header->Height)) return false;
+  if (IsRunLengthEncoded(*header)) {
+    return !RunLengthStreamIntact(*header, Bytes(device.peek(device.size())));
+  }
   return HasFixedSizeRows(*header) &&
          !PixelRowsFit(*header, static_cast<std::uint64_t>(device.size()));
 }
@@ -32,7 +46,7 @@ bool PixelsCutShort(QIODevice& device) {
 }  // namespace
 
 LoadedPicture DecodeBmp(QIODevice& device) {
-  if (PixelsCutShort(device)) return Invalid();
+  if (PixelsDamaged(device)) return Invalid();
   QImageReader reader(&device, QByteArrayLiteral("bmp"));
   reader.setAutoDetectImageFormat(false);
   // The header alone gives the size, so an oversized picture is refused before any pixels are
@@ -44,13 +58,26 @@ LoadedPicture DecodeBmp(QIODevice& device) {
   return {BitmapFromImage(image), QString()};
 }
 
-LoadedPicture LoadPictureFile(const QString& path) {
-  if (const auto message = ExtensionError(QFile::encodeName(path).toStdString())) {
+LoadedPicture LoadPictureFile(const std::string& path) {
+  if (const auto message = ExtensionError(path)) {
     return {std::nullopt, QString::fromStdString(*message)};
   }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return Invalid();
+  // Opened by its bytes: a name that is not valid in the locale's encoding would not survive a
+  // round trip through QString. Without blocking, so that a pipe put there meanwhile gives no
+  // picture instead of a wait.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return Invalid();
+  QFile file;
+  if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    ::close(fd);
+    return Invalid();
+  }
   return DecodeBmp(file);
+}
+
+bool NamesRegularFile(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 }  // namespace tarvine::ui

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <optional>
+#include <string>
 
 #include "core/pixels/canvas.h"
 
@@ -23,7 +24,11 @@ struct LoadedPicture {
 // valid.
 LoadedPicture DecodeBmp(QIODevice& device);
 
-// The file's name must have the extension bmp in some case; then its contents are decoded.
-LoadedPicture LoadPictureFile(const QString& path);
+// The path's bytes are the file's name exactly as the system has it, whatever the encoding of
+// the names around; it must have the extension bmp in some case, then the contents are decoded.
+LoadedPicture LoadPictureFile(const std::string& path);
+
+// Whether the path's bytes name a regular file (through any symbolic links).
+bool NamesRegularFile(const std::string& path);
 
 }  // namespace tarvine::ui

@@ -1,8 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/savefiles.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
+#include <cstring>
+#include <utility>
 
 #include "core/files/atomic_file.h"
 #include "core/files/cp1252.h"
@@ -42,13 +48,41 @@ void PutRecord(std::span<std::uint8_t> record, const std::string& name, std::int
   PutNumber(record, number);
 }
 
-std::optional<Bytes> ReadPrefix(const std::filesystem::path& path, std::size_t maxBytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  Bytes bytes(maxBytes);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(maxBytes));
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
-  return bytes;
+ReadResult Unreadable(std::string reason) { return {ReadOutcome::Unreadable, std::move(reason)}; }
+
+// Up to maxBytes from the start of the file.
+ReadResult ReadPrefix(const std::filesystem::path& path, std::size_t maxBytes, Bytes& bytes) {
+  // Looked up before it is opened, so that a file that is not there is told apart from one
+  // that could not be opened for want of a descriptor.
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    return errno == ENOENT ? ReadResult{} : Unreadable(std::strerror(errno));
+  }
+  // Without blocking: opening a named pipe would wait for a writer that may never come.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return Unreadable(std::strerror(errno));
+  ReadResult result{ReadOutcome::Read, {}};
+  if (::fstat(fd, &st) != 0) {
+    result = Unreadable(std::strerror(errno));
+  } else if (!S_ISREG(st.st_mode)) {
+    result = Unreadable("not a regular file");
+  } else {
+    bytes.assign(maxBytes, 0);
+    std::size_t got = 0;
+    while (got < maxBytes) {
+      const ssize_t n = ::read(fd, bytes.data() + got, maxBytes - got);
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) {
+        result = Unreadable(std::strerror(errno));
+        break;
+      }
+      if (n == 0) break;
+      got += static_cast<std::size_t>(n);
+    }
+    bytes.resize(got);
+  }
+  ::close(fd);
+  return result;
 }
 
 }  // namespace
@@ -88,8 +122,16 @@ void DecodeSettings(std::span<const std::uint8_t> file, Settings& settings) {
   }
 }
 
-void ReadSettingsFile(const std::filesystem::path& path, Settings& settings) {
-  if (const auto bytes = ReadPrefix(path, kSettingsFileSize)) DecodeSettings(*bytes, settings);
+std::string UnreadableFileMessage(std::string_view fileName, std::string_view reason) {
+  return "tarvine: " + std::string(fileName) + " could not be read (" + std::string(reason) +
+         "); this run keeps to the defaults and leaves the file as it is";
+}
+
+ReadResult ReadSettingsFile(const std::filesystem::path& path, Settings& settings) {
+  Bytes bytes;
+  const ReadResult result = ReadPrefix(path, kSettingsFileSize, bytes);
+  if (result.Outcome == ReadOutcome::Read) DecodeSettings(bytes, settings);
+  return result;
 }
 
 bool WriteSettingsFile(const std::filesystem::path& path, const Settings& settings) {
@@ -109,9 +151,11 @@ std::string DecodeCardFace(std::span<const std::uint8_t> file) {
   return GetShortString(record);
 }
 
-std::string ReadCardFaceFile(const std::filesystem::path& path) {
-  const auto bytes = ReadPrefix(path, kCardFaceFileSize);
-  return bytes ? DecodeCardFace(*bytes) : std::string();
+ReadResult ReadCardFaceFile(const std::filesystem::path& path, std::string& deckBackFile) {
+  Bytes bytes;
+  const ReadResult result = ReadPrefix(path, kCardFaceFileSize, bytes);
+  if (result.Outcome == ReadOutcome::Read) deckBackFile = DecodeCardFace(bytes);
+  return result;
 }
 
 bool WriteCardFaceFile(const std::filesystem::path& path, std::string_view deckBackFile) {

@@ -4,8 +4,6 @@
 #include "core/files/cardback.h"
 
 #include <QDialog>
-#include <QFile>
-#include <QFileInfo>
 
 #include "core/files/savefiles.h"
 #include "ui/bmp_loader.h"
@@ -15,7 +13,7 @@
 namespace tarvine::ui {
 
 bool TForm1::LoadDeckPicture() {
-  LoadedPicture loaded = LoadPictureFile(QFile::decodeName(deckBack.DeckBackFile.c_str()));
+  LoadedPicture loaded = LoadPictureFile(deckBack.DeckBackFile);
   if (!loaded.picture) {
     dialogs_.Error(loaded.error);
     return false;
@@ -35,9 +33,11 @@ void TForm1::Deck1Click() {
 }
 
 void TForm1::LoadCardBackAtStartUp() {
-  if (!QFileInfo::exists(QString::fromLatin1(kCardFaceFileName))) return;
-  deckBack.DeckBackFile = ReadCardFaceFile(std::filesystem::path(kCardFaceFileName));
-  if (!QFileInfo(QFile::decodeName(deckBack.DeckBackFile.c_str())).isFile()) {
+  const ReadResult read =
+      ReadCardFaceFile(std::filesystem::path(kCardFaceFileName), deckBack.DeckBackFile);
+  ReportIfUnreadable(kCardFaceFileName, read);
+  if (read.Outcome != ReadOutcome::Read) return;
+  if (!NamesRegularFile(deckBack.DeckBackFile)) {
     deckBack.DeckBackFile.clear();
     return;
   }

@@ -3,7 +3,6 @@
 // popup, the suit and rank lists, and the commands they carry out through the core.
 
 #include <QAction>
-#include <QCursor>
 #include <QFrame>
 #include <QMenu>
 #include <QMouseEvent>
@@ -13,6 +12,7 @@
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
 #include "ui/dialogs.h"
+#include "ui/pointer_position.h"
 
 namespace tarvine::ui {
 namespace {
@@ -61,7 +61,7 @@ class DealButtonGesture final : public QObject {
       releaseTaken_ = false;
       if (!form_.DealButton->isEnabled()) return false;
       const auto* mouse = static_cast<QMouseEvent*>(event);
-      const QPoint at = mouse->position().toPoint();
+      const QPoint at = PointerAt(*form_.DealButton, *mouse);
       releaseTaken_ =
           form_.DealButtonMouseDown(watched, mouse->button(), mouse->modifiers(), at.x(), at.y());
       return releaseTaken_;
@@ -165,7 +165,7 @@ void TForm1::CheatMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y
 }
 
 void TForm1::Add1Click() {
-  const QPoint at = Client->mapFromGlobal(QCursor::pos());
+  const QPoint at = CoveringPixel(Client->mapFromGlobal(PointerGlobal()));
   OpenSuitList(game.Window, cheat, static_cast<std::int16_t>(at.x()),
                static_cast<std::int16_t>(at.y()));
   MirrorCheat();

@@ -2,7 +2,6 @@
 // The end of a game, the low-times window and the clearing of the low times.
 
 #include <QDialog>
-#include <QLabel>
 
 #include "core/rules/lowtimes.h"
 #include "ui/app_names.h"
@@ -20,8 +19,7 @@ void TForm1::EndGame(bool won) {
 
   const EndGamePlan plan = PlanEndGame(game.ElapsedTime, won, BestTime, lowTimes, game.CheatMode);
   if (plan.NewBestTime) {
-    Label1->setText(QString::fromStdString(plan.Label1Text));
-    Label1->adjustSize();
+    ShowLabel1(QString::fromStdString(plan.Label1Text));
     BestTime = game.ElapsedTime;
   }
   if (plan.ShowMessage) {

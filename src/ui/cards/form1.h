@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <cstdint>
+#include <string_view>
 
 #include "core/art/art.h"
 #include "core/drawing/table.h"
@@ -117,6 +118,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void Deck1Click();
   void Undo1Click();
   void DoHint(const QString& hint);
+  // Label1's text, cut where it would run into the clock display.
+  void ShowLabel1(const QString& text);
 
   void FormMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                      int y);
@@ -139,7 +142,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void Add1Click();
   void Remove1Click();
 
-  // The pile under the pointer, from the cursor's position mapped into the client area.
+  // The pile under the pointer, from the cursor's position mapped into the client area, on the
+  // logical pixel drawn under it.
   void GetPileCoordinates(std::int16_t& column, std::int16_t& row) const;
 
   // Copies Game::Window onto the widgets.
@@ -167,7 +171,10 @@ class TForm1 : public QMainWindow, public WindowEffects {
   // The pause cover over the whole client area, or the button in its place beside Deal.
   void ResizePauseButton();
   bool MainWindowActive() const;
+  void FitLabel1();
 
+  // One line on standard error when a data file is there but could not be read.
+  static void ReportIfUnreadable(std::string_view fileName, const ReadResult& read);
   // The card back named in "cardface.dat", painted without restoring the frame's corners.
   void LoadCardBackAtStartUp();
   // DeckBackFile into DeckPicture; a failure is reported in the error box.
@@ -182,6 +189,9 @@ class TForm1 : public QMainWindow, public WindowEffects {
 
   Dialogs& dialogs_;
   ApplicationHint* hint_;
+  // "tarvine2.dat" was there at start-up but could not be read, so exit leaves it alone.
+  bool settingsFileUnreadable_ = false;
+  QString label1Text_;  // what Label1 shows when there is room
 };
 
 }  // namespace tarvine::ui

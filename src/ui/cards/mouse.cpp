@@ -2,18 +2,18 @@
 // Mouse play: presses and releases pick up and drop through the rules; moves carry the image.
 
 #include <QAction>
-#include <QCursor>
 #include <QPushButton>
 
 #include "core/layout/pointer.h"
 #include "core/rules/movers.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
+#include "ui/pointer_position.h"
 
 namespace tarvine::ui {
 
 void TForm1::GetPileCoordinates(std::int16_t& column, std::int16_t& row) const {
-  const QPoint at = Client->mapFromGlobal(QCursor::pos());
+  const QPoint at = CoveringPixel(Client->mapFromGlobal(PointerGlobal()));
   core::GetPileCoordinates(at.x(), at.y(), Client->width(), game.ReserveCount,
                            game.Window.TempPicVisible, column, row);
 }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -19,17 +20,21 @@
 #include <QScreen>
 #include <QTime>
 #include <QUrl>
+#include <algorithm>
+#include <cstdio>
 
 #include "core/drawing/faces.h"
 #include "core/files/savefiles.h"
 #include "ui/about.h"
 #include "ui/accessibility.h"
+#include "ui/app_names.h"
 #include "ui/bitmap_image.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/hint.h"
+#include "ui/pointer_position.h"
 
 namespace tarvine::ui {
 namespace {
@@ -48,8 +53,11 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
     : QMainWindow(parent), art(LoadBuiltinArt()), table(art), dialogs_(dialogs) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Tarvine"));
+  // What the window system shows for the minimised program: the application's title.
+  setWindowIconText(kApplicationTitle);
   setWindowIcon(QIcon(QPixmap::fromImage(IconImage(art.WindowIcon))));
   setFont(SystemFont());
+  TrackPointer();
 
   CreateComponents();
   CreateMenus();
@@ -203,23 +211,33 @@ void TForm1::FormCreate() {
   BestTime = kInitialBestTime;
   PlayerName = "New Player";
   lowTimes = DefaultLowTimes();
-  Label1->setText(QString::fromStdString(TimeToBeatText(BestTime)));
-  Label1->adjustSize();
+  ShowLabel1(QString::fromStdString(TimeToBeatText(BestTime)));
   LoadCardBackAtStartUp();
-  if (QFileInfo::exists(QString::fromLatin1(kSettingsFileName))) {
-    Settings settings = SettingsToKeep();
-    ReadSettingsFile(std::filesystem::path(kSettingsFileName), settings);
+  Settings settings = SettingsToKeep();
+  const ReadResult read = ReadSettingsFile(std::filesystem::path(kSettingsFileName), settings);
+  if (read.Outcome == ReadOutcome::Read) {
     PlayerName = settings.PlayerName;
     Autopause1->setChecked(settings.Autopause);
     DragCards->setChecked(settings.DragCards);
     lowTimes = settings.Table;
   }
+  // The defaults of this run must not take the place of what the player kept there.
+  settingsFileUnreadable_ = read.Outcome == ReadOutcome::Unreadable;
+  ReportIfUnreadable(kSettingsFileName, read);
   Deal(game, *this);
+}
+
+void TForm1::ReportIfUnreadable(std::string_view fileName, const ReadResult& read) {
+  if (read.Outcome != ReadOutcome::Unreadable) return;
+  const std::string line = UnreadableFileMessage(fileName, read.Reason) + "\n";
+  std::fputs(line.c_str(), stderr);
 }
 
 void TForm1::FormClose() {
   EndGame(false);
-  WriteSettingsFile(std::filesystem::path(kSettingsFileName), SettingsToKeep());
+  if (!settingsFileUnreadable_) {
+    WriteSettingsFile(std::filesystem::path(kSettingsFileName), SettingsToKeep());
+  }
 }
 
 Settings TForm1::SettingsToKeep() const {
@@ -260,6 +278,7 @@ void TForm1::FormResize() {
   Base->setGeometry(0, 0, cw, tableBottom);
   Panel1->setGeometry(0, tableBottom, cw, game.Window.Panel1Height);
   table.Resize(cw, ch, tableBottom);
+  FitLabel1();
   DealButton->move(geometry::ButtonLeft(cw), DealButton->y());
   ResizePauseButton();
   MirrorState();
@@ -268,7 +287,28 @@ void TForm1::FormResize() {
 }
 
 void TForm1::DoHint(const QString& hint) {
-  Label1->setText(hint.isEmpty() ? QString::fromStdString(TimeToBeatText(BestTime)) : hint);
+  ShowLabel1(hint.isEmpty() ? QString::fromStdString(TimeToBeatText(BestTime)) : hint);
+}
+
+void TForm1::ShowLabel1(const QString& text) {
+  label1Text_ = text;
+  Label1->setAccessibleName(text);
+  FitLabel1();
+}
+
+// The clock display at the right end of the status line is never covered: Label1's text is cut
+// with an ellipsis a blank's width before the clock's first letter.
+void TForm1::FitLabel1() {
+  const QFontMetrics clock(Panel1->font());
+  // A framed label without an indent of its own sets its text in by half an x.
+  const int indent = Panel1->indent() >= 0      ? Panel1->indent()
+                     : Panel1->frameWidth() > 0 ? clock.horizontalAdvance(QLatin1Char('x')) / 2
+                                                : 0;
+  const int clockLeft = Panel1->contentsRect().right() + 1 - Panel1->margin() - indent -
+                        clock.horizontalAdvance(Panel1->text());
+  const QFontMetrics label(Label1->font());
+  const int room = clockLeft - label.horizontalAdvance(QLatin1Char(' ')) - Label1->x();
+  Label1->setText(label.elidedText(label1Text_, Qt::ElideRight, std::max(0, room)));
   Label1->adjustSize();
 }
 
@@ -327,7 +367,10 @@ void TForm1::MirrorState() {
   Pause1->setText(QString::fromLatin1(pause.Pause1Caption));
   Deal1->setEnabled(pause.Deal1Enabled);
   const QString caption = QString::fromStdString(ClockCaption(w.Panel1Time));
-  if (Panel1->text() != caption) Panel1->setText(caption);
+  if (Panel1->text() != caption) {
+    Panel1->setText(caption);
+    FitLabel1();
+  }
   UpdateTableDescription(*this);
 }
 
@@ -358,7 +401,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
   }
   const auto* mouse = static_cast<QMouseEvent*>(event);
-  const QPoint at = mouse->position().toPoint();
+  const QPoint at = PointerAt(*DealButton, *mouse);
   if (DealButton->isEnabled()) {
     if (type == QEvent::MouseMove) FormMouseMove(DealButton, mouse->modifiers(), at.x(), at.y());
     return false;
