@@ -24,36 +24,41 @@ void SetCarried(WindowState& w) {
   w.DragCardsEnabled = !w.TempPicVisible;
 }
 
-// Applies the target pile's rules to the carried run; returns whether the pile accepts it.
-// A build pile in rows 2 to 4 is only judged here: it takes the run once the move stands.
-bool ApplyRules(Game& game, int col, int row) {
+// Whether the target pile's rules take the carried run, judged without laying it there.
+bool PileTakesRun(const Game& game, int col, int row) {
   if (!IsGridPile(col, row)) return false;
-  TPile& t = game.Pile(col, row);
+  const TPile& t = game.Pile(col, row);
   const TCard& bottom = game.Card(game.MoveBottom);
   const TCard& top = game.Card(game.MoveTop);
   if (IsBuildColumn(col) && row == 1) {
-    if (bottom.Rank <= 10) return false;
+    return bottom.Rank > 10 && (t.Empty || Continues(game.Card(t.TopCard), bottom));
+  }
+  if (IsBuildColumn(col)) return t.Empty || Continues(game.Card(t.TopCard), bottom);
+  return t.Empty && bottom.Rank == top.Rank && bottom.Rank > 10;
+}
+
+// Applies the target pile's rules to the carried run; returns whether the pile accepts it.
+// A build pile in rows 2 to 4 is only judged here: it takes the run once the move stands.
+bool ApplyRules(Game& game, int col, int row) {
+  if (!PileTakesRun(game, col, row)) return false;
+  TPile& t = game.Pile(col, row);
+  if (IsBuildColumn(col) && row == 1) {
     if (t.Empty) {
       t.Empty = false;
       t.BottomCard = game.MoveBottom;
-      t.TopCard = game.MoveTop;
-      return true;
     }
-    if (Continues(game.Card(t.TopCard), bottom)) {
-      t.TopCard = game.MoveTop;
-      return true;
-    }
-    return false;
-  }
-  if (IsBuildColumn(col)) return t.Empty || Continues(game.Card(t.TopCard), bottom);
-  if (t.Empty && bottom.Rank == top.Rank && bottom.Rank > 10) {
+    t.TopCard = game.MoveTop;
+  } else if (!IsBuildColumn(col)) {
     t.StackIndex = 6;
     t.StackCards[6] = game.MoveBottom;
     t.FaceUp = true;
     t.Empty = false;
-    return true;
   }
-  return false;
+  return true;
+}
+
+bool IsSource(const Game& game, int col, int row) {
+  return col == game.SourceCol && row == game.SourceRow;
 }
 
 void SettleSource(Game& game, bool accepted) {
@@ -172,6 +177,10 @@ void Deal(Game& game, WindowEffects& window) {
   window.ArenaUpdate();
 }
 
+bool DropAccepted(const Game& game, std::int16_t column, std::int16_t row) {
+  return PileTakesRun(game, column, row) && !IsSource(game, column, row);
+}
+
 void PickCard(Game& game, WindowEffects& window, std::int16_t column, std::int16_t row,
               std::int16_t x, std::int16_t y) {
   const bool onGrid = IsGridPile(column, row);
@@ -240,8 +249,7 @@ void PlaceCard(Game& game, WindowEffects& window, std::int16_t column, std::int1
   if (IsGridSlot(column, row)) game.TargetCopy = game.Pile(column, row);
   w.TempPicVisible = false;
 
-  bool accepted = ApplyRules(game, column, row);
-  if (column == game.SourceCol && row == game.SourceRow) accepted = false;
+  const bool accepted = ApplyRules(game, column, row) && !IsSource(game, column, row);
   SettleSource(game, accepted);
 
   if (accepted) {
