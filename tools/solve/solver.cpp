@@ -109,10 +109,10 @@ std::vector<Child> Children(const Game& game) {
             continue;
           triedEmpty[kind] = true;
         }
+        if (!DropAccepted(picked, c, r)) continue;
         Game placed = picked;
         WinWatch watch;
         PlaceCard(placed, watch, c, r);
-        if (placed.MoveCount != 0) continue;  // refused
         const bool completes = watch.won || placed.CompletedSuits > game.CompletedSuits;
         int rank = 3;
         if (completes) {
