@@ -79,13 +79,15 @@ int EmptyKind(int col, int row) {
 struct Child {
   SolveStep step;
   Game game;
-  int rank;  // lower is tried first
+  int rank;  // lower is tried first, from 0 to kLastRank
   bool won;
 };
+constexpr int kLastRank = 4;
 
 // Every pick that takes cards, followed by every drop that the rules accept.
 std::vector<Child> Children(const Game& game) {
   std::vector<Child> out;
+  out.reserve(32);
   NoWindow quiet;
   auto tryPick = [&](std::int16_t col, std::int16_t row) {
     Game picked = game;
@@ -142,14 +144,16 @@ class Search {
   bool Run(const Game& game) {
     if (!seen_.insert(Key(game)).second) return false;
     if (static_cast<long>(seen_.size()) > limit_) return false;
-    std::vector<Child> children = Children(game);
-    std::stable_sort(children.begin(), children.end(),
-                     [](const Child& a, const Child& b) { return a.rank < b.rank; });
-    for (Child& child : children) {
-      path.push_back(child.step);
-      if (child.won || Run(child.game)) return true;
-      path.pop_back();
-      if (static_cast<long>(seen_.size()) > limit_) return false;
+    const std::vector<Child> children = Children(game);
+    // By rank, and within a rank in the order found.
+    for (int rank = 0; rank <= kLastRank; ++rank) {
+      for (const Child& child : children) {
+        if (child.rank != rank) continue;
+        path.push_back(child.step);
+        if (child.won || Run(child.game)) return true;
+        path.pop_back();
+        if (static_cast<long>(seen_.size()) > limit_) return false;
+      }
     }
     return false;
   }
