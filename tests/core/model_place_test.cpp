@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/drop_rules.h"
 #include "model_fixture.h"
 #include "support/dump.h"
 #include "support/no_window.h"

@@ -7,6 +7,7 @@
 #include <unordered_set>
 
 #include "core/layout/places.h"
+#include "core/rules/drop_rules.h"
 #include "position_key.h"
 #include "support/no_window.h"
 

@@ -5,14 +5,10 @@
 #include <utility>
 
 #include "core/layout/places.h"
+#include "core/rules/drop_rules.h"
 
 namespace tarvine::inline core {
 namespace {
-
-// Does a run starting with `bottom` continue a run whose highest card is `top`?
-bool Continues(const TCard& top, const TCard& bottom) {
-  return top.Suit == bottom.Suit && bottom.Rank - 1 == top.Rank;
-}
 
 // One card's face, or a run's lowest card showing a strip of its face beside the highest.
 std::int16_t CarriedImageWidth(const TCard& bottom, const TCard& top) {
@@ -22,19 +18,6 @@ std::int16_t CarriedImageWidth(const TCard& bottom, const TCard& top) {
 void SetCarried(WindowState& w) {
   w.DealButtonEnabled = !w.TempPicVisible;
   w.DragCardsEnabled = !w.TempPicVisible;
-}
-
-// Whether the target pile's rules take the carried run, judged without laying it there.
-bool PileTakesRun(const Game& game, int col, int row) {
-  if (!IsGridPile(col, row)) return false;
-  const TPile& t = game.Pile(col, row);
-  const TCard& bottom = game.Card(game.MoveBottom);
-  const TCard& top = game.Card(game.MoveTop);
-  if (IsBuildColumn(col) && row == 1) {
-    return bottom.Rank > 10 && (t.Empty || Continues(game.Card(t.TopCard), bottom));
-  }
-  if (IsBuildColumn(col)) return t.Empty || Continues(game.Card(t.TopCard), bottom);
-  return t.Empty && bottom.Rank == top.Rank && bottom.Rank > 10;
 }
 
 // Applies the target pile's rules to the carried run; returns whether the pile accepts it.
@@ -55,10 +38,6 @@ bool ApplyRules(Game& game, int col, int row) {
     t.Empty = false;
   }
   return true;
-}
-
-bool IsSource(const Game& game, int col, int row) {
-  return col == game.SourceCol && row == game.SourceRow;
 }
 
 void SettleSource(Game& game, bool accepted) {
@@ -177,10 +156,6 @@ void Deal(Game& game, WindowEffects& window) {
   window.ArenaUpdate();
 }
 
-bool DropAccepted(const Game& game, std::int16_t column, std::int16_t row) {
-  return PileTakesRun(game, column, row) && !IsSource(game, column, row);
-}
-
 void PickCard(Game& game, WindowEffects& window, std::int16_t column, std::int16_t row,
               std::int16_t x, std::int16_t y) {
   const bool onGrid = IsGridPile(column, row);
@@ -249,7 +224,7 @@ void PlaceCard(Game& game, WindowEffects& window, std::int16_t column, std::int1
   if (IsGridSlot(column, row)) game.TargetCopy = game.Pile(column, row);
   w.TempPicVisible = false;
 
-  const bool accepted = ApplyRules(game, column, row) && !IsSource(game, column, row);
+  const bool accepted = ApplyRules(game, column, row) && !IsDropOnSource(game, column, row);
   SettleSource(game, accepted);
 
   if (accepted) {

@@ -148,10 +148,6 @@ void Deal(Game& game, WindowEffects& window);
 void PickCard(Game& game, WindowEffects& window, std::int16_t column, std::int16_t row,
               std::int16_t x, std::int16_t y);
 void PlaceCard(Game& game, WindowEffects& window, std::int16_t column, std::int16_t row);
-// Whether PlaceCard at (column, row) would lay the cards now carried there: the pile's rules take
-// them and it is not the pile they were picked from. Judged without changing the game, so that
-// a trial of every drop need not copy the game for the many the rules refuse.
-bool DropAccepted(const Game& game, std::int16_t column, std::int16_t row);
 // The undo exchange; does nothing while cards are carried or while Undo1 is disabled.
 void Undo1Click(Game& game, WindowEffects& window);
 
