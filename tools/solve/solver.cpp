@@ -14,13 +14,6 @@
 namespace tarvine {
 namespace {
 
-// Notices the end of a game, which a winning drop reports before it deals the next.
-class WinWatch : public NoWindow {
- public:
-  void EndGame(bool result) override { won = won || result; }
-  bool won = false;
-};
-
 // The two court piles, six lower build piles and six stacks two bytes each, the completed suits,
 // then the reserve's cards.
 using SearchKey = PositionKey<2 * 2 + 6 * 2 + 6 * 2 + 1 + 52>;
@@ -114,9 +107,8 @@ std::vector<Child> Children(const Game& game) {
         }
         if (!DropAccepted(picked, c, r)) continue;
         Game placed = picked;
-        WinWatch watch;
-        PlaceCard(placed, watch, c, r);
-        const bool completes = watch.won || placed.CompletedSuits > game.CompletedSuits;
+        const bool won = PlaceCard(placed, quiet, c, r);
+        const bool completes = won || placed.CompletedSuits > game.CompletedSuits;
         int rank = 3;
         if (completes) {
           rank = 0;
@@ -125,7 +117,7 @@ std::vector<Child> Children(const Game& game) {
         } else if (col == ReserveColumn) {
           rank = 4;
         }
-        out.push_back({{col, row, true, c, r}, placed, rank, watch.won});
+        out.push_back({{col, row, true, c, r}, placed, rank, won});
       }
     }
   };
@@ -167,17 +159,12 @@ class Search {
   std::unordered_set<SearchKey, SearchKey::Hash> seen_;
 };
 
-// The position after one step; `won` tells whether the step won the game (which then deals
-// the next).
+// The position after one step; `won` tells whether the step won the game, after which the
+// position means nothing.
 Game Apply(Game game, const SolveStep& step, bool& won) {
   NoWindow quiet;
   PickCard(game, quiet, step.pickCol, step.pickRow, 100, 100);
-  won = false;
-  if (step.place) {
-    WinWatch watch;
-    PlaceCard(game, watch, step.placeCol, step.placeRow);
-    won = watch.won;
-  }
+  won = step.place && PlaceCard(game, quiet, step.placeCol, step.placeRow);
   return game;
 }
 
