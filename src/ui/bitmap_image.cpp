@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstring>
 
+#include "core/art/art.h"
+
 namespace tarvine::ui {
 
 QImage ViewImage(const Bitmap& bitmap) {
@@ -30,7 +32,7 @@ Bitmap BitmapFromImage(const QImage& image) {
 
 QImage IconImage(const Bitmap& icon) {
   QImage image = ToImage(icon).convertToFormat(QImage::Format_ARGB32);
-  const QRgb ground = qRgb(clSilver.r, clSilver.g, clSilver.b);
+  const QRgb ground = qRgb(kIconGround.r, kIconGround.g, kIconGround.b);
   for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) {

@@ -3,58 +3,90 @@
 
 #include <algorithm>
 
-#include "core/drawing/faces.h"
-#include "core/rules/random.h"
+#include "core/files/cardback.h"
+#include "view_json.h"
 
 namespace tarvine::web {
 
-Front::Front() : art_(LoadBuiltinArt()), table_(art_) {}
+Front::Front() : session_(storage_, decoder_) {}
 
-void Front::Start(int hour, int minute, int second, int millisecond) {
-  // As the desktop window is created: Base starts as the pip picture, and the deal draws into it
-  // before the first resize gives it the client size.
-  table_.Base = art_.SuitPic;
-  game_.Rng.SetState(Random::SeedFromTimeOfDay(hour, minute, second, millisecond / 10));
-  Deal(game_, *this);
-  started_ = true;
-}
-
-void Front::Resize(int clientWidth, int clientHeight) {
-  WindowState& w = game_.Window;
-  w.ClientWidth = static_cast<std::int16_t>(
-      std::max(clientWidth, geometry::MinOuterWidth - geometry::FrameWidth));
-  w.ClientHeight = static_cast<std::int16_t>(
-      std::max(clientHeight, geometry::MinOuterHeight - geometry::FrameHeight));
-  table_.Resize(w.ClientWidth, w.ClientHeight, TableHeight());
-  ArenaUpdate();
-}
-
-void Front::UpdatePile(std::int16_t col, std::int16_t row) {
-  table_.UpdatePile(game_, col, row);
-  drawn_ = true;
-}
-
-void Front::ArenaUpdate() {
-  table_.ArenaUpdate(game_);
-  drawn_ = true;
-}
-
-void Front::PortraitSwap(int k) { tarvine::PortraitSwap(art_, k); }
-
-Rect Front::TakeChangedPixels() {
-  if (!drawn_) return {};
-  drawn_ = false;
-  const Bitmap& base = table_.Base;
-  const std::size_t count = static_cast<std::size_t>(base.Width()) * base.Height();
-  pixels_.resize(count * 4);
-  const std::uint8_t* from = base.Data();
-  for (std::size_t i = 0; i < count; ++i) {
-    pixels_[4 * i] = from[3 * i];
-    pixels_[4 * i + 1] = from[3 * i + 1];
-    pixels_[4 * i + 2] = from[3 * i + 2];
-    pixels_[4 * i + 3] = 255;
+PointerEvent Front::Pointer(const PagePointer& pointer) const {
+  int left = 0;
+  int top = 0;
+  if (view_ && pointer.Source == PointerSource::TempPic) {
+    left = view_->TempPic.left;
+    top = view_->TempPic.top;
+  } else if (view_ && pointer.Source == PointerSource::DealButton) {
+    left = view_->DealButton.left;
+    top = view_->DealButton.top;
   }
-  return {0, 0, base.Width(), base.Height()};
+  return {pointer.Source,        pointer.Button,  pointer.Keys,   pointer.ClientX - left,
+          pointer.ClientY - top, pointer.ClientX, pointer.ClientY};
+}
+
+void Front::AnswerDeck(bool ok, const std::string& name) {
+  if (ok && storage_.HasPicture(name) && EndsInBmp(name)) {
+    session_.Answer({true, name});
+  } else {
+    session_.Answer({false, {}});
+  }
+}
+
+// Base is three bytes a pixel; the page's canvas takes four.
+void Front::CopyPixels(const Bitmap& from, Rect area, std::vector<std::uint8_t>& to) {
+  const int width = from.Width();
+  const std::size_t size = static_cast<std::size_t>(width) * from.Height() * 4;
+  if (to.size() != size) {
+    to.assign(size, 255);
+    area = {0, 0, width, from.Height()};
+  }
+  area.left = std::max(area.left, 0);
+  area.top = std::max(area.top, 0);
+  area.right = std::min(area.right, width);
+  area.bottom = std::min(area.bottom, from.Height());
+  for (int y = area.top; y < area.bottom; ++y) {
+    const std::uint8_t* in = from.Data() + (static_cast<std::size_t>(y) * width + area.left) * 3;
+    std::uint8_t* out = to.data() + (static_cast<std::size_t>(y) * width + area.left) * 4;
+    for (int x = area.left; x < area.right; ++x, in += 3, out += 4) {
+      out[0] = in[0];
+      out[1] = in[1];
+      out[2] = in[2];
+    }
+  }
+}
+
+Rect Front::TakeView() {
+  const SessionView& view = session_.View();
+  view_ = &view;
+  Rect bounds{};
+  const bool resized =
+      base_.size() != static_cast<std::size_t>(view.Base->Width()) * view.Base->Height() * 4;
+  for (const Rect& drawn : view.Redrawn) {
+    CopyPixels(*view.Base, drawn, base_);
+    if (bounds.right <= bounds.left) {
+      bounds = drawn;
+    } else {
+      bounds = {std::min(bounds.left, drawn.left), std::min(bounds.top, drawn.top),
+                std::max(bounds.right, drawn.right), std::max(bounds.bottom, drawn.bottom)};
+    }
+  }
+  if (resized && !view.Redrawn.empty()) bounds = {0, 0, view.Base->Width(), view.Base->Height()};
+  if (!carriedShown_ || view.TempPictureSerial != carriedSerial_) {
+    carried_.clear();
+    CopyPixels(*view.TempPicture, {0, 0, view.TempPicture->Width(), view.TempPicture->Height()},
+               carried_);
+    carriedSerial_ = view.TempPictureSerial;
+    carriedShown_ = true;
+  }
+
+  ViewNews news;
+  news.Description = view.DescriptionSerial != describedSerial_;
+  describedSerial_ = view.DescriptionSerial;
+  for (std::string& name : storage_.TakeWritten()) {
+    news.Written.push_back({name, &storage_.File(name)});
+  }
+  json_ = ViewJson(session_, view, news);
+  return bounds;
 }
 
 }  // namespace tarvine::web

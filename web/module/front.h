@@ -1,52 +1,70 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The game behind the web page: what the desktop window's creation and resize do, drawn into
-// Base, and Base's pixels as a canvas takes them.
+// The game behind the web page: the core's session over the page's storage, its inputs as the
+// page gives them (client coordinates, texts and bytes in buffers), and its view as the page
+// takes it: Base and the carried image in R G B A bytes, brought up to date only where drawn,
+// and everything else in one JSON text (view_json.h).
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
-#include "core/art/art.h"
-#include "core/drawing/table.h"
-#include "core/pixels/canvas.h"
-#include "core/rules/model.h"
+#include "core/session/session.h"
+#include "page_storage.h"
+#include "picture_decoder.h"
 
 namespace tarvine::web {
 
-class Front : public WindowEffects {
+// A pointer input from the page: the component under the pointer, the button (presses and
+// releases), the keys held, and the pointer in client coordinates.
+struct PagePointer {
+  PointerSource Source = PointerSource::Window;
+  MouseButton Button = MouseButton::Left;
+  Modifiers Keys;
+  int ClientX = 0;
+  int ClientY = 0;
+};
+
+class Front {
  public:
   Front();
 
-  bool Started() const { return started_; }
-  // Seeds the generator from the local time of day and deals the first game.
-  void Start(int hour, int minute, int second, int millisecond);
-  // The client area takes the given size, never less than the window's minimum; the table is
-  // drawn anew.
-  void Resize(int clientWidth, int clientHeight);
+  Session& Game() { return session_; }
+  const Session& Game() const { return session_; }
+  PageStorage& Files() { return storage_; }
 
-  const Game& State() const { return game_; }
-  const Bitmap& Base() const { return table_.Base; }
-  int TableHeight() const { return game_.Window.ClientHeight - game_.Window.Panel1Height; }
+  // The session's pointer event, in the coordinates of the component that reports it, as the
+  // desktop's widgets give them: the component where the last view put it, which is where the
+  // page shows it.
+  PointerEvent Pointer(const PagePointer& pointer) const;
 
-  // Base in R G B A bytes, four a pixel, brought up to date; returns the part drawn since the
-  // previous call (empty when nothing was).
-  Rect TakeChangedPixels();
-  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+  // The deck dialog's OK: as on the desktop, the name is taken only when it names a picture
+  // (here, one the page has handed over) and ends in bmp; otherwise the dialog closes unchosen.
+  void AnswerDeck(bool ok, const std::string& name);
+
+  // Takes the session's view: Base's pixels brought up to date where drawn, the carried image's
+  // when it is new, the JSON text built. Returns the bounding box of what was drawn.
+  Rect TakeView();
+
+  const SessionView& View() const { return *view_; }
+  const std::vector<std::uint8_t>& BasePixels() const { return base_; }
+  const std::vector<std::uint8_t>& CarriedPixels() const { return carried_; }
+  const std::string& Json() const { return json_; }
 
  private:
-  void UpdatePile(std::int16_t col, std::int16_t row) override;
-  void ArenaUpdate() override;
-  void PortraitSwap(int k) override;
-  // No input of the page picks cards up yet, so the rules never ask for this.
-  void ComposeCarriedImage(const TCard&, const TCard&) override {}
+  void CopyPixels(const Bitmap& from, Rect area, std::vector<std::uint8_t>& to);
 
-  Art art_;
-  Table table_;
-  Game game_;
-  bool started_ = false;
-  bool drawn_ = false;
-  std::vector<std::uint8_t> pixels_;
+  PageStorage storage_;
+  CorePictureDecoder decoder_;
+  Session session_;
+  const SessionView* view_ = nullptr;
+  std::vector<std::uint8_t> base_;
+  std::vector<std::uint8_t> carried_;
+  std::uint32_t carriedSerial_ = 0;
+  bool carriedShown_ = false;
+  std::uint32_t describedSerial_ = 0;
+  std::string json_;
 };
 
 }  // namespace tarvine::web
