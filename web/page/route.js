@@ -1,0 +1,114 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one route between the page and the game: every input to the game, then every part of the
+// page brought up to date from the view that follows it, the clock's timer set, and the box it
+// asks for shown; the box's answer comes back the same way.
+import { Boxes } from "./boxes.js";
+import { menuBarHeight, pixelSize } from "./dom.js";
+import { Form } from "./form.js";
+import { MenuBar } from "./menus.js";
+import { Input } from "./module.js";
+import { connectPointer } from "./pointer.js";
+
+export class Route {
+  constructor(game) {
+    this.game = game;
+    const description = game.description;
+    const hint = (text) => this.hint(text);
+    this.form = new Form(description);
+    this.menus = new MenuBar(document.getElementById("menubar"), description, {
+      choose: (command) => this.send(Input.Command, command),
+      hint,
+    });
+    this.boxes = new Boxes(document.getElementById("boxes"), description, {
+      answer: (kind, ok, text) => this.answer(kind, ok, text),
+      hint,
+      pictureChosen: (file) => this.choosePicture(file),
+    });
+    connectPointer(this.form, { send: (...input) => this.send(...input), hint });
+    this.timer = { interval: 0, id: 0 };
+    this.active = null;
+    this.shownHint = "";
+    this.ended = new Promise((resolve) => { this.end = resolve; });
+  }
+
+  // Hands one input to the game and shows what follows; returns whether the game took it.
+  send(kind, a = 0, b = 0, c = 0, d = 0) {
+    const taken = this.game.input(kind, a, b, c, d);
+    this.render();
+    return taken;
+  }
+
+  sendWith(kind, text, bytes = null, a = 0) {
+    const taken = this.game.inputWith(kind, text, bytes, a);
+    this.render();
+    return taken;
+  }
+
+  hint(text) {
+    if (text === this.shownHint) return;
+    this.shownHint = text;
+    this.sendWith(Input.Hint, text);
+  }
+
+  answer(kind, ok, text) {
+    this.activate();
+    this.sendWith(kind === "DeckBack" ? Input.DeckAnswer : Input.Answer, text, null, ok ? 1 : 0);
+  }
+
+  async choosePicture(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    this.game.inputWith(Input.PutPicture, file.name, bytes);
+  }
+
+  render() {
+    const view = this.game.view();
+    this.form.render(view);
+    this.menus.render(view);
+    this.setTimer(view.timer);
+    if (view.closed) {
+      this.close();
+      return;
+    }
+    if (this.boxes.show(view.box)) this.menus.close();
+    this.activate();
+  }
+
+  // Setting the interval the timer already has changes nothing, so a running clock keeps its
+  // rhythm.
+  setTimer(interval) {
+    if (interval === this.timer.interval) return;
+    clearInterval(this.timer.id);
+    this.timer = { interval, id: interval > 0 ? setInterval(() => this.send(Input.Tick), interval) : 0 };
+  }
+
+  // The window is active while the page has the focus, is shown and has no box up; the game
+  // reads it at the clock's next tick, for autopause.
+  activate() {
+    const active = document.hasFocus() && !document.hidden && !this.boxes.open;
+    if (active === this.active) return;
+    this.active = active;
+    this.game.input(Input.Activate, active ? 1 : 0);
+  }
+
+  // The client area fills the browser's window below the menu bar, in whole table pixels.
+  resizeToWindow() {
+    const size = pixelSize();
+    this.send(Input.Resize, Math.round(window.innerWidth / size),
+              Math.round(window.innerHeight / size) - menuBarHeight);
+  }
+
+  close() {
+    if (this.closed) return;
+    this.closed = true;
+    this.setTimer(0);
+    this.form.form.hidden = true;
+    this.boxes.layer.replaceChildren();
+    this.end();
+    window.close();
+  }
+
+  key(event) {
+    if (this.closed || this.boxes.open) return;
+    if (this.menus.key(event)) event.preventDefault();
+  }
+}
