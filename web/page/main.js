@@ -1,13 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the game: the game started with the page's clock, sized to the browser's window and
-// shown, then every input of the page sent on its route until the game closes or the page goes.
+// Starts the game: the stored files handed over, the game started with the page's clock, sized
+// to the browser's window and shown, then every input of the page sent on its route until the
+// game closes or the page goes.
 import { Game, Input } from "./module.js";
 import { Route } from "./route.js";
 import { followDevicePixelRatio } from "./scale.js";
+import { Storage } from "./storage.js";
 
 async function play() {
-  const game = await Game.load();
-  const route = new Route(game);
+  const [game, storage] = await Promise.all([Game.load(), Storage.open()]);
+  const stored = await storage.load();
+  for (const [name, bytes] of stored.files) game.inputWith(Input.PutFile, name, bytes);
+  for (const [name, bytes] of stored.pictures) game.inputWith(Input.PutPicture, name, bytes);
+  const route = new Route(game, storage, new Map(stored.pictures));
 
   document.getElementById("Form1").hidden = false;
   game.start(new Date());

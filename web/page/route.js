@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The one route between the page and the game: every input to the game, then every part of the
-// page brought up to date from the view that follows it, the clock's timer set, and the box it
-// asks for shown; the box's answer comes back the same way.
+// page brought up to date from the view that follows it, the files it wrote stored, the clock's
+// timer set, and the box it asks for shown; the box's answer comes back the same way.
 import { Boxes } from "./boxes.js";
 import { menuBarHeight, pixelSize } from "./dom.js";
 import { Form } from "./form.js";
@@ -10,9 +10,13 @@ import { Input } from "./module.js";
 import { connectPointer } from "./pointer.js";
 
 export class Route {
-  constructor(game) {
+  // `pictures` maps the names of the pictures handed to the game to their bytes.
+  constructor(game, storage, pictures) {
     this.game = game;
+    this.storage = storage;
+    this.pictures = pictures;
     const description = game.description;
+    this.files = description.files;
     const hint = (text) => this.hint(text);
     this.form = new Form(description);
     this.menus = new MenuBar(document.getElementById("menubar"), description, {
@@ -28,6 +32,7 @@ export class Route {
     this.timer = { interval: 0, id: 0 };
     this.active = null;
     this.shownHint = "";
+    this.saving = Promise.resolve();
     this.ended = new Promise((resolve) => { this.end = resolve; });
   }
 
@@ -57,6 +62,7 @@ export class Route {
 
   async choosePicture(file) {
     const bytes = new Uint8Array(await file.arrayBuffer());
+    this.pictures.set(file.name, bytes);
     this.game.inputWith(Input.PutPicture, file.name, bytes);
   }
 
@@ -65,6 +71,7 @@ export class Route {
     this.form.render(view);
     this.menus.render(view);
     this.setTimer(view.timer);
+    for (const { name, bytes } of view.written) this.store(name, bytes, view.deckBackFile);
     if (view.closed) {
       this.close();
       return;
@@ -79,6 +86,13 @@ export class Route {
     if (interval === this.timer.interval) return;
     clearInterval(this.timer.id);
     this.timer = { interval, id: interval > 0 ? setInterval(() => this.send(Input.Tick), interval) : 0 };
+  }
+
+  store(name, bytes, deckBackFile) {
+    const picture = name === this.files.cardBack && this.pictures.has(deckBackFile)
+      ? [deckBackFile, this.pictures.get(deckBackFile)] : null;
+    const saved = this.storage.save(name, new Uint8Array(bytes), picture);
+    this.saving = this.saving.then(() => saved).catch((error) => console.error(error));
   }
 
   // The window is active while the page has the focus, is shown and has no box up; the game
@@ -103,8 +117,10 @@ export class Route {
     this.setTimer(0);
     this.form.form.hidden = true;
     this.boxes.layer.replaceChildren();
-    this.end();
-    window.close();
+    this.saving.then(() => {
+      this.end();
+      window.close();
+    });
   }
 
   key(event) {
