@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the game: the stored files handed over, the game started with the page's clock, sized
-// to the browser's window and shown, then every input of the page sent on its route until the
-// game closes or the page goes.
+// Starts the game in the one tab that may play it: the stored files handed over, the game
+// started with the page's clock, sized to the browser's window and shown, then every input of
+// the page sent on its route until the game closes or the page goes.
+import { withTheOnlyCopy } from "./lock.js";
 import { Game, Input } from "./module.js";
 import { Route } from "./route.js";
 import { followDevicePixelRatio } from "./scale.js";
@@ -36,4 +37,4 @@ async function play() {
 
 let ratioChanged = () => {};
 followDevicePixelRatio(() => ratioChanged());
-play();
+withTheOnlyCopy(play);
