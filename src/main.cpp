@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <cstdio>
 
 #include "core/session/texts.h"
 #include "ui/about.h"
@@ -20,7 +21,17 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
 
   SingleInstance instance;
-  if (!instance.Acquire()) return 0;
+  switch (instance.Acquire()) {
+    case SingleInstance::Outcome::Acquired:
+      break;
+    case SingleInstance::Outcome::AnotherCopy:
+      return 0;
+    case SingleInstance::Outcome::Unavailable:
+      std::fprintf(
+          stderr, "tarvine: no check for another running copy was possible (%s); this one starts\n",
+          instance.Reason().toLocal8Bit().constData());
+      break;
+  }
 
   QApplication::setApplicationName(ToQString(tarvine::kApplicationTitle));
 

@@ -5,7 +5,10 @@
 #include <QImage>
 #include <QImageReader>
 #include <cstdint>
+#include <optional>
+#include <span>
 
+#include "core/art/bmp_check.h"
 #include "core/art/dib.h"
 #include "core/files/cardback.h"
 #include "ui/bitmap_image.h"
@@ -15,16 +18,23 @@ namespace {
 
 LoadedPicture Invalid() { return {std::nullopt, QString::fromUtf8(kInvalidBitmapMessage)}; }
 
-// Qt's reader takes an uncompressed bitmap whose rows stop before the end and leaves the missing
-// rows undefined; such a file is damaged.
-bool PixelsCutShort(QIODevice& device) {
-  const QByteArray peeked = device.peek(static_cast<qint64>(kDibHeaderFieldsEnd));
+std::span<const std::uint8_t> Bytes(const QByteArray& bytes) {
+  return {reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+          static_cast<std::size_t>(bytes.size())};
+}
+
+// Qt's reader takes an uncompressed bitmap whose rows stop before the end, and a run-length
+// stream that stops early or moves outside the picture, and leaves the pixels it never reached
+// undefined; such a file is damaged.
+bool PixelsDamaged(QIODevice& device) {
   const std::optional<DibHeader> header =
-      ReadDibHeader({reinterpret_cast<const std::uint8_t*>(peeked.constData()),
-                     static_cast<std::size_t>(peeked.size())});
+      ReadDibHeader(Bytes(device.peek(static_cast<qint64>(kDibHeaderFieldsEnd))));
   if (!header) return false;
   // A size outside the limit is refused by the size check that follows, whatever its rows.
   if (!WithinDecodedSizeLimit(header->Width, header->Height)) return false;
+  if (IsRunLengthEncoded(*header)) {
+    return !RunLengthStreamIntact(*header, Bytes(device.peek(device.size())));
+  }
   return HasFixedSizeRows(*header) &&
          !PixelRowsFit(*header, static_cast<std::uint64_t>(device.size()));
 }
@@ -32,7 +42,7 @@ bool PixelsCutShort(QIODevice& device) {
 }  // namespace
 
 LoadedPicture DecodeBmp(QIODevice& device) {
-  if (PixelsCutShort(device)) return Invalid();
+  if (PixelsDamaged(device)) return Invalid();
   QImageReader reader(&device, QByteArrayLiteral("bmp"));
   reader.setAutoDetectImageFormat(false);
   // The header alone gives the size, so an oversized picture is refused before any pixels are
@@ -45,10 +55,10 @@ LoadedPicture DecodeBmp(QIODevice& device) {
 }
 
 std::optional<Bitmap> QtPictureDecoder::Decode(std::span<const std::uint8_t> file) {
-  const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
-                                                   static_cast<qsizetype>(file.size()));
+  // The bytes are read where they lie, not copied.
   QBuffer buffer;
-  buffer.setData(bytes);
+  buffer.setData(QByteArray::fromRawData(reinterpret_cast<const char*>(file.data()),
+                                         static_cast<qsizetype>(file.size())));
   if (!buffer.open(QIODevice::ReadOnly)) return std::nullopt;
   return DecodeBmp(buffer).picture;
 }

@@ -7,7 +7,8 @@
 namespace tarvine::ui {
 
 // The application's current hint: the status tip of what lies under the pointer in any window
-// of the program, or of the highlighted menu item. Reports only changes of the text.
+// of the program, or of the highlighted menu item; none over a control without one. Reports only
+// changes of the text.
 class ApplicationHint : public QObject {
   Q_OBJECT
 
@@ -22,6 +23,7 @@ class ApplicationHint : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void Change(const QString& hint);
   QString hint_;
 };
 

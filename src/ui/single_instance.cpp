@@ -8,6 +8,8 @@
 #include <QDir>
 #include <QFile>
 #include <QStandardPaths>
+#include <cerrno>
+#include <cstring>
 
 namespace tarvine::ui {
 
@@ -17,17 +19,19 @@ SingleInstance::~SingleInstance() {
   if (fd_ >= 0) ::close(fd_);
 }
 
-bool SingleInstance::Acquire() {
-  if (fd_ >= 0) return true;
+SingleInstance::Outcome SingleInstance::Acquire() {
+  if (fd_ >= 0) return Outcome::Acquired;
   // Close-on-exec: a help viewer started from the game must not go on holding the lock.
   const int fd = ::open(QFile::encodeName(path_).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-  if (fd < 0) return false;
-  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-    ::close(fd);
-    return false;
+  if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+    fd_ = fd;
+    return Outcome::Acquired;
   }
-  fd_ = fd;
-  return true;
+  const int error = errno;
+  if (fd >= 0) ::close(fd);
+  if (error == EWOULDBLOCK) return Outcome::AnotherCopy;
+  reason_ = path_ + QStringLiteral(": ") + QString::fromLocal8Bit(std::strerror(error));
+  return Outcome::Unavailable;
 }
 
 QString SingleInstance::DefaultLockPath() {

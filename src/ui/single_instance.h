@@ -15,13 +15,20 @@ class SingleInstance {
   SingleInstance(const SingleInstance&) = delete;
   SingleInstance& operator=(const SingleInstance&) = delete;
 
-  // True when no other copy holds the lock; this copy then holds it until it ends.
-  bool Acquire();
+  enum class Outcome {
+    Acquired,     // this copy holds the lock until it ends
+    AnotherCopy,  // another process holds it: this copy is not wanted
+    Unavailable,  // it could not be taken for another reason, so no copy can be told apart
+  };
+  Outcome Acquire();
+  // Why the lock was unavailable: the lock file's name and the system's reason.
+  const QString& Reason() const { return reason_; }
 
   static QString DefaultLockPath();
 
  private:
   QString path_;
+  QString reason_;
   int fd_ = -1;
 };
 

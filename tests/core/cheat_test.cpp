@@ -434,6 +434,52 @@ TEST(CheatEdits, ReserveInsertionKeepsCardOrder) {
   }
 }
 
+// The lists that Add opened below 16 cards stay open across a deal and an undo, either of which
+// fills the reserve again; a card chosen then must not make a seventeenth.
+TEST(CheatEdits, AFullReserveTakesNoFurtherCard) {
+  Game game = CheatGame();
+  RecordingWindow window;
+  CheatState cheat;
+  const PileLocator onTheReserve = [](std::int16_t& col, std::int16_t& row) {
+    col = 5;
+    row = 1;
+  };
+  const auto add = [&] {
+    ASSERT_EQ(CheatMouseDown(game, cheat, 380, 20, onTheReserve), CheatMenu::ReservePopup);
+    ASSERT_TRUE(cheat.Add1Enabled);
+    OpenSuitList(game.Window, cheat, 380, 20);
+  };
+
+  // Add with 12 cards in the reserve, then a deal, then the Ace of Spades.
+  game.ReserveCount = 12;
+  add();
+  Deal(game, window);
+  game.CheatMode = true;
+  std::vector<int> full = Reserve(game);
+  ASSERT_EQ(full.size(), 16u);
+  ChooseCard(game, cheat, window, Spades, 1);
+  EXPECT_EQ(Reserve(game), full);
+  EXPECT_FALSE(cheat.CheatPnl1.Visible);
+  EXPECT_FALSE(cheat.CheatPnl2.Visible);
+
+  // Each cycle: a card moved out onto the empty build pile (1, 2), Remove down to 15, Add, Undo
+  // (the reserve as before the move), a rank chosen.
+  for (int cycle = 1; cycle <= 40; ++cycle) {
+    SCOPED_TRACE(cycle);
+    PickCard(game, window, 5, game.ReserveCount, 200, 200);
+    PlaceCard(game, window, 1, 2);
+    ASSERT_FALSE(game.Pile(1, 2).Empty);
+    cheat.CheatRow = 1;
+    while (game.ReserveCount > 15) Remove1Click(game, cheat, window);
+    add();
+    Undo1Click(game, window);
+    ASSERT_EQ(game.ReserveCount, 16);
+    full = Reserve(game);
+    ChooseCard(game, cheat, window, Hearts, 7);
+    ASSERT_EQ(Reserve(game), full);
+  }
+}
+
 TEST(CheatEdits, RemoveTakesTheAddressedReserveCard) {
   struct Case {
     std::int16_t row;

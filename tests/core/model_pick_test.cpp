@@ -189,13 +189,17 @@ TEST_F(PickCardTest, TheImageIsCentredWithItsPresentSizeAndKeptOnTheTableOnlyFro
     std::int16_t x, y, widthBefore;
     std::int16_t left, top;
   };
-  // Client area 401 x 408 with a status line 21 high: the table ends at y = 387.
+  // Client area 401 x 408 with a status line 21 high: the table ends at y = 387. Reserve row 1
+  // carries a run (an image 69 wide), row 2 a single card (55 wide); the image is kept inside
+  // with the width it will have.
   const Case cases[] = {
       {5, 1, 200, 150, 55, 173, 110},  // inside: only centred
-      {5, 1, 390, 150, 55, 345, 110},  // right edge one pixel inside
+      {5, 2, 390, 150, 55, 345, 110},  // right edge one pixel inside
+      {5, 1, 390, 150, 55, 331, 110},  // a run's wider image, right edge one pixel inside
+      {5, 2, 380, 150, 69, 345, 110},  // a single card after a run, kept in by its own width
       {5, 1, 200, 150, 69, 166, 110},  // centred with the previous, wider image
-      {5, 1, 380, 150, 69, 331, 110},  // clamped with the previous, wider image
-      {5, 1, 390, 400, 55, 345, 306},  // bottom edge above the status line
+      {5, 1, 380, 150, 69, 331, 110},  // clamped after the previous, wider image
+      {5, 2, 390, 400, 55, 345, 306},  // bottom edge above the status line
       {5, 1, 10, 5, 55, 1, 1},         // top-left corner
       {5, 1, 27, 40, 55, 1, 1},        // exactly at 0 counts as off the table
       {1, 2, 390, 400, 55, 363, 360},  // grid piles are only centred
@@ -212,6 +216,9 @@ TEST_F(PickCardTest, TheImageIsCentredWithItsPresentSizeAndKeptOnTheTableOnlyFro
              c.y);
     EXPECT_EQ(game.Window.TempPicLeft, c.left);
     EXPECT_EQ(game.Window.TempPicTop, c.top);
+    if (c.col == 5) {
+      EXPECT_LT(game.Window.TempPicLeft + game.Window.TempPicWidth, 401);
+    }
   }
 }
 

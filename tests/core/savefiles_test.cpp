@@ -1,7 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/savefiles.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <functional>
+#include <optional>
 
 #include "core/files/disk_storage.h"
 #include "scratch_dir.h"
@@ -293,6 +300,112 @@ TEST(CardFaceFile, WrittenAndReadThroughThePath) {
 
   EXPECT_FALSE(WriteCardFaceFile(disk, "/" + std::string(300, 'q')));
   EXPECT_EQ(read(), "/pics/back.bmp");
+}
+
+// Each of these defeats root as well: what cannot be read for want of permission alone, root
+// reads.
+struct UnreadableCase {
+  const char* what;
+  std::function<void(const std::filesystem::path&)> make;
+  const char* reason;
+};
+
+const UnreadableCase kUnreadable[] = {
+    {"a named pipe, which a blocking open would wait on for ever",
+     [](const auto& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }, "not a regular file"},
+    {"a directory", [](const auto& p) { std::filesystem::create_directory(p); },
+     "not a regular file"},
+    {"a file whose read fails",
+     [](const auto& p) { std::filesystem::create_symlink("/proc/self/mem", p); },
+     "Input/output error"},
+    {"a loop of links", [](const auto& p) { std::filesystem::create_symlink(p.filename(), p); },
+     "Too many levels of symbolic links"},
+};
+
+TEST(DataFiles, AFileThatIsThereButCannotBeReadIsToldApartFromAMissingOne) {
+  for (const UnreadableCase& c : kUnreadable) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    c.make(dir / "tarvine2.dat");
+    c.make(dir / "cardface.dat");
+    DiskStorage disk(dir.Path());
+    Settings settings = HandMadeSettings();
+    const ReadResult settingsRead = ReadSettingsFile(disk, settings);
+    EXPECT_EQ(settingsRead.Outcome, ReadOutcome::Unreadable);
+    EXPECT_EQ(settingsRead.Reason, c.reason);
+    EXPECT_EQ(settings, HandMadeSettings());
+    std::string name = "kept";
+    const ReadResult nameRead = ReadCardFaceFile(disk, name);
+    EXPECT_EQ(nameRead.Outcome, ReadOutcome::Unreadable);
+    EXPECT_EQ(nameRead.Reason, c.reason);
+    EXPECT_EQ(name, "kept");
+  }
+}
+
+TEST(DataFiles, MissingShortAndWholeFiles) {
+  struct Case {
+    const char* what;
+    std::optional<Bytes> file;
+    ReadOutcome outcome;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"missing", std::nullopt, ReadOutcome::Missing, "kept"},
+      {"empty", Bytes{}, ReadOutcome::Read, ""},
+      {"short", Bytes{2, 'a', 'b'}, ReadOutcome::Read, "ab"},
+      {"whole", HandMadeFile(), ReadOutcome::Read, "Ren\xE9\x80"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    if (c.file) {
+      WriteBytes(dir / "tarvine2.dat", *c.file);
+      WriteBytes(dir / "cardface.dat", *c.file);
+    }
+    DiskStorage disk(dir.Path());
+    Settings settings;
+    EXPECT_EQ(ReadSettingsFile(disk, settings).Outcome, c.outcome);
+    std::string name = "kept";
+    EXPECT_EQ(ReadCardFaceFile(disk, name).Outcome, c.outcome);
+    EXPECT_EQ(name, c.name);
+  }
+}
+
+// With every descriptor taken the open fails; the file is still known to be there.
+TEST(DataFiles, AnOpenThatFailsForWantOfDescriptorsIsUnreadableNotMissing) {
+  ScratchDir dir;
+  WriteBytes(dir / "tarvine2.dat", HandMadeFile());
+  WriteBytes(dir / "cardface.dat", Bytes{2, 'a', 'b'});
+  rlimit saved{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+  std::vector<int> taken;
+  for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0 && taken.size() < 4096;) {
+    taken.push_back(fd);
+    if (taken.size() == 1) {
+      rlimit low = saved;
+      low.rlim_cur = static_cast<rlim_t>(fd + 8);
+      ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    }
+  }
+  DiskStorage disk(dir.Path());
+  Settings settings;
+  const ReadResult settingsRead = ReadSettingsFile(disk, settings);
+  std::string name = "kept";
+  const ReadResult nameRead = ReadCardFaceFile(disk, name);
+  for (const int fd : taken) ::close(fd);
+  ::setrlimit(RLIMIT_NOFILE, &saved);
+  EXPECT_EQ(settingsRead.Outcome, ReadOutcome::Unreadable);
+  EXPECT_EQ(settingsRead.Reason, "Too many open files");
+  EXPECT_EQ(settings, Settings());
+  EXPECT_EQ(nameRead.Outcome, ReadOutcome::Unreadable);
+  EXPECT_EQ(name, "kept");
+}
+
+TEST(DataFiles, TheMessageNamesTheFileAndTheReason) {
+  const std::string line = UnreadableFileMessage("tarvine2.dat", "Permission denied");
+  EXPECT_NE(line.find("tarvine2.dat"), std::string::npos);
+  EXPECT_NE(line.find("Permission denied"), std::string::npos);
+  EXPECT_EQ(line.find('\n'), std::string::npos);
 }
 
 }  // namespace

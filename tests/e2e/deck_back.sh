@@ -40,11 +40,7 @@ name=$(dd if="$WORK/cardface.dat" bs=1 skip=1 count="$record" 2>/dev/null)
 [ "$name" = "$WORK/Back.Bmp" ] || fail "cardface.dat names '$name'"
 
 await_focus "$WIN" "the main window after the dialog"
-xdotool key --clearmodifiers alt+g
-await_pixel 30 30 FFFFFF "the open Game menu"
-xdotool key x
-wait_exit || fail "the program did not end"
-[ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
+exit_game
 
 start_game
 await_pixel 96 130 "$BACK" "the first back after a restart"

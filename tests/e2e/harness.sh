@@ -171,5 +171,14 @@ wait_exit() {
   GAME_PID=
 }
 
+# Game, Exit through the access keys; the program must end with exit code 0.
+exit_game() {
+  xdotool key --clearmodifiers alt+g
+  await_pixel 30 30 FFFFFF "the open Game menu"
+  xdotool key x
+  wait_exit || fail "the program did not end"
+  [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
+}
+
 GREEN=008000
 start_x

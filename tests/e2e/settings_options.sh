@@ -30,14 +30,6 @@ choose_option() {
   await_closed_menu
 }
 
-exit_game() {
-  xdotool key --clearmodifiers alt+g
-  await_pixel 30 30 FFFFFF "the open Game menu"
-  xdotool key x
-  wait_exit || fail "the program did not end"
-  [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
-}
-
 byte() { od -An -tu1 -j"$1" -N1 "$WORK/tarvine2.dat" | tr -d ' '; }
 text() { dd if="$WORK/tarvine2.dat" bs=1 skip="$1" count="$2" 2>/dev/null; }
 option_word() { echo $(($(byte 256) + 256 * $(byte 257))); }

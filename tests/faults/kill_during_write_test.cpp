@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game is killed at chosen points while it writes its settings file at exit; the file must
-// always be the whole old one or the whole new one. The file can only change at a system call,
-// so stopping the game at each call of the write and killing it at a random one of those stops
-// reaches every state the write passes through.
+// always be the whole old one or the whole new one, with at most the one unfinished copy beside
+// it that the next write clears. The file can only change at a system call, so stopping the game
+// at each call of the write and killing it at a random one of those stops reaches every state the
+// write passes through.
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
@@ -22,6 +23,7 @@
 
 #include "../core/scratch_dir.h"
 #include "child_process.h"
+#include "core/files/atomic_file.h"
 #include "core/files/savefiles.h"
 #include "syscall_tracer.h"
 #include "x_display.h"
@@ -63,29 +65,6 @@ Generation MakeGeneration(std::mt19937& random, int run) {
       r[i] = static_cast<std::uint8_t>(noise(random));
   }
   return g;
-}
-
-// The process id that names an unfinished copy, "<file>.<pid>.<count>.new"; nothing for any
-// other name.
-std::optional<int> CopyOwner(const std::string& name) {
-  const std::string prefix = std::string(kSettingsFileName) + ".";
-  const std::string suffix = ".new";
-  if (name.size() <= prefix.size() + suffix.size() || !name.starts_with(prefix) ||
-      !name.ends_with(suffix)) {
-    return std::nullopt;
-  }
-  const std::string middle =
-      name.substr(prefix.size(), name.size() - prefix.size() - suffix.size());
-  const std::size_t dot = middle.find('.');
-  const auto digits = [](const std::string& s) {
-    return !s.empty() &&
-           std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-  };
-  if (dot == std::string::npos || !digits(middle.substr(0, dot)) ||
-      !digits(middle.substr(dot + 1))) {
-    return std::nullopt;
-  }
-  return std::stoi(middle.substr(0, dot));
 }
 
 bool IsRename(std::uint64_t number) {
@@ -189,7 +168,8 @@ TEST_F(KillDuringWrite, LeavesTheWholeOldFileOrTheWholeNewOne) {
 
   int keptOld = 0;
   int unfinishedCopies = 0;
-  std::vector<std::string> seen{std::string(kSettingsFileName), "runtime"};
+  const std::vector<std::string> ours{"runtime", std::string(kSettingsFileName)};  // sorted
+  const std::string replacement = std::string(kSettingsFileName) + std::string(kReplacementSuffix);
   for (int run = 1; run <= kKills; ++run) {
     const int at = killStop(random);
     SCOPED_TRACE("run " + std::to_string(run) + ", killed at stop " + std::to_string(at));
@@ -205,18 +185,15 @@ TEST_F(KillDuringWrite, LeavesTheWholeOldFileOrTheWholeNewOne) {
     ASSERT_TRUE(now == g.old || now == g.fresh) << now.size() << " bytes, neither old nor new";
     keptOld += now == g.old;
 
-    // A write cut short may leave its unfinished copy beside the file, under a name of the
-    // killed process that no reader looks for, and never more than that one.
+    // A write cut short may leave its unfinished copy beside the file, under the one name that
+    // the next write clears first and no reader looks for; it never leaves anything else.
     for (const std::string& name : scratch_.Entries()) {
-      if (std::find(seen.begin(), seen.end(), name) != seen.end()) continue;
-      const std::optional<int> owner = CopyOwner(name);
-      ASSERT_TRUE(owner) << "stray " << name;
-      EXPECT_EQ(*owner, game_->Pid()) << name;
+      if (std::find(ours.begin(), ours.end(), name) != ours.end()) continue;
+      ASSERT_EQ(name, replacement) << "stray file";
       const Bytes partial = ReadBytes(scratch_ / name);
       EXPECT_TRUE(partial.size() <= g.fresh.size() &&
                   std::equal(partial.begin(), partial.end(), g.fresh.begin()))
           << name << " is not the start of the new file";
-      seen.push_back(name);
       ++unfinishedCopies;
     }
   }
@@ -232,6 +209,9 @@ TEST_F(KillDuringWrite, LeavesTheWholeOldFileOrTheWholeNewOne) {
   tracer_->Detach();
   ASSERT_NO_FATAL_FAILURE(ExpectCleanExit());
   EXPECT_EQ(ReadBytes(File()), g.fresh);
+  std::vector<std::string> left = scratch_.Entries();
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, ours) << "the last write left its unfinished copy or another file";
 }
 
 }  // namespace

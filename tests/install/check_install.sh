@@ -1,52 +1,66 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the build tree into a fresh prefix and checks what a desktop gets from it: the
-# files, their validators, the help document, the icons, and the launcher at work.
-#   usage: bash check_install.sh CMAKE BUILD_DIR SOURCE_DIR WINDOW_ICON GAME_BUILT
+# Checks what a desktop gets from an installation: the files, their validators, the help
+# document, the icons, and the launcher at work. The installation is either the build tree
+# installed into a fresh prefix ("cmake CMAKE BUILD_DIR") or one laid out already, such as the
+# usr/ of an unpacked package ("prefix DIR"); the launcher and the program lie in the given
+# directories of it.
+#   usage: bash check_install.sh SOURCE_DIR SHOT_DIR LAUNCHER_DIR PROGRAM_DIR GAME_BUILT
+#            (cmake CMAKE BUILD_DIR | prefix DIR)
 set -euo pipefail
 
-CMAKE=$1
-BUILD=$2
-SOURCE=$3
-WINDOW_ICON=$4
+SOURCE=$1
+SHOTS=$2
+LAUNCHER_DIR=$3
+PROGRAM_DIR=$4
 GAME_BUILT=$5
+WINDOW_ICON=$SOURCE/art/WindowIcon.bmp
 APP_ID=io.github.tarvine.Tarvine
 
 WORK=$(mktemp -d)
-XVFB_PID=
-GAME_PID=
-cleanup() {
-  if [ -n "$GAME_PID" ]; then kill "$GAME_PID" 2>/dev/null || true; fi
-  if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
+trap 'rm -rf "$WORK"' EXIT
 
 fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
 
-P=$WORK/prefix
-"$CMAKE" --install "$BUILD" --prefix "$P" >/dev/null
+case $6 in
+  cmake)
+    P=$WORK/prefix
+    "$7" --install "$8" --prefix "$P" >/dev/null
+    ;;
+  prefix) P=$(cd "$7" && pwd) ;;
+  *) fail "no installation named: $6" ;;
+esac
+LAUNCHER=$P/$LAUNCHER_DIR/tarvine
+PROGRAM=$P/$PROGRAM_DIR/tarvine
 
-for f in bin/tarvine "share/applications/$APP_ID.desktop" "share/metainfo/$APP_ID.metainfo.xml" \
-  share/man/man6/tarvine.6 share/tarvine/tarvine.chm; do
-  [ -f "$P/$f" ] || fail "$f is not installed"
-done
-if [ "$GAME_BUILT" = 1 ]; then
-  [ -x "$P/libexec/tarvine/tarvine" ] || fail "the game is not installed in libexec/tarvine"
+# A package compresses its manual pages.
+page=$P/share/man/man6/tarvine.6
+if [ -f "$page.gz" ]; then
+  gzip -dc "$page.gz" >"$WORK/tarvine.6"
+  page=$WORK/tarvine.6
 fi
 
-[ -x "$P/bin/tarvine" ] || fail "the launcher is not executable"
-sh -n "$P/bin/tarvine" || fail "the launcher does not parse"
+for f in "$LAUNCHER_DIR/tarvine" "share/applications/$APP_ID.desktop" \
+  "share/metainfo/$APP_ID.metainfo.xml" share/tarvine/tarvine.chm; do
+  [ -f "$P/$f" ] || fail "$f is not installed"
+done
+[ -f "$page" ] || fail "the man page is not installed in share/man/man6"
+if [ "$GAME_BUILT" = 1 ]; then
+  [ -x "$PROGRAM" ] || fail "the game is not installed in $PROGRAM_DIR"
+fi
+
+[ -x "$LAUNCHER" ] || fail "the launcher is not executable"
+sh -n "$LAUNCHER" || fail "the launcher does not parse"
 if command -v shellcheck >/dev/null; then
-  shellcheck -s sh "$P/bin/tarvine" || fail "shellcheck finds fault with the launcher"
+  shellcheck -s sh "$LAUNCHER" || fail "shellcheck finds fault with the launcher"
 fi
 
 entry=$P/share/applications/$APP_ID.desktop
 desktop-file-validate "$entry" || fail "desktop entry"
-[ -x "$P/bin/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")" ] ||
+[ -x "$P/$LAUNCHER_DIR/$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")" ] ||
   fail "the desktop entry does not start the installed launcher"
 [ "$(sed -n 's/^Icon=//p' "$entry")" = "$APP_ID" ] || fail "the desktop entry names another icon"
 grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" \
@@ -54,7 +68,6 @@ grep -q "<launchable type=\"desktop-id\">$APP_ID.desktop</launchable>" \
 appstreamcli validate --no-net "$P/share/metainfo/$APP_ID.metainfo.xml" >"$WORK/appstream.log" ||
   { cat "$WORK/appstream.log" >&2; fail "metainfo"; }
 
-page=$P/share/man/man6/tarvine.6
 warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
 [ -z "$warnings" ] || fail "the man page renders with warnings: $warnings"
 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q '^NAME' || fail "man does not render the page"
@@ -97,14 +110,14 @@ fi
 # The launcher with a stand-in for the game, in a copy of the prefix reached through a symlink.
 cp -a "$P" "$WORK/stand-in"
 S=$WORK/stand-in
-rm -f "$S/libexec/tarvine/tarvine"
-mkdir -p "$S/libexec/tarvine"
-cat >"$S/libexec/tarvine/tarvine" <<'STANDIN'
+rm -f "$S/$PROGRAM_DIR/tarvine"
+mkdir -p "$S/$PROGRAM_DIR"
+cat >"$S/$PROGRAM_DIR/tarvine" <<'STANDIN'
 #!/bin/sh
 pwd -P >"$RECORD"
 STANDIN
-chmod +x "$S/libexec/tarvine/tarvine"
-ln -s "$S/bin/tarvine" "$WORK/linked-launcher"
+chmod +x "$S/$PROGRAM_DIR/tarvine"
+ln -s "$S/$LAUNCHER_DIR/tarvine" "$WORK/linked-launcher"
 export RECORD=$WORK/record
 
 # Runs the launcher with the given XDG_DATA_HOME ("-" for unset) and HOME; checks that the
@@ -139,44 +152,9 @@ rm -f "$RECORD"
 XDG_DATA_HOME=$mine "$WORK/linked-launcher"
 [ "$(cat "$mine/tarvine/tarvine.chm")" = "my own notes" ] || fail "a file of the player's was replaced"
 
-# The installed game itself, on a private X server, through the launcher: it starts in the data
-# folder, and Game, Exit leaves its settings file there.
+# The installed game itself, started once through the launcher.
 if [ "$GAME_BUILT" = 1 ]; then
-  for n in $(seq 140 240); do
-    if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then continue; fi
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
-    XVFB_PID=$!
-    export DISPLAY=":$n"
-    for _ in $(seq 1 50); do
-      xdpyinfo >/dev/null 2>&1 && break 2
-      kill -0 "$XVFB_PID" 2>/dev/null || break
-      sleep 0.1
-    done
-    XVFB_PID=
-  done
-  [ -n "$XVFB_PID" ] || fail "no X server could be started"
-  runtime=$WORK/runtime
-  mkdir -m 700 "$runtime"
-  XDG_RUNTIME_DIR=$runtime XDG_DATA_HOME="$WORK/player" "$P/bin/tarvine" >"$WORK/game.log" 2>&1 &
-  GAME_PID=$!
-  win=
-  for _ in $(seq 1 100); do
-    win=$(xdotool search --onlyvisible --name '^Tarvine$' 2>/dev/null | head -n1 || true)
-    [ -n "$win" ] && break
-    sleep 0.1
-  done
-  [ -n "$win" ] || fail "the game's window did not appear"
-  [ "$(readlink "/proc/$GAME_PID/cwd")" = "$(cd "$WORK/player/tarvine" && pwd -P)" ] ||
-    fail "the game does not run in its data folder"
-  xdotool windowfocus --sync "$win" 2>/dev/null || xdotool windowfocus "$win"
-  sleep 0.5
-  xdotool key --clearmodifiers alt+g
-  sleep 0.4
-  xdotool key x
-  code=0
-  wait "$GAME_PID" || code=$?
-  GAME_PID=
-  [ "$code" = 0 ] || fail "the game ended with code $code"
-  [ -f "$WORK/player/tarvine/tarvine2.dat" ] || fail "the settings file is not in the data folder"
+  bash "$SOURCE/tests/install/play_installed.sh" "$LAUNCHER" "$PROGRAM" "$SHOTS" ||
+    fail "the installed game"
 fi
 echo "install checks passed"

@@ -4,6 +4,7 @@
 #include <QCursor>
 #include <QDir>
 #include <QFileInfo>
+#include <fstream>
 
 #include "core/art/art.h"
 #include "core/drawing/table.h"
@@ -173,6 +174,27 @@ TEST_F(DeckBackTest, APictureThatCannotBeLoadedIsReportedAndChangesNothing) {
     EXPECT_TRUE(form->session.table.Base == table);
     EXPECT_EQ(FileBytes(QStringLiteral("cardface.dat")), record);
   }
+}
+
+// The name's bytes are the path: Latin-1 letters, which are no UTF-8, still name the file.
+TEST_F(DeckBackTest, ANameThatIsNoValidTextIsOpenedByItsBytes) {
+  const std::string name =
+      QFile::encodeName(cwd.Path(QString())).toStdString() + "/caf\xe9-\xff.bmp";
+  QByteArray bitmap;
+  QBuffer buffer(&bitmap);
+  ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "BMP"));
+  std::ofstream(name, std::ios::binary).write(bitmap.constData(), bitmap.size());
+  ASSERT_TRUE(WriteCardFaceFile(disk, name));
+  const QByteArray record = FileBytes(QStringLiteral("cardface.dat"));
+  builtInBack = LoadBuiltinArt().FaceImage;
+  Start();
+
+  EXPECT_TRUE(dialogs.shown.empty());
+  ExpectHalfSizePicture(false);
+  EXPECT_EQ(form->session.DeckBackFile, name);
+  Restart();
+  ExpectHalfSizePicture(false);
+  EXPECT_EQ(FileBytes(QStringLiteral("cardface.dat")), record);
 }
 
 TEST_F(DeckBackTest, AFailedLoadAtStartUpIsReportedAndTheStartGoesOn) {

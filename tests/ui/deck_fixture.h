@@ -63,9 +63,16 @@ inline QImage BlockPicture(int width, int height) {
 class DeckTest : public ::testing::Test {
  protected:
   void Start() {
+    Create();
+    Show();
+  }
+  // The windows built, the saved files read and the first game dealt, but nothing painted yet.
+  void Create() {
     form = std::make_unique<TForm1>(dialogs);
     deckForm = std::make_unique<TDeckForm>(dialogs);
     form->DeckForm = deckForm.get();
+  }
+  void Show() {
     form->show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <cstdint>
 
+#include "../core/rle_bitmaps.h"
 #include "core/files/disk_storage.h"
 #include "deck_fixture.h"
 #include "ui/bmp_loader.h"
@@ -130,6 +131,41 @@ TEST(BmpLoader, DamagedOrForeignBytesAreNotAValidBitmap) {
     const LoadedPicture loaded = Decode(bytes);
     EXPECT_FALSE(loaded.picture);
     EXPECT_EQ(loaded.error, "Bitmap image is not valid");
+  }
+}
+
+QByteArray ToBytes(const std::vector<std::uint8_t>& file) {
+  return QByteArray(reinterpret_cast<const char*>(file.data()),
+                    static_cast<qsizetype>(file.size()));
+}
+
+// Qt's reader draws these with rows or pixels left undefined; only a whole stream is a picture.
+TEST(BmpLoader, ARunLengthFileIsAPictureOnlyWhenItsStreamIsWhole) {
+  struct Case {
+    const char* what;
+    int bits;
+    RleStream stream;
+    bool valid;
+  };
+  const Case cases[] = {
+      {"8 bits, whole", 8, {4, 1, 0, 0, 4, 2, 0, 0, 4, 3, 0, 1}, true},
+      {"4 bits, whole", 4, {4, 0x11, 0, 0, 4, 0x22, 0, 0, 4, 0x33, 0, 1}, true},
+      {"8 bits, cut short", 8, {4, 1, 0, 0, 4, 2}, false},
+      {"8 bits, a delta outside", 8, {4, 1, 0, 0, 0, 2, 9, 0, 4, 3, 0, 1}, false},
+      {"4 bits, cut short", 4, {4, 0x11, 0, 0}, false},
+      {"4 bits, a delta outside", 4, {4, 0x11, 0, 2, 0, 7, 0, 1}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const LoadedPicture loaded = Decode(ToBytes(RleBitmap(c.bits, c.stream)));
+    EXPECT_EQ(loaded.error, c.valid ? "" : "Bitmap image is not valid");
+    EXPECT_EQ(loaded.picture.has_value(), c.valid);
+    if (!c.valid || !loaded.picture) continue;
+    // The first row stored is the bottom one; palette entry i is the grey 16 i.
+    for (int y = 0; y < kRleHeight; ++y) {
+      const auto grey = static_cast<std::uint8_t>(16 * (kRleHeight - y));
+      EXPECT_EQ(loaded.picture->Pixel(kRleWidth - 1, y), (Rgb{grey, grey, grey})) << y;
+    }
   }
 }
 

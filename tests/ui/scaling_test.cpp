@@ -6,7 +6,9 @@
 #include <QPixmap>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "core/drawing/table.h"
 #include "form1_fixture.h"
 #include "ui/bitmap_image.h"
 
@@ -72,6 +74,54 @@ TEST_F(DenseScreenPlay, APressNamesThePileUnderThePointer) {
     EXPECT_EQ(form.session.game.SourceRow, c.row);
     Release(c.at);
     EXPECT_FALSE(form.TempPic->isVisible());
+  }
+}
+
+// A device pixel is covered by one logical pixel, the one whose area holds it: Qt reports a
+// position between two logical pixels, and the press there lands on the one drawn under it.
+TEST_F(DenseScreenPlay, APressLandsOnTheLogicalPixelDrawnUnderIt) {
+  const qreal ratio = form.devicePixelRatioF();
+  ASSERT_GT(ratio, 1.0) << "run with QT_SCALE_FACTOR above 1";
+  // The press, the cursor placed where the system would say it is: at whole logical pixels.
+  const auto pressAndRelease = [this](QPointF client, const std::function<void()>& whilePressed) {
+    const QPointF local = QPointF(InWindow(form.Client, {0, 0})) + client;
+    const QPointF global = form.windowHandle()->mapToGlobal(local);
+    QCursor::setPos(global.toPoint());
+    QCoreApplication::processEvents();
+    for (const bool press : {true, false}) {
+      QTest::lastMouseTimestamp += QTest::mouseDoubleClickInterval;
+      qt_handleMouseEvent(form.windowHandle(), local, global, press ? Qt::LeftButton : Qt::NoButton,
+                          Qt::LeftButton,
+                          press ? QEvent::MouseButtonPress : QEvent::MouseButtonRelease, {},
+                          QTest::lastMouseTimestamp);
+      QCoreApplication::processEvents();
+      if (press) whilePressed();
+    }
+  };
+  // Where the first and the last device pixel of a logical pixel begin.
+  const auto first = [ratio](int pixel) { return std::ceil(pixel * ratio) / ratio; };
+  const auto last = [ratio](int pixel) { return (std::ceil((pixel + 1) * ratio) - 1) / ratio; };
+  // The stack (2, 2) begins at x 88; the pixel before that edge shows the gap.
+  const int edge = geometry::PileLeft(form.Client->width(), 2);
+  struct Case {
+    qreal x;
+    bool picked;
+    int left;  // of the carried image, centred on the pixel pressed
+  };
+  const Case cases[] = {{last(edge - 1), false, 0},
+                        {first(edge), true, edge - 27},
+                        {last(edge + 12), true, edge + 12 - 27}};
+  const int y = PileCentre(2, 2).y();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "x " << c.x);
+    DealFrom(12345);
+    pressAndRelease({c.x, y + 0.0}, [&] {
+      EXPECT_EQ(form.TempPic->isVisible(), c.picked);
+      if (c.picked) {
+        EXPECT_EQ(form.session.game.SourceCol, 2);
+        EXPECT_EQ(form.TempPic->x(), c.left);
+      }
+    });
   }
 }
 

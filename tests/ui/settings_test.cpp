@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QFileInfo>
+#include <filesystem>
+#include <vector>
 
 #include "core/files/savefiles.h"
 #include "deck_fixture.h"
@@ -113,6 +120,70 @@ TEST_F(SettingsTest, ClearedLowTimesAreWrittenAsTheDefaultTable) {
   Settings read;
   ReadSettingsFile(disk, read);
   EXPECT_EQ(read.Table, DefaultLowTimes());
+}
+
+// A file that is there but cannot be read gives this run the defaults, one line on standard
+// error, and is never written over at exit: the player's name, options and low times in it are
+// kept for a later run that can read them.
+TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAsItIsAtExit) {
+  // A first window starts the threads and loads the fonts that any window needs.
+  Start();
+  form->close();
+  deckForm.reset();
+  form.reset();
+  Settings saved;
+  saved.PlayerName = "Ada";
+  saved.Autopause = false;
+  saved.Table = SomeLowTimes();
+  ASSERT_TRUE(WriteSettingsFile(disk, saved));
+  const QByteArray kept = FileBytes(QStringLiteral("tarvine2.dat"));
+
+  // Every descriptor taken while the window is created: the read cannot open the file. Only
+  // while it is created: painting may start the toolkit's worker threads, which need descriptors
+  // of their own and abort the program without them.
+  rlimit limit{};
+  ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &limit), 0);
+  const rlim_t soft = limit.rlim_cur;
+  std::vector<int> taken;
+  limit.rlim_cur = 1024;
+  ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &limit), 0);
+  testing::internal::CaptureStderr();
+  for (int fd; (fd = ::open("/dev/null", O_RDONLY | O_CLOEXEC)) >= 0;) taken.push_back(fd);
+  Create();
+  for (const int fd : taken) ::close(fd);
+  limit.rlim_cur = soft;
+  ::setrlimit(RLIMIT_NOFILE, &limit);
+  const std::string said = testing::internal::GetCapturedStderr();
+  Show();
+
+  EXPECT_EQ(form->session.PlayerName, "New Player");
+  EXPECT_TRUE(form->Autopause1->isChecked());
+  EXPECT_EQ(form->session.lowTimes, DefaultLowTimes());
+  EXPECT_NE(said.find(UnreadableFileMessage("tarvine2.dat", "Too many open files") + "\n"),
+            std::string::npos)
+      << said;
+  form->close();
+  EXPECT_EQ(FileBytes(QStringLiteral("tarvine2.dat")), kept);
+
+  // The next run that can read it starts from it.
+  Start();
+  EXPECT_EQ(form->session.PlayerName, "Ada");
+  EXPECT_EQ(form->session.lowTimes, SomeLowTimes());
+}
+
+TEST_F(SettingsTest, ANamedPipeDoesNotHoldUpTheStartAndIsKept) {
+  ASSERT_EQ(::mkfifo("tarvine2.dat", 0644), 0);
+  testing::internal::CaptureStderr();
+  Start();
+  const std::string said = testing::internal::GetCapturedStderr();
+  EXPECT_NE(said.find(UnreadableFileMessage("tarvine2.dat", "not a regular file") + "\n"),
+            std::string::npos)
+      << said;
+  EXPECT_EQ(form->session.PlayerName, "New Player");
+  EXPECT_EQ(form->session.game.ReserveCount, 16);
+  form->close();
+  EXPECT_EQ(std::filesystem::symlink_status("tarvine2.dat").type(),
+            std::filesystem::file_type::fifo);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QUrl>
 
 #include "form1_fixture.h"
@@ -16,6 +17,7 @@ namespace {
 
 TEST_F(Form1Test, StartsWithTheLayoutTextsAndAStoppedClock) {
   EXPECT_EQ(form.windowTitle(), "Tarvine");
+  EXPECT_EQ(form.windowIconText(), "Tarvine 2");
   EXPECT_EQ(form.Client->size(), QSize(401, 408));
   EXPECT_EQ(form.Base->geometry(), QRect(0, 0, 401, 387));
   EXPECT_EQ(form.Panel1->geometry(), QRect(0, 387, 401, 21));
@@ -179,6 +181,45 @@ TEST_F(Form1Test, TheHintFollowsTheCoverUnderARestingPointer) {
   EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
 }
 
+// The longest hint beside the widest clock at the least width: the hint gives way, the clock is
+// drawn as it is with no hint beside it.
+TEST_F(Form1Test, TheHintIsCutWhereItWouldRunIntoTheClock) {
+  const QString longest = QStringLiteral("Automatically pause when not playing Tarvine");
+  const int menuHeight = form.height() - form.Client->height();
+  const auto statusLine = [this] {
+    return form.Panel1->grab().toImage().convertToFormat(QImage::Format_RGB888);
+  };
+  const auto clockAt = [this](std::int32_t seconds) {
+    form.Route([&] { form.session.game.Window.Panel1Time = seconds; });
+  };
+
+  form.DoHint(longest);
+  EXPECT_EQ(form.Label1->text(), longest) << "at the initial width it fits";
+  form.resize(370, 378 + menuHeight);
+  QCoreApplication::processEvents();
+  ASSERT_EQ(form.Client->width(), 370);
+  clockAt(9999);
+  EXPECT_TRUE(form.Label1->text().endsWith(QChar(0x2026))) << form.Label1->text().toStdString();
+  EXPECT_EQ(form.Label1->accessibleName(), longest);
+
+  const QImage withHint = statusLine();
+  form.Route([this] { form.session.Label1Text.clear(); });
+  const QImage clockAlone = statusLine();
+  // The clock's first column of ink, and a clear column before it.
+  int clockLeft = clockAlone.width();
+  for (int x = clockAlone.width() - 1; x >= 0; --x) {
+    for (int y = 3; y < clockAlone.height() - 3; ++y) {
+      if (qGray(clockAlone.pixel(x, y)) < 128) clockLeft = x;
+    }
+  }
+  ASSERT_LT(clockLeft, clockAlone.width());
+  EXPECT_EQ(withHint.copy(clockLeft - 1, 0, withHint.width() - clockLeft + 1, withHint.height()),
+            clockAlone.copy(clockLeft - 1, 0, withHint.width() - clockLeft + 1, withHint.height()));
+
+  form.DoHint(QStringLiteral("Pauses the game"));
+  EXPECT_EQ(form.Label1->text(), "Pauses the game");
+}
+
 TEST_F(Form1Test, TheTimeToBeatIsOnlyRewrittenWhenTheHintChanges) {
   form.session.BestTime = 350;
   Move({20, 200});
@@ -233,6 +274,36 @@ TEST_F(Form1Test, TheAboutBoxHintShowsAnywhereOverIt) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::Modal);
   EXPECT_EQ(dialogs.shown[0].caption, "About Tarvine");
+}
+
+// A window that goes away under the pointer, as the About box closed with the pointer over it
+// does on X, never tells of the pointer leaving it, and its hint stays standing; the table's
+// own hint, none, comes back once the pointer moves over the table, and not over a button.
+TEST_F(Form1Test, AHintLeftStandingGivesWayOverTheTable) {
+  const auto leaveStanding = [this] {
+    QStatusTipEvent tip(QStringLiteral("Tarvine!"));
+    QCoreApplication::sendEvent(&about, &tip);
+    ASSERT_EQ(form.Label1->text(), "Tarvine!");
+  };
+  leaveStanding();
+  Move({200, 200});
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+
+  leaveStanding();
+  Move({20, 395});  // over the status line
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+
+  PointerAt(form.PauseButton, {10, 10});
+  QTest::mouseMove(form.windowHandle(), InWindow(form.PauseButton, {10, 10}));
+  QTest::mouseMove(form.windowHandle(), InWindow(form.PauseButton, {12, 11}));
+  EXPECT_EQ(form.Label1->text(), "Pauses the game");
+
+  form.DragCards->trigger();  // the click interface carries with no button held
+  Click(PileCentre(2, 2));
+  ASSERT_TRUE(form.TempPic->isVisible());
+  leaveStanding();
+  Move({150, 250});
+  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
 }
 
 TEST(AboutBox, HoldsItsItemsAndOkCloses) {

@@ -2,13 +2,19 @@
 #include "core/files/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <optional>
 #include <string>
 
 namespace tarvine::inline core {
 namespace {
+
+// As many links as the kernel follows in one lookup.
+constexpr int kMaxLinks = 40;
 
 bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   while (!bytes.empty()) {
@@ -20,20 +26,31 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
-// Opens a file that did not exist before, next to target; fd is -1 when none could be made.
-int CreateSibling(const std::filesystem::path& target, std::filesystem::path& created) {
-  static unsigned counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    std::filesystem::path candidate = target;
-    candidate += "." + std::to_string(::getpid()) + "." + std::to_string(++counter) + ".new";
-    const int fd = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0) {
-      created = candidate;
-      return fd;
+// The file that path names once its symbolic links are followed, with what lies there now
+// (nothing when the last link, or path itself, names no file); nothing for a loop or a lookup
+// that fails.
+struct Target {
+  std::filesystem::path path;
+  std::optional<struct stat> existing;
+};
+
+std::optional<Target> FollowLinks(std::filesystem::path path) {
+  for (int links = 0; links <= kMaxLinks; ++links) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) {
+      if (errno != ENOENT) return std::nullopt;
+      return Target{path, std::nullopt};
     }
-    if (errno != EEXIST && errno != EINTR) return -1;
+    if (!S_ISLNK(st.st_mode)) return Target{path, st};
+    std::string link(static_cast<std::size_t>(st.st_size > 0 ? st.st_size : PATH_MAX) + 1, '\0');
+    const ssize_t n = ::readlink(path.c_str(), link.data(), link.size());
+    if (n < 0 || static_cast<std::size_t>(n) >= link.size()) return std::nullopt;
+    link.resize(static_cast<std::size_t>(n));
+    // A relative link is read from the directory that holds it.
+    const std::filesystem::path next(link);
+    path = next.is_absolute() ? next : path.parent_path() / next;
   }
-  return -1;
+  return std::nullopt;
 }
 
 void SyncDirectory(const std::filesystem::path& file) {
@@ -48,17 +65,29 @@ void SyncDirectory(const std::filesystem::path& file) {
 }  // namespace
 
 bool ReplaceFileAtomically(const std::filesystem::path& path, std::span<const std::uint8_t> bytes) {
-  std::filesystem::path created;
-  const int fd = CreateSibling(path, created);
+  const std::optional<Target> target = FollowLinks(path);
+  if (!target) return false;
+  if (target->existing) {
+    const mode_t mode = target->existing->st_mode;
+    if (!S_ISREG(mode) || (mode & S_IWUSR) == 0) return false;
+  }
+  std::filesystem::path replacement = target->path;
+  replacement += kReplacementSuffix;
+  // What a killed copy left; removing a name that is not there is no failure.
+  if (::unlink(replacement.c_str()) != 0 && errno != ENOENT) return false;
+  const int fd =
+      ::open(replacement.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
   if (fd < 0) return false;
-  const bool written = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool moded = !target->existing ||
+                     ::fchmod(fd, target->existing->st_mode & (S_IRWXU | S_IRWXG | S_IRWXO)) == 0;
+  const bool written = moded && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   const bool closed = ::close(fd) == 0;
-  if (!written || !closed || ::rename(created.c_str(), path.c_str()) != 0) {
-    ::unlink(created.c_str());
+  if (!written || !closed || ::rename(replacement.c_str(), target->path.c_str()) != 0) {
+    ::unlink(replacement.c_str());
     return false;
   }
   // The rename itself reaches the disk only with its directory.
-  SyncDirectory(path);
+  SyncDirectory(target->path);
   return true;
 }
 

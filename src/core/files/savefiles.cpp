@@ -77,6 +77,11 @@ void DecodeSettings(std::span<const std::uint8_t> file, Settings& settings) {
   }
 }
 
+std::string UnreadableFileMessage(std::string_view fileName, std::string_view reason) {
+  return "tarvine: " + std::string(fileName) + " could not be read (" + std::string(reason) +
+         "); this run keeps to the defaults and leaves the file as it is";
+}
+
 ReadResult ReadSettingsFile(Storage& storage, Settings& settings) {
   Bytes bytes;
   const ReadResult result = storage.Read(kSettingsFileName, kSettingsFileSize, bytes);

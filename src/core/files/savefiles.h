@@ -55,6 +55,9 @@ std::vector<std::uint8_t> EncodeSettings(const Settings& settings);
 // records after it leave their parts as they were, and bytes after the last record are ignored.
 void DecodeSettings(std::span<const std::uint8_t> file, Settings& settings);
 
+// The line for standard error about a data file that could not be read.
+std::string UnreadableFileMessage(std::string_view fileName, std::string_view reason);
+
 // "tarvine2.dat" in the storage; only a file that was read changes settings.
 ReadResult ReadSettingsFile(Storage& storage, Settings& settings);
 bool WriteSettingsFile(Storage& storage, const Settings& settings);

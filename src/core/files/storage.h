@@ -14,8 +14,10 @@
 
 namespace tarvine::inline core {
 
-// How a read went. A file that is there but could not be read is unreadable, for the reason
-// given.
+// How a read went. A file that is there but could not be opened or read (no permission, an I/O
+// error, too many open files, or it is not a regular file, which could block the read for good)
+// is unreadable, for the reason given; the game then plays on what it had, and leaves the file as
+// it is.
 enum class ReadOutcome { Missing, Read, Unreadable };
 struct ReadResult {
   ReadOutcome Outcome = ReadOutcome::Missing;

@@ -147,7 +147,9 @@ void CheatList2Click(Game& game, CheatState& cheat, WindowEffects& window) {
   const auto card = static_cast<CardRef>(cheat.CheatCard);
   const int col = cheat.CheatCol;
   if (col == ReserveColumn) {
-    InsertIntoReserve(game, card);
+    // Add offers no insertion at 16 cards, but its lists stay open across a deal and an undo,
+    // which can fill the reserve meanwhile.
+    if (game.ReserveCount < ReserveLimit) InsertIntoReserve(game, card);
   } else if (IsGridPile(col, cheat.CheatRow)) {
     TPile& pile = game.Pile(col, cheat.CheatRow);
     if (!pile.IsStack) {

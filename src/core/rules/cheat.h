@@ -107,7 +107,7 @@ void ClampAndShowClock(Game& game);
 void CheatList1DblClick(Game& game, const CheatState& cheat);
 
 // A click on the rank list after the list selected the item: the chosen card applied to the
-// addressed pile, the lists closed, the pile redrawn.
+// addressed pile, the lists closed, the pile redrawn. A reserve of 16 cards takes no more.
 void CheatList2Click(Game& game, CheatState& cheat, WindowEffects& window);
 
 // The reserve card at CheatRow leaves the reserve.

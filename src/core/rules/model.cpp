@@ -14,6 +14,11 @@ bool Continues(const TCard& top, const TCard& bottom) {
   return top.Suit == bottom.Suit && bottom.Rank - 1 == top.Rank;
 }
 
+// One card's face, or a run's lowest card showing a strip of its face beside the highest.
+std::int16_t CarriedImageWidth(const TCard& bottom, const TCard& top) {
+  return bottom.Rank == top.Rank ? 55 : 69;
+}
+
 void SetCarried(WindowState& w) {
   w.DealButtonEnabled = !w.TempPicVisible;
   w.DragCardsEnabled = !w.TempPicVisible;
@@ -191,6 +196,8 @@ void PickCard(Game& game, WindowEffects& window, std::int16_t column, std::int16
     }
     game.MoveCount = m;
     game.MoveTop = game.Deck[row + m - 1];
+    // Kept inside with the width the image is about to take, not the one it had.
+    w.TempPicWidth = CarriedImageWidth(bottom, game.Card(game.MoveTop));
     KeepTempPicOnTable(w);
     w.TempPicVisible = true;
     window.UpdatePile(5, row);
@@ -222,7 +229,7 @@ void PickCard(Game& game, WindowEffects& window, std::int16_t column, std::int16
 
   const TCard& bottom = game.Card(game.MoveBottom);
   const TCard& top = game.Card(game.MoveTop);
-  w.TempPicWidth = bottom.Rank == top.Rank ? 55 : 69;
+  w.TempPicWidth = CarriedImageWidth(bottom, top);
   w.TempPicHeight = 80;
   window.ComposeCarriedImage(bottom, top);
   SetCarried(w);

@@ -18,7 +18,9 @@ Box ErrorBox(const std::string& message) {
 
 // A picture that can't be loaded is reported, and the start goes on once the report is read.
 void Session::LoadCardBackAtStartUp(std::function<void()> then) {
-  if (ReadCardFaceFile(storage_, DeckBackFile).Outcome != ReadOutcome::Read) {
+  const ReadResult read = ReadCardFaceFile(storage_, DeckBackFile);
+  ReportIfUnreadable(kCardFaceFileName, read);
+  if (read.Outcome != ReadOutcome::Read) {
     then();
     return;
   }

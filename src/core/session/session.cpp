@@ -35,13 +35,22 @@ void Session::Start(int hour, int minute, int second, int millisecond) {
 
 void Session::FormCreateAfterCardBack() {
   Settings settings{PlayerName, Autopause, DragCards, lowTimes};
-  if (ReadSettingsFile(storage_, settings).Outcome == ReadOutcome::Read) {
+  const ReadResult read = ReadSettingsFile(storage_, settings);
+  if (read.Outcome == ReadOutcome::Read) {
     PlayerName = settings.PlayerName;
     Autopause = settings.Autopause;
     DragCards = settings.DragCards;
     lowTimes = settings.Table;
   }
+  settingsFileUnreadable_ = read.Outcome == ReadOutcome::Unreadable;
+  ReportIfUnreadable(kSettingsFileName, read);
   Deal(game, *this);
+}
+
+void Session::ReportIfUnreadable(std::string_view fileName, const ReadResult& read) {
+  if (read.Outcome == ReadOutcome::Unreadable) {
+    notices_.push_back(UnreadableFileMessage(fileName, read.Reason));
+  }
 }
 
 void Session::Close() {
@@ -51,7 +60,9 @@ void Session::Close() {
   box_.reset();
   afterBox_ = nullptr;
   EndGame(false);
-  WriteSettingsFile(storage_, Settings{PlayerName, Autopause, DragCards, lowTimes});
+  if (!settingsFileUnreadable_) {
+    WriteSettingsFile(storage_, Settings{PlayerName, Autopause, DragCards, lowTimes});
+  }
 }
 
 void Session::Resize(int clientWidth, int clientHeight) {

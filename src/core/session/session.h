@@ -156,6 +156,8 @@ class Session : public WindowEffects {
   void AskName(std::function<void()> then);
 
   void FormCreateAfterCardBack();
+  // One notice for a data file that is there but could not be read.
+  void ReportIfUnreadable(std::string_view fileName, const ReadResult& read);
   void LoadCardBackAtStartUp(std::function<void()> then);
   void Deck1Click();
   void ClearHighScores1Click();
@@ -175,6 +177,10 @@ class Session : public WindowEffects {
   bool started_ = false;
   bool closed_ = false;
   bool active_ = false;
+  // "tarvine2.dat" was there at start-up but could not be read, so the exit leaves it alone: the
+  // defaults of this run must not take the place of what the player kept there.
+  bool settingsFileUnreadable_ = false;
+  std::vector<std::string> notices_;
   int dealButtonLeft_ = geometry::LaidOutButtonLeft;
 
   std::optional<Box> box_;

@@ -31,6 +31,8 @@ const SessionView& Session::View() {
   BuildView();
   view_.Redrawn.swap(redrawn_);
   redrawn_.clear();
+  view_.Notices.swap(notices_);
+  notices_.clear();
   return view_;
 }
 

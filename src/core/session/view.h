@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -87,6 +88,10 @@ struct SessionView {
 
   // The box to show, if any.
   const Box* PendingBox = nullptr;
+
+  // Lines for where the program's own messages go (standard error on the desktop), each handed
+  // over once, as the parts of Base drawn anew are.
+  std::vector<std::string> Notices;
 
   // The game has ended for good: the settings are written and the window goes.
   bool Closed = false;

@@ -3,7 +3,6 @@
 // popup and the suit and rank lists, whose input goes to the session.
 
 #include <QAction>
-#include <QCursor>
 #include <QFrame>
 #include <QMenu>
 #include <QMouseEvent>
@@ -13,6 +12,7 @@
 #include "ui/cards/cheat_list.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
+#include "ui/pointer_position.h"
 #include "ui/texts.h"
 
 namespace tarvine::ui {
@@ -44,7 +44,7 @@ class DealButtonGesture final : public QObject {
       releaseTaken_ = false;
       if (!form_.DealButton->isEnabled()) return false;
       const auto* mouse = static_cast<QMouseEvent*>(event);
-      const QPoint at = mouse->position().toPoint();
+      const QPoint at = PointerAt(*form_.DealButton, *mouse);
       releaseTaken_ =
           form_.DealButtonMouseDown(watched, mouse->button(), mouse->modifiers(), at.x(), at.y());
       return releaseTaken_;
@@ -106,7 +106,7 @@ void TForm1::CreateCheatComponents() {
 }
 
 void TForm1::Add1Click() {
-  const QPoint at = Client->mapFromGlobal(QCursor::pos());
+  const QPoint at = CoveringPixel(Client->mapFromGlobal(PointerGlobal()));
   Route([&] { session.Add1Click(at.x(), at.y()); });
 }
 

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 
 #include "core/rules/cheat.h"
+#include "ui/pointer_position.h"
 
 namespace tarvine::ui {
 
@@ -51,15 +52,15 @@ int CheatListBox::SelectedIndex() const {
 }
 
 void CheatListBox::mousePressEvent(QMouseEvent* event) {
-  emit Pressed(event->button(), event->position().toPoint());
+  emit Pressed(event->button(), PointerAt(*this, *event));
 }
 
 void CheatListBox::mouseDoubleClickEvent(QMouseEvent* event) {
-  emit DoublePressed(event->button(), event->position().toPoint());
+  emit DoublePressed(event->button(), PointerAt(*this, *event));
 }
 
 void CheatListBox::mouseMoveEvent(QMouseEvent* event) {
-  emit Moved(event->modifiers(), event->position().toPoint());
+  emit Moved(event->modifiers(), PointerAt(*this, *event));
 }
 
 void CheatListBox::mouseReleaseEvent(QMouseEvent* event) { event->accept(); }

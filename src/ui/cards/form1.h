@@ -152,6 +152,8 @@ class TForm1 : public QMainWindow {
   void RenderCheat(const SessionView& view);
   // Shows one box modally and gives its answer.
   BoxAnswer ShowBox(const Box& box);
+  // Label1's text, cut where it would run into the clock display.
+  void FitLabel1();
 
   Dialogs& dialogs_;
   ApplicationHint* hint_ = nullptr;

@@ -2,11 +2,11 @@
 // Mouse play: presses, releases and moves on the table, the carried image and the Deal button,
 // handed to the session with the component that reported them.
 
-#include <QCursor>
 #include <QPushButton>
 
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
+#include "ui/pointer_position.h"
 
 namespace tarvine::ui {
 namespace {
@@ -29,10 +29,11 @@ Modifiers KeysOf(Qt::KeyboardModifiers shift) {
 
 }  // namespace
 
-// The pile under the pointer is found from where the cursor is, whichever component reports.
+// The pile under the pointer is found from where the cursor is, whichever component reports,
+// on the logical pixel drawn under it.
 PointerEvent TForm1::Pointer(PointerSource source, Qt::MouseButton button,
                              Qt::KeyboardModifiers shift, int x, int y) const {
-  const QPoint cursor = Client->mapFromGlobal(QCursor::pos());
+  const QPoint cursor = CoveringPixel(Client->mapFromGlobal(PointerGlobal()));
   return {source, ButtonOf(button), KeysOf(shift), x, y, cursor.x(), cursor.y()};
 }
 

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QUrl>
+#include <cstdio>
 
 #include "ui/about.h"
 #include "ui/accessibility.h"
@@ -75,7 +76,11 @@ void TForm1::RenderView(const SessionView& view) {
   const QRect table(0, 0, view.ClientWidth, view.TableBottom);
   if (Base->geometry() != table) Base->setGeometry(table);
   const QRect status(0, view.TableBottom, view.ClientWidth, view.ClientHeight - view.TableBottom);
-  if (Panel1->geometry() != status) Panel1->setGeometry(status);
+  bool fitLabel1 = false;
+  if (Panel1->geometry() != status) {
+    Panel1->setGeometry(status);
+    fitLabel1 = true;
+  }
   for (const Rect& drawn : view.Redrawn) Base->update(ToQRect(drawn));
 
   if (!shownOnce_ || view.TempPictureSerial != shownPicture_) {
@@ -117,12 +122,15 @@ void TForm1::RenderView(const SessionView& view) {
   if (!shownOnce_ || view.ClockTime != shownClock_) {
     Panel1->setText(QString::fromStdString(ClockCaption(view.ClockTime)));
     shownClock_ = view.ClockTime;
+    fitLabel1 = true;
   }
   if (!shownOnce_ || view.Label1Text != shownLabel1_) {
     shownLabel1_ = view.Label1Text;
-    Label1->setText(QString::fromStdString(shownLabel1_));
-    Label1->adjustSize();
+    // Read whole, however it is cut on the screen.
+    Label1->setAccessibleName(QString::fromStdString(shownLabel1_));
+    fitLabel1 = true;
   }
+  if (fitLabel1) FitLabel1();
 
   RenderCheat(view);
 
@@ -132,6 +140,7 @@ void TForm1::RenderView(const SessionView& view) {
   }
   shownOnce_ = true;
 
+  for (const std::string& notice : view.Notices) std::fputs((notice + "\n").c_str(), stderr);
   if (view.Closed && !closing_) {
     closing_ = true;
     close();

@@ -7,6 +7,7 @@
 
 #include "ui/bitmap_image.h"
 #include "ui/cards/form1.h"
+#include "ui/pointer_position.h"
 
 namespace tarvine::ui {
 
@@ -16,17 +17,17 @@ ClientArea::ClientArea(TForm1& form) : QWidget(&form), form_(form) {
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = PointerAt(*this, *event);
   form_.FormMouseDown(&form_, event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = PointerAt(*this, *event);
   form_.FormMouseUp(&form_, event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = PointerAt(*this, *event);
   form_.FormMouseMove(&form_, event->modifiers(), at.x(), at.y());
 }
 
@@ -67,12 +68,12 @@ void CarriedImage::paintEvent(QPaintEvent* event) {
 void CarriedImage::mousePressEvent(QMouseEvent* event) { event->accept(); }
 
 void CarriedImage::mouseReleaseEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = PointerAt(*this, *event);
   form_.FormMouseUp(this, event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void CarriedImage::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = event->position().toPoint();
+  const QPoint at = PointerAt(*this, *event);
   form_.TempPicMouseMove(this, event->modifiers(), at.x(), at.y());
 }
 

@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLayout>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTime>
+#include <algorithm>
 
 #include "core/session/texts.h"
 #include "ui/accessibility.h"
@@ -21,6 +23,7 @@
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
 #include "ui/hint.h"
+#include "ui/pointer_position.h"
 #include "ui/texts.h"
 
 namespace tarvine::ui {
@@ -28,8 +31,11 @@ namespace tarvine::ui {
 TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(ToQString(kWindowCaption));
+  // What the window system shows for the minimised program: the application's title.
+  setWindowIconText(ToQString(kApplicationTitle));
   setWindowIcon(QIcon(QPixmap::fromImage(IconImage(session.art.WindowIcon))));
   setFont(SystemFont());
+  TrackPointer();
 
   CreateComponents();
   CreateMenus();
@@ -144,6 +150,23 @@ void TForm1::DoHint(const QString& hint) {
   Route([&] { session.Hint(hint.toStdString()); });
 }
 
+// The clock display at the right end of the status line is never covered: Label1's text is cut
+// with an ellipsis a blank's width before the clock's first letter.
+void TForm1::FitLabel1() {
+  const QFontMetrics clock(Panel1->font());
+  // A framed label without an indent of its own sets its text in by half an x.
+  const int indent = Panel1->indent() >= 0      ? Panel1->indent()
+                     : Panel1->frameWidth() > 0 ? clock.horizontalAdvance(QLatin1Char('x')) / 2
+                                                : 0;
+  const int clockLeft = Panel1->contentsRect().right() + 1 - Panel1->margin() - indent -
+                        clock.horizontalAdvance(Panel1->text());
+  const QFontMetrics label(Label1->font());
+  const int room = clockLeft - label.horizontalAdvance(QLatin1Char(' ')) - Label1->x();
+  Label1->setText(
+      label.elidedText(QString::fromStdString(shownLabel1_), Qt::ElideRight, std::max(0, room)));
+  Label1->adjustSize();
+}
+
 QStringList TForm1::LowTimesLines() const {
   QStringList lines;
   for (const std::string& line : session.LowTimesLines()) lines << QString::fromStdString(line);
@@ -157,7 +180,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     return QMainWindow::eventFilter(watched, event);
   }
   const auto* mouse = static_cast<QMouseEvent*>(event);
-  const QPoint at = mouse->position().toPoint();
+  const QPoint at = PointerAt(*DealButton, *mouse);
   if (DealButton->isEnabled()) {
     if (type == QEvent::MouseMove) FormMouseMove(DealButton, mouse->modifiers(), at.x(), at.y());
     return false;

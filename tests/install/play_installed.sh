@@ -1,0 +1,29 @@
+#!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts an installed game through its launcher on a private X server, as a player's desktop
+# would: the program found in its installed place runs in the player's data folder, finds the
+# help document there, and Game, Exit leaves the settings file in that folder.
+#   usage: bash play_installed.sh LAUNCHER PROGRAM SHOT_DIR
+set -euo pipefail
+
+# The harness starts the game from a directory of its own.
+LAUNCHER=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+PROGRAM=$2
+source "$(dirname "$0")/../e2e/harness.sh" "$LAUNCHER" "$3"
+
+export XDG_DATA_HOME=$WORK/player
+folder=$XDG_DATA_HOME/tarvine
+start_game
+[ "$(readlink "/proc/$GAME_PID/exe")" = "$(readlink -f "$PROGRAM")" ] ||
+  fail "the launcher started $(readlink "/proc/$GAME_PID/exe"), not $PROGRAM"
+[ "$(readlink "/proc/$GAME_PID/cwd")" = "$(cd "$folder" && pwd -P)" ] ||
+  fail "the game does not run in its data folder $folder"
+[ "$(head -c 4 "$folder/tarvine.chm")" = ITSF ] || fail "the help document is not in $folder"
+
+xdotool key --clearmodifiers alt+g
+await_pixel 30 30 FFFFFF "the open Game menu"
+xdotool key x
+wait_exit || fail "the game did not end"
+[ "$EXIT_CODE" -eq 0 ] || fail "the game ended with code $EXIT_CODE"
+[ -s "$folder/tarvine2.dat" ] || fail "the settings file is not in the data folder"
+echo "the installed game started in $folder and wrote its settings there"
