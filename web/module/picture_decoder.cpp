@@ -1,16 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "picture_decoder.h"
 
-#include "core/art/dib.h"
+#include "core/art/bmp_decode.h"
 
 namespace tarvine::web {
 
 std::optional<Bitmap> CorePictureDecoder::Decode(std::span<const std::uint8_t> file) {
-  try {
-    return ReadDib(file).ToBitmap();
-  } catch (const DibError&) {
-    return std::nullopt;
-  }
+  return DecodeBitmapFile(file);
 }
 
 }  // namespace tarvine::web

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The page's decoder of a chosen card back: the core's own bitmap reader, so the page takes and
-// refuses the pictures the core does.
+// The page's decoder of a chosen card back: the core's own bitmap decoder, the desktop's too, so
+// the page takes and refuses the pictures the desktop does.
 
 #include "core/files/cardback.h"
 
