@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu commands and the two buttons' clicks.
 
+#include "core/rules/table_words.h"
 #include "core/session/session.h"
 #include "core/session/texts.h"
 
@@ -34,6 +35,8 @@ void Session::Choose(Command command) {
       Autopause = !Autopause;
       break;
     case Command::Undo:
+      if (game.Window.Undo1Enabled && !game.Window.TempPicVisible)
+        Announce(std::string(kMoveUndone));
       Undo1Click(game, *this);
       break;
     case Command::Help:

@@ -30,6 +30,7 @@ class ApplicationHint;
 class CarriedImage;
 class CheatListBox;
 class ClientArea;
+class CursorFrameImage;
 class Dialogs;
 class TAboutBox;
 class TDeckForm;
@@ -59,6 +60,7 @@ class TForm1 : public QMainWindow {
   ClientArea* Client;
   TableImage* Base;  // the widget that shows Table::Base, the bitmap of the client area
   CarriedImage* TempPic;
+  CursorFrameImage* Cursor;  // the keyboard cursor's frame
   QLabel* Panel1;
   QLabel* Label1;
   QPushButton* DealButton;
@@ -133,6 +135,7 @@ class TForm1 : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

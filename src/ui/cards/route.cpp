@@ -91,6 +91,10 @@ void TForm1::RenderView(const SessionView& view) {
   if (TempPic->geometry() != carried) TempPic->setGeometry(carried);
   if (TempPic->isVisible() != view.TempPicVisible) TempPic->setVisible(view.TempPicVisible);
 
+  const QRect frame = ToQRect(view.CursorFrame);
+  if (Cursor->geometry() != frame) Cursor->setGeometry(frame);
+  if (Cursor->isVisible() != view.CursorVisible) Cursor->setVisible(view.CursorVisible);
+
   const QRect deal = ToQRect(view.DealButton);
   if (DealButton->geometry() != deal) DealButton->setGeometry(deal);
   if (DealButton->isEnabled() != view.DealButtonEnabled) {
@@ -138,6 +142,7 @@ void TForm1::RenderView(const SessionView& view) {
     DescribeTable(*this, view);
     shownDescription_ = view.DescriptionSerial;
   }
+  FollowTheCursor(*this, view);
   shownOnce_ = true;
 
   for (const std::string& notice : view.Notices) std::fputs((notice + "\n").c_str(), stderr);

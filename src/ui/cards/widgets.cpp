@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "core/layout/cursor.h"
 #include "ui/bitmap_image.h"
 #include "ui/cards/form1.h"
 #include "ui/pointer_position.h"
@@ -46,6 +47,23 @@ void TableImage::paintEvent(QPaintEvent* event) {
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   const QRect dirty = event->rect();
   painter.drawImage(dirty, ViewImage(bitmap_), dirty);
+}
+
+CursorFrameImage::CursorFrameImage(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("CursorFrame"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void CursorFrameImage::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QColor colour = ToColor(kCursorColour);
+  const int w = width();
+  const int h = height();
+  const int ring = kCursorRing;
+  painter.fillRect(0, 0, w, ring, colour);
+  painter.fillRect(0, h - ring, w, ring, colour);
+  painter.fillRect(0, ring, ring, h - 2 * ring, colour);
+  painter.fillRect(w - ring, ring, ring, h - 2 * ring, colour);
 }
 
 CarriedImage::CarriedImage(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {

@@ -4,9 +4,14 @@
 // The main window's own widgets: its client area, the table image and the carried image.
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "core/pixels/canvas.h"
+#include "core/session/view.h"
 
 namespace tarvine::ui {
 
@@ -31,18 +36,39 @@ class ClientArea : public QWidget {
 };
 
 // Base: shows the table bitmap pixel for pixel; whole-pixel scaling on a dense screen. It takes
-// no mouse input of its own, so the client area gets it.
+// no mouse input of its own, so the client area gets it. It holds the keyboard focus, and the
+// places of the table as assistive tools read them, the cursor's place focused among them.
 class TableImage : public QWidget {
   Q_OBJECT
 
  public:
   TableImage(const Bitmap& bitmap, QWidget* parent);
 
+  // As the session's view last gave them.
+  std::vector<PlaceView> Places;
+  std::uint32_t PlacesSerial = 0;
+  std::size_t CursorIndex = 0;
+  bool CursorVisible = false;
+  QString Announcement;
+  std::uint32_t AnnouncementSerial = 0;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
   const Bitmap& bitmap_;
+};
+
+// The keyboard cursor's frame, over the table and the carried cards: a ring around its place,
+// which lets every other pixel and every press through.
+class CursorFrameImage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CursorFrameImage(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // TempPic: the picture of the carried cards.

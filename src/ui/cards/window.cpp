@@ -24,6 +24,7 @@
 #include "ui/fonts.h"
 #include "ui/hint.h"
 #include "ui/pointer_position.h"
+#include "ui/table_accessible.h"
 #include "ui/texts.h"
 
 namespace tarvine::ui {
@@ -37,6 +38,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
   setFont(SystemFont());
   TrackPointer();
 
+  InstallTableAccessibility();
   CreateComponents();
   CreateMenus();
   CreateCheatComponents();
@@ -68,6 +70,9 @@ void TForm1::CreateComponents() {
 
   Base = new TableImage(session.table.Base, Client);
   Base->setObjectName(QStringLiteral("Base"));
+  // The table keeps the keyboard focus, which keyboard play and assistive tools follow.
+  Base->setFocusPolicy(Qt::StrongFocus);
+  Base->setFocus();
 
   TempPic = new CarriedImage(*this, Client);
   TempPic->setObjectName(QStringLiteral("TempPic"));
@@ -102,6 +107,10 @@ void TForm1::CreateComponents() {
   PauseButton->setStatusTip(ToQString(kPauseHint));
   PauseButton->setFocusPolicy(Qt::NoFocus);
   connect(PauseButton, &QPushButton::clicked, this, &TForm1::PauseButtonClick);
+
+  // Over everything else on the table, the carried cards included.
+  Cursor = new CursorFrameImage(Client);
+  Cursor->hide();
 
   Timer1.setObjectName(QStringLiteral("Timer1"));
   connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
