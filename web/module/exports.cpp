@@ -147,6 +147,10 @@ bool TakeStarted(Module& m, int kind, int a, int b, int c, int d) {
     case TARVINE_INPUT_PUT_PICTURE:
       m.front.Files().PutPicture(m.text, m.bytes);
       return true;
+    case TARVINE_INPUT_KEY:
+      if (!Within(a, 0, static_cast<int>(tarvine::PlayKey::Escape))) return false;
+      session.KeyDown(static_cast<tarvine::PlayKey>(a));
+      return true;
     default:
       return false;
   }

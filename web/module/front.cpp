@@ -82,6 +82,8 @@ Rect Front::TakeView() {
   ViewNews news;
   news.Description = view.DescriptionSerial != describedSerial_;
   describedSerial_ = view.DescriptionSerial;
+  news.Announcement = view.AnnouncementSerial != announcedSerial_;
+  announcedSerial_ = view.AnnouncementSerial;
   for (std::string& name : storage_.TakeWritten()) {
     news.Written.push_back({name, &storage_.File(name)});
   }

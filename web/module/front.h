@@ -64,6 +64,7 @@ class Front {
   std::uint32_t carriedSerial_ = 0;
   bool carriedShown_ = false;
   std::uint32_t describedSerial_ = 0;
+  std::uint32_t announcedSerial_ = 0;
   std::string json_;
 };
 

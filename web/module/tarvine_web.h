@@ -71,6 +71,9 @@ enum TarvineInputKind {
   // A picture for the card back, named by the text buffer, with its file's bytes in the byte
   // buffer: the one stored, before the start, or the one the player chose.
   TARVINE_INPUT_PUT_PICTURE = 21,
+  // A key of keyboard play, a = 0 Left, 1 Right, 2 Up, 3 Down, 4 Home, 5 End, 6 the click at the
+  // cursor (Space or Return), 7 the carried cards put back (Escape).
+  TARVINE_INPUT_KEY = 22,
 };
 
 // Hands one input to the game. Returns 1 when it was taken, 0 when it was refused: an unknown
@@ -123,7 +126,8 @@ const TarvineView* tarvine_view(void);
 // command, hint, shortcut, checkable, items [...]}]), the texts the windows and boxes show
 // (texts {...}), the cheat lists' items (cheatLists [[...], [...]]), cheatItemHeight,
 // maxInputLength (the name prompt's longest name), the names of the data files (files
-// {settings, cardBack}: the latter holds the chosen picture's name), and the window's and the About
+// {settings, cardBack}: the latter holds the chosen picture's name), the keyboard cursor's ring
+// (cursor {ring, colour [r, g, b]}), and the window's and the About
 // box's icons (icons {window, about}, each {width, height, rgba [...]}, the ground transparent).
 const char* tarvine_description(void);
 

@@ -3,6 +3,7 @@
 
 #include "core/art/art.h"
 #include "core/files/savefiles.h"
+#include "core/layout/cursor.h"
 #include "core/rules/cheat.h"
 #include "core/rules/lowtimes.h"
 #include "core/session/texts.h"
@@ -178,6 +179,9 @@ std::string DescriptionJson(const Art& art) {
   json.EndArray();
   json.Key("cheatItemHeight").Number(CheatItemHeight);
   json.Key("maxInputLength").Number(kMaxInputLength);
+  json.Key("cursor").BeginObject().Key("ring").Number(kCursorRing).Key("colour").BeginArray();
+  json.Number(kCursorColour.r).Number(kCursorColour.g).Number(kCursorColour.b).EndArray();
+  json.EndObject();
   json.Key("files").BeginObject().Key("settings").String(kSettingsFileName);
   json.Key("cardBack").String(kCardFaceFileName).EndObject();
   json.Key("icons").BeginObject().Key("window");
@@ -222,10 +226,25 @@ std::string ViewJson(const Session& session, const SessionView& view, const View
   json.Key("timer").Number(view.Timer1Interval);
   WriteCheat(json, view);
 
+  json.Key("cursor").BeginObject().Key("visible").Bool(view.CursorVisible).Key("frame");
+  WriteRect(json, view.CursorFrame);
+  json.Key("index").Number(static_cast<std::int64_t>(view.CursorIndex));
+  json.Key("place").BeginArray().Number(view.CursorPlace.Column).Number(view.CursorPlace.Row);
+  json.EndArray().EndObject();
   if (news.Description) {
     json.Key("description").BeginObject().Key("table").String(view.TableDescription);
-    json.Key("carried").String(view.CarriedDescription).EndObject();
+    json.Key("carried").String(view.CarriedDescription).Key("places").BeginArray();
+    for (const PlaceView& place : view.Places) {
+      json.BeginObject().Key("name").String(place.Name).Key("rect");
+      WriteRect(json, place.Bounds);
+      json.EndObject();
+    }
+    json.EndArray().EndObject();
   }
+  if (news.Announcement) json.Key("announcement").String(view.Announcement);
+  json.Key("notices").BeginArray();
+  for (const std::string& notice : view.Notices) json.String(notice);
+  json.EndArray();
   json.Key("box");
   if (view.PendingBox) {
     WriteBox(json, session, *view.PendingBox);

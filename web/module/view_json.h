@@ -19,7 +19,8 @@ struct WrittenFile {
 
 // The parts of the view that are sent only when new.
 struct ViewNews {
-  bool Description = false;  // the table and carried cards in words
+  bool Description = false;   // the table, the carried cards and the places in words
+  bool Announcement = false;  // what the last pick-up, drop or undo did, in words
   std::vector<WrittenFile> Written;
 };
 

@@ -23,6 +23,12 @@ export class Form {
     this.cheatLists = [get("CheatList1"), get("CheatList2")];
     this.popup = get("PopupMenu1");
     this.popupSerial = 0;
+    this.cursor = get("CursorFrame");
+    this.places = get("Places");
+    this.announcement = get("Announcement");
+    const [r, g, b] = description.cursor.colour;
+    this.cursor.style.setProperty("--ring", description.cursor.ring);
+    this.cursor.style.setProperty("--ring-colour", `rgb(${r}, ${g}, ${b})`);
 
     const texts = description.texts;
     showCaption(this.deal, texts.dealCaption);
@@ -81,10 +87,25 @@ export class Form {
     this.shown = { clock: view.clock, label1: view.label1 };
 
     this.renderCheat(view.cheat);
+    place(this.cursor, view.cursor.frame);
+    this.cursor.hidden = !view.cursor.visible;
+    [this.cursor.dataset.column, this.cursor.dataset.row] = view.cursor.place;
+    this.renderWords(view);
+    for (const notice of view.notices) console.warn(notice);
+  }
+
+  // The table in words: its description, its places with the cursor's, and what was just done.
+  renderWords(view) {
     if (view.description) {
       this.base.setAttribute("aria-description", view.description.table);
       this.tempPic.setAttribute("aria-description", view.description.carried);
+      this.places.replaceChildren(...view.description.places.map(({ name }) => element("li", "", name)));
     }
+    [...this.places.children].forEach((item, i) => {
+      if (i === view.cursor.index && view.cursor.visible) item.setAttribute("aria-current", "true");
+      else item.removeAttribute("aria-current");
+    });
+    if (view.announcement !== undefined) this.announcement.textContent = view.announcement;
   }
 
   renderCheat(cheat) {

@@ -26,6 +26,12 @@ export const Input = Object.freeze({
   DeckAnswer: 19,
   PutFile: 20,
   PutPicture: 21,
+  Key: 22,
+});
+
+// The keys of keyboard play, by the game's numbers.
+export const PlayKey = Object.freeze({
+  Left: 0, Right: 1, Up: 2, Down: 3, Home: 4, End: 5, Act: 6, Escape: 7,
 });
 
 // The component that reports a pointer input, and the bits of the keys held beside the button.

@@ -6,8 +6,20 @@ import { Boxes } from "./boxes.js";
 import { menuBarHeight, pixelSize } from "./dom.js";
 import { Form } from "./form.js";
 import { MenuBar } from "./menus.js";
-import { Input } from "./module.js";
+import { Input, PlayKey } from "./module.js";
 import { connectPointer } from "./pointer.js";
+
+const playKeys = {
+  ArrowLeft: PlayKey.Left,
+  ArrowRight: PlayKey.Right,
+  ArrowUp: PlayKey.Up,
+  ArrowDown: PlayKey.Down,
+  Home: PlayKey.Home,
+  End: PlayKey.End,
+  " ": PlayKey.Act,
+  Enter: PlayKey.Act,
+  Escape: PlayKey.Escape,
+};
 
 export class Route {
   // `pictures` maps the names of the pictures handed to the game to their bytes.
@@ -123,8 +135,19 @@ export class Route {
     });
   }
 
+  // The menus take their access keys and shortcuts first; the keys of keyboard play, without a
+  // modifier, go to the game; a held key repeats a move, never a click or a put-back.
   key(event) {
     if (this.closed || this.boxes.open) return;
-    if (this.menus.key(event)) event.preventDefault();
+    if (this.menus.key(event)) {
+      event.preventDefault();
+      return;
+    }
+    if (event.shiftKey || event.ctrlKey || event.altKey || event.metaKey) return;
+    const key = playKeys[event.key];
+    if (key === undefined) return;
+    event.preventDefault();
+    if (event.repeat && (key === PlayKey.Act || key === PlayKey.Escape)) return;
+    this.send(Input.Key, key);
   }
 }
