@@ -114,22 +114,39 @@ TEST(WebModuleSession, ReadsTheSettingsFileHandedOver) {
   }
 }
 
-// The window's close writes the settings once, handed to the page as the bytes the desktop
-// writes; the next view has nothing more to store.
-TEST(WebModuleSession, CloseHandsOverTheSettingsFile) {
+// The settings file is handed to the page as the bytes the desktop writes, as soon as what it
+// holds changes, and again when the window closes; a view with nothing new has nothing to store.
+TEST(WebModuleSession, HandsOverTheSettingsFileAsItChanges) {
   StartAndShow();
-  ASSERT_TRUE(Take(TARVINE_INPUT_COMMAND, CommandNumber(tarvine::Command::DragCards)));
-  EXPECT_TRUE(View()["written"].toArray().isEmpty()) << "an option alone writes nothing";
+  const auto written = [] { return View()["written"].toArray(); };
+  EXPECT_TRUE(written().isEmpty()) << "nothing has changed since the start";
+  tarvine::Settings want;
+  struct Step {
+    tarvine::Command command;
+    bool autopause, dragCards;
+  };
+  for (const Step& step : {Step{tarvine::Command::DragCards, true, false},
+                           Step{tarvine::Command::Autopause, false, false},
+                           Step{tarvine::Command::DragCards, false, true}}) {
+    ASSERT_TRUE(Take(TARVINE_INPUT_COMMAND, CommandNumber(step.command)));
+    want.Autopause = step.autopause;
+    want.DragCards = step.dragCards;
+    const QJsonArray files = written();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].toObject()["name"].toString().toStdString(), tarvine::kSettingsFileName);
+    EXPECT_EQ(BytesOf(files[0].toObject()["bytes"]), tarvine::EncodeSettings(want));
+    EXPECT_TRUE(written().isEmpty());
+  }
+  ASSERT_TRUE(Take(TARVINE_INPUT_COMMAND, CommandNumber(tarvine::Command::About)));
+  EXPECT_TRUE(written().isEmpty()) << "a box changes nothing kept";
+
+  ASSERT_TRUE(Take(TARVINE_INPUT_ANSWER, 1));
   ASSERT_TRUE(Take(TARVINE_INPUT_CLOSE));
   const QJsonObject view = View();
   EXPECT_TRUE(view["closed"].toBool());
-  const QJsonArray written = view["written"].toArray();
-  ASSERT_EQ(written.size(), 1);
-  EXPECT_EQ(written[0].toObject()["name"].toString().toStdString(), tarvine::kSettingsFileName);
-  tarvine::Settings want;
-  want.DragCards = false;
-  EXPECT_EQ(BytesOf(written[0].toObject()["bytes"]), tarvine::EncodeSettings(want));
-  EXPECT_TRUE(View()["written"].toArray().isEmpty());
+  const QJsonArray atClose = view["written"].toArray();
+  ASSERT_EQ(atClose.size(), 1);
+  EXPECT_EQ(BytesOf(atClose[0].toObject()["bytes"]), tarvine::EncodeSettings(want));
 }
 
 // The deck dialog's OK chooses only a picture the page handed over under a name ending in bmp,

@@ -48,7 +48,7 @@ bool TakeBeforeStart(Module& m, int kind, int a, int b, int c, int d) {
       if (!Within(a, 0, 23) || !Within(b, 0, 59) || !Within(c, 0, 59) || !Within(d, 0, 999)) {
         return false;
       }
-      m.front.Game().Start(a, b, c, d);
+      m.front.Start(a, b, c, d);
       m.started = true;
       return true;
     case TARVINE_INPUT_PUT_FILE:

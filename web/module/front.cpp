@@ -55,7 +55,23 @@ void Front::CopyPixels(const Bitmap& from, Rect area, std::vector<std::uint8_t>&
   }
 }
 
+void Front::Start(int hour, int minute, int second, int millisecond) {
+  session_.Start(hour, minute, second, millisecond);
+  started_ = true;
+}
+
+// The desktop writes the settings when its window closes, which a process always finishes; a
+// closed tab may not finish a write begun as it goes, so the page's game writes them as soon as
+// they change as well, the same bytes, and when its window closes.
+void Front::KeepSettings() {
+  const Settings now{session_.PlayerName, session_.Autopause, session_.DragCards,
+                     session_.lowTimes};
+  if (kept_ && *kept_ != now) WriteSettingsFile(storage_, now);
+  kept_ = now;
+}
+
 Rect Front::TakeView() {
+  if (started_) KeepSettings();
   const SessionView& view = session_.View();
   view_ = &view;
   Rect bounds{};

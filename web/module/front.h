@@ -7,9 +7,11 @@
 // and everything else in one JSON text (view_json.h).
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "core/files/savefiles.h"
 #include "core/session/session.h"
 #include "page_storage.h"
 #include "picture_decoder.h"
@@ -34,6 +36,9 @@ class Front {
   const Session& Game() const { return session_; }
   PageStorage& Files() { return storage_; }
 
+  // The session's start, which reads the files handed over so far.
+  void Start(int hour, int minute, int second, int millisecond);
+
   // The session's pointer event, in the coordinates of the component that reports it, as the
   // desktop's widgets give them: the component where the last view put it, which is where the
   // page shows it.
@@ -44,7 +49,8 @@ class Front {
   void AnswerDeck(bool ok, const std::string& name);
 
   // Takes the session's view: Base's pixels brought up to date where drawn, the carried image's
-  // when it is new, the JSON text built. Returns the bounding box of what was drawn.
+  // when it is new, the settings file written if what it holds has changed, the JSON text
+  // built. Returns the bounding box of what was drawn.
   Rect TakeView();
 
   const SessionView& View() const { return *view_; }
@@ -54,6 +60,7 @@ class Front {
 
  private:
   void CopyPixels(const Bitmap& from, Rect area, std::vector<std::uint8_t>& to);
+  void KeepSettings();
 
   PageStorage storage_;
   CorePictureDecoder decoder_;
@@ -66,6 +73,9 @@ class Front {
   std::uint32_t describedSerial_ = 0;
   std::uint32_t announcedSerial_ = 0;
   std::string json_;
+  bool started_ = false;
+  // What the settings file holds, once the game has read it.
+  std::optional<Settings> kept_;
 };
 
 }  // namespace tarvine::web
