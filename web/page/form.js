@@ -81,6 +81,8 @@ export class Form {
     this.deal.disabled = !view.deal.enabled;
     place(this.pause, view.pause.rect);
     showCaption(this.pause, view.pause.caption);
+    const [left, top, right, bottom] = view.pause.rect;
+    this.pause.classList.toggle("cover", left <= 0 && top <= 0 && right >= width && bottom >= height);
 
     if (this.shown.clock !== view.clock) this.clock.textContent = view.clock;
     if (this.shown.label1 !== view.label1) this.label1.textContent = view.label1;

@@ -97,7 +97,12 @@ export class Route {
   setTimer(interval) {
     if (interval === this.timer.interval) return;
     clearInterval(this.timer.id);
-    this.timer = { interval, id: interval > 0 ? setInterval(() => this.send(Input.Tick), interval) : 0 };
+    // The activation is brought up to date first: autopause reads it at the tick.
+    const tick = () => {
+      this.activate();
+      this.send(Input.Tick);
+    };
+    this.timer = { interval, id: interval > 0 ? setInterval(tick, interval) : 0 };
   }
 
   store(name, bytes, deckBackFile) {
