@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What the native build knows, for the browser tests to hold the page against: the core's
 // drawing of a first deal, the solver's winning steps with the table after each, and the bytes
-// of the settings file the desktop game writes.
+// of the data files the desktop game writes.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
@@ -14,11 +14,13 @@ const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const tool = (variable, built) => process.env[variable] ?? path.join(top, "build", built);
 const firstTable = tool("TARVINE_FIRST_TABLE", "tests/web/first_table");
 const solve = tool("TARVINE_SOLVE", "tools/solve/tarvine-solve");
-const settingsFile = tool("TARVINE_SETTINGS_FILE", "tests/web/settings_file");
+const dataFile = tool("TARVINE_DATA_FILE", "tests/web/data_file");
 
-// Base after a start-up at a time of day written HH:MM:SS.cc, as the desktop game draws it.
-export function coreFirstTable(timeOfDay) {
-  return readPpm(execFileSync(firstTable, [timeOfDay], { maxBuffer: 1 << 24 }));
+// Base after a start-up at a time of day written HH:MM:SS.cc, as the desktop game draws it;
+// with a picture, as it draws it with that card back chosen before.
+export function coreFirstTable(timeOfDay, back = null) {
+  const args = back ? [timeOfDay, back] : [timeOfDay];
+  return readPpm(execFileSync(firstTable, args, { maxBuffer: 1 << 24 }));
 }
 
 // The solver's win of the deal at that time of day: its moves, each a pick with or without the
@@ -47,7 +49,12 @@ export function solvedDeal(timeOfDay) {
 
 // "tarvine2.dat" for that name, options and low times ([name, time] pairs, best first).
 export function settingsBytes(name, autopause, dragCards, lowTimes) {
-  const args = [name, autopause ? "1" : "0", dragCards ? "1" : "0"];
+  const args = ["settings", name, autopause ? "1" : "0", dragCards ? "1" : "0"];
   for (const [who, time] of lowTimes) args.push(who, String(time));
-  return new Uint8Array(execFileSync(settingsFile, args));
+  return new Uint8Array(execFileSync(dataFile, args));
+}
+
+// "cardface.dat" naming that picture.
+export function cardFaceBytes(name) {
+  return new Uint8Array(execFileSync(dataFile, ["cardface", name]));
 }

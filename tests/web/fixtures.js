@@ -24,8 +24,12 @@ export function windowFor(ratio) {
 // Opens the page with its clock standing at `instant` and waits until the table is drawn. With
 // `ticking: false` the page's timers run only as the test lets them (page.clock.runFor).
 async function openGame(page, site, instant, { ticking = true } = {}) {
-  if (ticking) await page.clock.setFixedTime(instant);
-  else await page.clock.install({ time: instant });
+  if (ticking) {
+    await page.clock.setFixedTime(instant);
+  } else {
+    await page.clock.install({ time: new Date(instant.getTime() - 1000) });
+    await page.clock.pauseAt(instant);
+  }
   await page.goto(site);
   await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
 }
