@@ -55,6 +55,11 @@ export class Boxes {
     this.hint = hint;
     this.pictureChosen = pictureChosen;
     this.shownSerial = 0;
+    // While a box is open every key is its own, wherever the focus is.
+    this.keys = null;
+    document.addEventListener("keydown", (event) => {
+      if (this.open && this.keys) this.keys(event);
+    }, true);
     // The deck dialog keeps its field between openings, as the desktop's does.
     this.deckFile = "";
   }
@@ -104,25 +109,31 @@ export class Boxes {
     bar.append(close);
     body.classList.add("body");
     box.append(bar, body);
-    box.addEventListener("keydown", (event) => {
-      event.stopPropagation();
-      if (event.key === "Escape") {
+    // The box has the keyboard wherever the focus was left, as a modal box has on the desktop;
+    // a key it takes goes no further, not even to the window once the box has closed.
+    this.keys = (event) => {
+      if (!box.contains(document.activeElement)) first?.focus();
+      const taken = () => {
         event.preventDefault();
+        event.stopPropagation();
+      };
+      if (event.key === "Escape") {
+        taken();
         cancel();
       } else if (event.key === "Enter") {
-        event.preventDefault();
+        taken();
         const focused = document.activeElement;
         if (focused?.classList.contains("push") && box.contains(focused)) focused.click();
         else accept();
       } else if (event.altKey && event.key.length === 1) {
-        const button = [...box.querySelectorAll(".push")].find(
-          (b) => b.dataset.key === event.key.toLowerCase());
-        event.preventDefault();
-        button?.click();
+        taken();
+        [...box.querySelectorAll(".push")].find((b) => b.dataset.key === event.key.toLowerCase())
+          ?.click();
       } else if (event.key === "Tab") {
-        this.keepTab(box, event);
+        taken();
+        this.keepTab(box, event.shiftKey);
       }
-    });
+    };
     this.layer.replaceChildren(box);
     // In the middle of the game's window, as the desktop puts a box over its owner.
     const owner = document.getElementById("Form1").getBoundingClientRect();
@@ -134,13 +145,11 @@ export class Boxes {
     return box;
   }
 
-  keepTab(box, event) {
-    const stops = [...box.querySelectorAll("button.push, input")];
+  keepTab(box, backwards) {
+    const stops = [...box.querySelectorAll("button.push, input:not([hidden])")];
     if (stops.length === 0) return;
     const at = stops.indexOf(document.activeElement);
-    const next = (at + (event.shiftKey ? -1 : 1) + stops.length) % stops.length;
-    event.preventDefault();
-    stops[next].focus();
+    stops[(at + (backwards ? -1 : 1) + stops.length) % stops.length].focus();
   }
 
   done(kind, ok, text = "") {
@@ -169,7 +178,7 @@ export class Boxes {
 
   nameInput(box) {
     const body = element("div");
-    body.append(element("label", "", box.text));
+    body.append(element("label", "prompt", box.text));
     const line = element("input", "line");
     line.type = "text";
     line.maxLength = this.description.maxInputLength;

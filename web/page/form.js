@@ -124,10 +124,18 @@ export class Form {
     const [serial, x, y] = cheat.popup;
     if (serial !== this.popupSerial) {
       this.popupSerial = serial;
-      // A popup is a window of its own on the desktop, never cut off at the client's edge.
+      // A popup is a window of its own on the desktop, never cut off at the client's edge, and
+      // kept on the screen, as it is here in the browser's window.
       this.popup.style.left = `calc(${x} * var(--pixel))`;
       this.popup.style.top = `calc(${y} * var(--pixel) + ${this.client.offsetTop}px)`;
       this.popup.hidden = false;
+      const shown = this.popup.getBoundingClientRect();
+      if (shown.right > innerWidth) {
+        this.popup.style.left = `${Math.max(0, this.popup.offsetLeft - (shown.right - innerWidth))}px`;
+      }
+      if (shown.bottom > innerHeight) {
+        this.popup.style.top = `${Math.max(0, this.popup.offsetTop - (shown.bottom - innerHeight))}px`;
+      }
     }
   }
 }

@@ -58,6 +58,9 @@ export function connectPointer(form, { send, hint }) {
   };
   client.addEventListener("pointerup", release);
   client.addEventListener("pointercancel", release);
+  // A box that opens while the button is held takes the pointer, as a modal box takes the grab
+  // on the desktop: the release is then the box's.
+  client.addEventListener("lostpointercapture", () => { captured = null; });
   client.addEventListener("pointermove", (event) => {
     if (captured === null && ownInput(event.target)) return;
     const source = captured ?? sourceOf(event.target);
