@@ -124,8 +124,11 @@ for (const { how, time, seconds, name } of games) {
     await page.keyboard.press("Enter");
     const table = withLowTime(defaults, name, seconds);
     const low = await expectLowTimes(page, table);
-    await low.locator("button.push", { hasText: "Close" }).click();
+    if (how === "key") await page.keyboard.press("Enter");
+    else await low.locator("button.push", { hasText: "Close" }).click();
     await expect(low).toBeHidden();
+    // The keys that answered the boxes were theirs alone: nothing was picked up on the new deal.
+    await expect(page.locator("#TempPic")).toBeHidden();
     await expect(page.locator("#Label1")).toHaveText(`Time to beat: ${seconds}`);
 
     await page.reload();
