@@ -6,9 +6,10 @@
 
 #include <cstdint>
 
+#include "core/art/bmp_decode.h"
+#include "core/files/memory_storage.h"
 #include "core/layout/geometry.h"
 #include "core/session/session.h"
-#include "memory_storage.h"
 
 namespace tarvine {
 
@@ -46,7 +47,7 @@ struct SessionPlayer {
   }
 
   MemoryStorage storage;
-  DibDecoder decoder;
+  BitmapFileDecoder decoder;
   Session session{storage, decoder};
   Game& game = session.game;
 };

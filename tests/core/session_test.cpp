@@ -7,11 +7,12 @@
 
 #include <algorithm>
 
+#include "core/art/bmp_decode.h"
 #include "core/art/dib.h"
+#include "core/files/memory_storage.h"
 #include "core/files/savefiles.h"
 #include "core/layout/geometry.h"
 #include "core/rules/table_words.h"
-#include "memory_storage.h"
 #include "session_player.h"
 #include "support/dump.h"
 #include "support/no_window.h"
@@ -245,7 +246,7 @@ TEST(SessionStart, AFailedCardBackIsReportedAndTheStartGoesOnOnceItIsRead) {
   saved.PlayerName = "Eve";
   saved.DragCards = false;
   storage.files[std::string(kSettingsFileName)] = EncodeSettings(saved);
-  DibDecoder decoder;
+  BitmapFileDecoder decoder;
   Session session(storage, decoder);
   session.Start(8, 0, 0, 0);
 
