@@ -17,7 +17,8 @@
 #include <string>
 #include <vector>
 
-#include "../core/memory_storage.h"
+#include "core/art/bmp_decode.h"
+#include "core/files/memory_storage.h"
 #include "core/layout/geometry.h"
 #include "core/session/session.h"
 #include "deal_at.h"
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   tarvine::MemoryStorage storage;
-  tarvine::DibDecoder decoder;
+  tarvine::BitmapFileDecoder decoder;
   tarvine::Session session(storage, decoder);
   session.Start(0, 0, 0, 0);
   session.Resize(tarvine::geometry::InitialClientWidth, tarvine::geometry::InitialClientHeight);
