@@ -8,11 +8,11 @@
 #include <iostream>
 #include <iterator>
 
+#include "core/art/bmp_decode.h"
+#include "core/files/memory_storage.h"
 #include "core/files/savefiles.h"
 #include "core/session/session.h"
 #include "deal_at.h"
-#include "page_storage.h"
-#include "picture_decoder.h"
 
 namespace {
 
@@ -21,9 +21,9 @@ bool TableWithBack(const char* timeOfDay, const char* picture, tarvine::Bitmap& 
   std::ifstream file(picture, std::ios::binary);
   std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
   if (!file.eof() && !file) return false;
-  tarvine::web::PageStorage storage;
-  tarvine::web::CorePictureDecoder decoder;
-  storage.PutPicture(picture, std::move(bytes));
+  tarvine::MemoryStorage storage;
+  tarvine::BitmapFileDecoder decoder;
+  storage.pictures[picture] = std::move(bytes);
   if (!tarvine::WriteCardFaceFile(storage, picture)) return false;
   int hour = 0, minute = 0, second = 0, hundredth = 0;
   if (std::sscanf(timeOfDay, "%d:%d:%d.%d", &hour, &minute, &second, &hundredth) != 4) {

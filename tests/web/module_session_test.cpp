@@ -12,11 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "core/art/bmp_decode.h"
 #include "core/art/dib.h"
+#include "core/files/memory_storage.h"
 #include "core/files/savefiles.h"
 #include "core/session/session.h"
-#include "page_storage.h"
-#include "picture_decoder.h"
 #include "tarvine_web.h"
 
 namespace {
@@ -191,8 +191,8 @@ TEST(WebModuleSession, DeckAnswerTakesOnlyAHandedOverBitmap) {
 // coordinates of the component that reports it, as the desktop's widgets give them: the carried
 // cards follow the pointer exactly as they follow it on the desktop.
 TEST(WebModuleSession, PointerInputReachesTheSessionAsTheDesktopGivesIt) {
-  tarvine::web::PageStorage storage;
-  tarvine::web::CorePictureDecoder decoder;
+  tarvine::MemoryStorage storage;
+  tarvine::BitmapFileDecoder decoder;
   tarvine::Session desktop(storage, decoder);
   desktop.Start(10, 20, 30, 0);
   desktop.Resize(401, 408);

@@ -52,7 +52,7 @@ bool TakeBeforeStart(Module& m, int kind, int a, int b, int c, int d) {
       m.started = true;
       return true;
     case TARVINE_INPUT_PUT_FILE:
-      m.front.Files().PutFile(m.text, m.bytes);
+      m.front.Files().files[m.text] = m.bytes;
       return true;
     default:
       return false;
@@ -145,7 +145,7 @@ bool TakeStarted(Module& m, int kind, int a, int b, int c, int d) {
       m.front.AnswerDeck(a != 0, m.text);
       return true;
     case TARVINE_INPUT_PUT_PICTURE:
-      m.front.Files().PutPicture(m.text, m.bytes);
+      m.front.Files().pictures[m.text] = m.bytes;
       return true;
     case TARVINE_INPUT_KEY:
       if (!Within(a, 0, static_cast<int>(tarvine::PlayKey::Escape))) return false;
@@ -163,7 +163,7 @@ extern "C" {
 int tarvine_input(int kind, int a, int b, int c, int d) {
   Module& m = TheModule();
   if (kind == TARVINE_INPUT_PUT_PICTURE && !m.started) {
-    m.front.Files().PutPicture(m.text, m.bytes);
+    m.front.Files().pictures[m.text] = m.bytes;
     return 1;
   }
   const bool taken =

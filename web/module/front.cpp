@@ -25,7 +25,7 @@ PointerEvent Front::Pointer(const PagePointer& pointer) const {
 }
 
 void Front::AnswerDeck(bool ok, const std::string& name) {
-  if (ok && storage_.HasPicture(name) && EndsInBmp(name)) {
+  if (ok && storage_.pictures.count(name) != 0 && EndsInBmp(name)) {
     session_.Answer({true, name});
   } else {
     session_.Answer({false, {}});
@@ -100,9 +100,14 @@ Rect Front::TakeView() {
   describedSerial_ = view.DescriptionSerial;
   news.Announcement = view.AnnouncementSerial != announcedSerial_;
   announcedSerial_ = view.AnnouncementSerial;
-  for (std::string& name : storage_.TakeWritten()) {
-    news.Written.push_back({name, &storage_.File(name)});
+  // Each file written by the input once, as it now stands.
+  for (const std::string& name : storage_.writes) {
+    const auto same = [&name](const WrittenFile& file) { return file.Name == name; };
+    if (std::none_of(news.Written.begin(), news.Written.end(), same)) {
+      news.Written.push_back({name, &storage_.files.at(name)});
+    }
   }
+  storage_.writes.clear();
   json_ = ViewJson(session_, view, news);
   return bounds;
 }

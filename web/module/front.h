@@ -1,20 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The game behind the web page: the core's session over the page's storage, its inputs as the
-// page gives them (client coordinates, texts and bytes in buffers), and its view as the page
-// takes it: Base and the carried image in R G B A bytes, brought up to date only where drawn,
-// and everything else in one JSON text (view_json.h).
+// The game behind the web page: the core's session over the files the page hands over, its
+// inputs as the page gives them (client coordinates, texts and bytes in buffers), and its view
+// as the page takes it: Base and the carried image in R G B A bytes, brought up to date only
+// where drawn, and everything else in one JSON text (view_json.h). Each file the game writes
+// comes back in the view, for the page to store.
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/art/bmp_decode.h"
+#include "core/files/memory_storage.h"
 #include "core/files/savefiles.h"
 #include "core/session/session.h"
-#include "page_storage.h"
-#include "picture_decoder.h"
 
 namespace tarvine::web {
 
@@ -34,7 +35,9 @@ class Front {
 
   Session& Game() { return session_; }
   const Session& Game() const { return session_; }
-  PageStorage& Files() { return storage_; }
+  // The player's files as the page hands them over before the start, and a picture the player
+  // chooses when it is chosen.
+  MemoryStorage& Files() { return storage_; }
 
   // The session's start, which reads the files handed over so far.
   void Start(int hour, int minute, int second, int millisecond);
@@ -62,8 +65,9 @@ class Front {
   void CopyPixels(const Bitmap& from, Rect area, std::vector<std::uint8_t>& to);
   void KeepSettings();
 
-  PageStorage storage_;
-  CorePictureDecoder decoder_;
+  MemoryStorage storage_;
+  // The desktop's decoder, so the page takes and refuses the pictures the desktop does.
+  BitmapFileDecoder decoder_;
   Session session_;
   const SessionView* view_ = nullptr;
   std::vector<std::uint8_t> base_;
