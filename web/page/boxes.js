@@ -4,7 +4,7 @@
 // text comes from the game; the answer goes back to it as an input. Return presses the default
 // button, Escape and the close button cancel, Alt and a letter press the button of that access
 // key, and Tab stays inside the box.
-import { accessKey, captionNodes, element, placeAt } from "./dom.js";
+import { accessKey, captionNodes, element, iconCanvas, placeAt } from "./dom.js";
 
 // The message box's caption on the desktop is the program's file name: here the module's.
 export const programFileName = "tarvine";
@@ -23,15 +23,6 @@ function icon(kind) {
                                               kind === "Question" ? "?" : "i");
   shown.setAttribute("aria-hidden", "true");
   return shown;
-}
-
-function picture(icon) {
-  const canvas = element("canvas", "about-icon");
-  canvas.width = icon.width;
-  canvas.height = icon.height;
-  const pixels = new ImageData(new Uint8ClampedArray(icon.rgba), icon.width, icon.height);
-  canvas.getContext("2d").putImageData(pixels, 0, 0);
-  return canvas;
 }
 
 // The bold type runs wider than the label's width was made for; rather than let the field beside
@@ -229,7 +220,8 @@ export class Boxes {
     const inner = element("div", "raised");
     placeAt(inner, 1, 1, 279, 159);
     panel.append(inner);
-    const shown = picture(this.description.icons.about);
+    const shown = iconCanvas(this.description.icons.about);
+    shown.className = "about-icon";
     placeAt(shown, 8, 8, 65, 57);
     panel.append(shown);
     const label = (left, top, text) => {

@@ -60,11 +60,6 @@ export function accessKey(caption) {
   return "";
 }
 
-// The caption as it reads, without the marks of its access key.
-export function plainCaption(caption) {
-  return captionNodes(caption).map((node) => node.textContent).join("");
-}
-
 export function element(tag, className, text) {
   const made = document.createElement(tag);
   if (className) made.className = className;
@@ -83,4 +78,14 @@ export function tablePoint(event, over) {
   const size = pixelSize();
   return { x: Math.floor((event.clientX - box.left) / size),
            y: Math.floor((event.clientY - box.top) / size) };
+}
+
+// One of the game's icons ({ width, height, rgba }) on a canvas of its own.
+export function iconCanvas({ width, height, rgba }) {
+  const canvas = element("canvas");
+  canvas.width = width;
+  canvas.height = height;
+  const pixels = new ImageData(new Uint8ClampedArray(rgba), width, height);
+  canvas.getContext("2d").putImageData(pixels, 0, 0);
+  return canvas;
 }

@@ -2,7 +2,7 @@
 // The main window's components brought up to date from the view, as the desktop window's are:
 // the client area's size, the table and the carried cards, the Deal and Pause buttons, the
 // status line, cheat mode's lists and popup, and the table in words for assistive tools.
-import { element, menuBarHeight, place, showCaption } from "./dom.js";
+import { element, iconCanvas, menuBarHeight, place, showCaption } from "./dom.js";
 import { CarriedCanvas, TableCanvas } from "./table.js";
 
 export class Form {
@@ -31,6 +31,9 @@ export class Form {
     this.cursor.style.setProperty("--ring-colour", `rgb(${r}, ${g}, ${b})`);
 
     const texts = description.texts;
+    // The window's caption and icon are the tab's.
+    document.title = texts.windowCaption;
+    document.querySelector("link[rel=icon]").href = iconCanvas(description.icons.window).toDataURL("image/png");
     showCaption(this.deal, texts.dealCaption);
     this.deal.dataset.hint = texts.dealHint;
     this.pause.dataset.hint = texts.pauseHint;
