@@ -89,12 +89,12 @@ TEST(WebModuleSession, RefusesInputsOutOfRange) {
 }
 
 // The settings file handed over before the start is the one the game reads; Low Times lists its
-// table, and the option it turned off shows unticked.
+// table, and the option it turned off shows unticked. A name may hold what JSON must escape.
 TEST(WebModuleSession, ReadsTheSettingsFileHandedOver) {
   tarvine::Settings stored;
   stored.PlayerName = "Ada";
   stored.Autopause = false;
-  stored.Table[3] = {"Ada", 250};
+  stored.Table[3] = {"Ada \"the\" \\ Countess\x01 \xc3\xa9", 250};
   ASSERT_TRUE(TakeWith(TARVINE_INPUT_PUT_FILE, std::string(tarvine::kSettingsFileName),
                        tarvine::EncodeSettings(stored)));
   StartAndShow();

@@ -60,24 +60,33 @@ JsonWriter& JsonWriter::Null() {
   return *this;
 }
 
-// Bytes from 0x80 up pass as they are: the texts are UTF-8, which JSON carries unescaped.
+// Bytes from 0x80 up pass as they are: the texts are UTF-8, which JSON carries unescaped. Runs
+// that need no escape are appended whole, as most texts are.
 void JsonWriter::Quoted(std::string_view text) {
   static constexpr char kHex[] = "0123456789abcdef";
+  const auto plain = [](char c) {
+    return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20;
+  };
   text_ += '"';
-  for (const char c : text) {
+  std::size_t from = 0;
+  while (from < text.size()) {
+    std::size_t to = from;
+    while (to < text.size() && plain(text[to])) ++to;
+    text_.append(text.substr(from, to - from));
+    if (to == text.size()) break;
+    const char c = text[to];
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       text_ += '\\';
       text_ += c;
     } else if (c == '\n') {
       text_ += "\\n";
-    } else if (byte < 0x20) {
+    } else {
       text_ += "\\u00";
       text_ += kHex[byte >> 4];
       text_ += kHex[byte & 15];
-    } else {
-      text_ += c;
     }
+    from = to + 1;
   }
   text_ += '"';
 }

@@ -14,6 +14,9 @@ namespace tarvine::web {
 
 class JsonWriter {
  public:
+  // A view's text is a few kilobytes; room for it from the start saves growing it on the way.
+  JsonWriter() { text_.reserve(4096); }
+
   JsonWriter& BeginObject() { return Open('{'); }
   JsonWriter& EndObject() { return Close('}'); }
   JsonWriter& BeginArray() { return Open('['); }
