@@ -109,7 +109,7 @@ struct SessionView {
   std::size_t CursorIndex = 0;
   // What the last pick-up, drop or undo did, told in words, new when the serial is; empty once
   // the cursor has moved on.
-  std::string_view Announcement;
+  std::string Announcement;
   std::uint32_t AnnouncementSerial = 0;
 
   // The box to show, if any.
