@@ -20,8 +20,8 @@ const queens = path.join(top, "art/Queens.bmp");
 const instant = new Date("2026-12-22T10:20:30.000Z");
 const defaults = Array.from({ length: 10 }, (_, i) => ["Knock Me Off!", (i + 1) * 100]);
 
-// Deck..., Browse..., the picture chosen, OK.
-async function chooseBack(page, file) {
+// Deck..., Browse..., the picture chosen, OK; then, unless `closing`, the box gone.
+async function chooseBack(page, file, { closing = false } = {}) {
   await chooseFromMenu(page, "Options1", "Deck1");
   const deck = box(page, "Select Deck Back");
   await expect(deck).toBeVisible();
@@ -30,7 +30,7 @@ async function chooseBack(page, file) {
   await (await chooser).setFiles(file);
   await expect(deck.locator("#Edit1")).toHaveValue(path.basename(file));
   await deck.locator("#OKBtn").click();
-  await expect(deck).toBeHidden();
+  if (!closing) await expect(deck).toBeHidden();
 }
 
 test("options and the card back kept over a reload, byte for byte", async ({ page, openGame }) => {
@@ -68,4 +68,27 @@ test("a damaged bitmap is not valid, and changes nothing", async ({ page, openGa
   await expect(error).toBeHidden();
   await expectCoreTable(page, coreFirstTable("10:20:30.00"), "the table with its own back");
   expect((await storedFiles(page)).files).toEqual({});
+});
+
+test("a tab closed as the card back is written keeps the old files or the new, whole", async ({
+  page, context, site, openGame,
+}) => {
+  await openGame(instant);
+  await chooseFromMenu(page, "Options1", "DragCards");
+  const options = Array.from(settingsBytes("New Player", true, false, defaults));
+  await expect.poll(async () => (await storedFiles(page)).files["tarvine2.dat"]).toEqual(options);
+  const old = { files: { "tarvine2.dat": options }, pictures: {} };
+  const whole = {
+    files: { "tarvine2.dat": options, "cardface.dat": Array.from(cardFaceBytes("Queens.bmp")) },
+    pictures: { "Queens.bmp": Array.from(readFileSync(queens)) },
+  };
+
+  // The tab goes while the file naming the back and the picture are on their way to storage:
+  // the name must never be kept without its picture, nor either in part.
+  await chooseBack(page, queens, { closing: true });
+  await page.close();
+  const next = await context.newPage();
+  await next.goto(site);
+  await expect(next.locator("body")).toHaveAttribute("data-ready", "true");
+  expect([old, whole]).toContainEqual(await storedFiles(next));
 });
