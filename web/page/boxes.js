@@ -8,6 +8,8 @@ import { accessKey, captionNodes, element, iconCanvas, placeAt } from "./dom.js"
 
 // The message box's caption on the desktop is the program's file name: here the module's.
 export const programFileName = "tarvine";
+// The help document's first page.
+const helpPage = "help/index.html";
 
 function pushButton(caption, onClick) {
   const button = element("button", "push");
@@ -74,7 +76,9 @@ export class Boxes {
       DeckBack: () => this.deck(box),
     }[box.kind];
     if (!make) {
-      // The help document is opened beside the game where there is one; the page has none.
+      // Help: the help document's pages, served beside the game, in a tab of their own, as the
+      // desktop opens the document in a window of its own beside the game's.
+      window.open(helpPage, "_blank");
       this.answer("Help", true, "");
       return false;
     }
