@@ -155,7 +155,7 @@ export class Boxes {
   // The standard boxes: an icon (or none), the text, and OK with or without Cancel.
   message(caption, box, iconKind, buttons) {
     const body = element("div");
-    body.append(iconKind && iconKind !== "None" ? icon(iconKind) : element("span"));
+    if (iconKind && iconKind !== "None") body.append(icon(iconKind));
     body.append(element("div", "text", box.text));
     const row = element("div", "buttons");
     const ok = pushButton(this.texts.ok, () => this.done(box.kind, true));
