@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Decoding a picture the player chose for the card back: bitmap files only, by Qt's image reader
-// into the core's bitmap.
+// Decoding a picture the player chose for the card back: bitmap files only, by the core's decoder
+// into the core's bitmap, with the loader's own message when that fails.
 
 #include <QString>
 #include <optional>
