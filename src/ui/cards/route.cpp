@@ -81,7 +81,7 @@ void TForm1::RenderView(const SessionView& view) {
     Panel1->setGeometry(status);
     fitLabel1 = true;
   }
-  for (const Rect& drawn : view.Redrawn) Base->update(ToQRect(drawn));
+  for (const Rect& drawn : view.Redrawn) Base->Redrawn(drawn);
 
   if (!shownOnce_ || view.TempPictureSerial != shownPicture_) {
     TempPic->SetPicture(*view.TempPicture);

@@ -36,33 +36,37 @@ void ClientArea::resizeEvent(QResizeEvent* event) {
   form_.FormResize();
 }
 
-TableImage::TableImage(const Bitmap& bitmap, QWidget* parent) : QWidget(parent), bitmap_(bitmap) {
+TableImage::TableImage(const Bitmap& bitmap, QWidget* parent) : QWidget(parent), copy_(bitmap) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TableImage::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect dirty = event->rect();
-  painter.drawImage(dirty, ViewImage(bitmap_), dirty);
+void TableImage::Redrawn(Rect area) {
+  copy_.Redrawn(area, devicePixelRatioF());
+  update(ToQRect(area));
 }
 
-CarriedImage::CarriedImage(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+void TableImage::Paint(QPainter& painter, const QRect& dirty) { copy_.Paint(painter, dirty); }
+
+void TableImage::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  Paint(painter, event->rect());
+}
+
+CarriedImage::CarriedImage(TForm1& form, QWidget* parent)
+    : QWidget(parent), form_(form), picture_(form.session.tempPicture) {
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void CarriedImage::SetPicture(const Bitmap& picture) {
-  picture_ = ToImage(picture);
+  picture_.Reset(picture, devicePixelRatioF());
   update();
 }
 
 void CarriedImage::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect dirty = event->rect();
-  painter.drawImage(dirty, picture_, dirty);
+  picture_.Paint(painter, event->rect());
 }
 
 void CarriedImage::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -6,7 +6,10 @@
 #include <QImage>
 #include <QWidget>
 
+class QPainter;
+
 #include "core/pixels/canvas.h"
+#include "ui/device_copy.h"
 
 namespace tarvine::ui {
 
@@ -38,11 +41,18 @@ class TableImage : public QWidget {
  public:
   TableImage(const Bitmap& bitmap, QWidget* parent);
 
+  // The core drew this part of the bitmap anew.
+  void Redrawn(Rect area);
+  // Paints the part of the table inside the dirty rectangle, as a paint event does.
+  void Paint(QPainter& painter, const QRect& dirty);
+  // The bitmap as it is painted, each pixel a block at the device scale.
+  const QImage& Copy() const { return copy_.Image(); }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const Bitmap& bitmap_;
+  DeviceCopy copy_;
 };
 
 // TempPic: the picture of the carried cards.
@@ -53,7 +63,8 @@ class CarriedImage : public QWidget {
   CarriedImage(TForm1& form, QWidget* parent);
 
   void SetPicture(const Bitmap& picture);
-  const QImage& Picture() const { return picture_; }
+  // The picture as it is painted, each pixel a block at the device scale.
+  const QImage& Picture() const { return picture_.Image(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -63,7 +74,7 @@ class CarriedImage : public QWidget {
 
  private:
   TForm1& form_;
-  QImage picture_;
+  DeviceCopy picture_;
 };
 
 }  // namespace tarvine::ui
