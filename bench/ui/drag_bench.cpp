@@ -73,12 +73,3 @@ BENCHMARK(BM_MouseMoveCarryingARun)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarvine::ui
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
