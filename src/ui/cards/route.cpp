@@ -87,8 +87,7 @@ void TForm1::RenderView(const SessionView& view) {
     TempPic->SetPicture(*view.TempPicture);
     shownPicture_ = view.TempPictureSerial;
   }
-  const QRect carried = ToQRect(view.TempPic);
-  if (TempPic->geometry() != carried) TempPic->setGeometry(carried);
+  TempPic->Place(ToQRect(view.TempPic));
   if (TempPic->isVisible() != view.TempPicVisible) TempPic->setVisible(view.TempPicVisible);
 
   const QRect deal = ToQRect(view.DealButton);

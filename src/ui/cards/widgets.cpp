@@ -53,10 +53,30 @@ void TableImage::paintEvent(QPaintEvent* event) {
   Paint(painter, event->rect());
 }
 
+// The image covers all of itself, yet Qt is not told so: a widget that says it is opaque is moved
+// by copying its pixels in the backing store at once, on the X server for every move, where a
+// move of one that is not is only marked to be repainted.
 CarriedImage::CarriedImage(TForm1& form, QWidget* parent)
     : QWidget(parent), form_(form), picture_(form.session.tempPicture) {
   setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// Qt leaves out of a widget's repaint what its opaque children cover, so the trail is marked on
+// each widget beneath it, the table above all.
+void CarriedImage::Place(const QRect& place) {
+  if (geometry() == place) return;
+  if (isVisible()) {
+    trail_ = trail_.united(geometry()).united(place);
+    QWidget* under = parentWidget();
+    under->update(trail_);
+    for (QObject* child : under->children()) {
+      auto* sibling = qobject_cast<QWidget*>(child);
+      if (!sibling || sibling == this || !sibling->isVisible()) continue;
+      const QRect covered = sibling->geometry().intersected(trail_);
+      if (!covered.isEmpty()) sibling->update(covered.translated(-sibling->pos()));
+    }
+  }
+  setGeometry(place);
 }
 
 void CarriedImage::SetPicture(const Bitmap& picture) {
@@ -65,6 +85,7 @@ void CarriedImage::SetPicture(const Bitmap& picture) {
 }
 
 void CarriedImage::paintEvent(QPaintEvent* event) {
+  trail_ = QRect();
   QPainter painter(this);
   picture_.Paint(painter, event->rect());
 }

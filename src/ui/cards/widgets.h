@@ -63,6 +63,9 @@ class CarriedImage : public QWidget {
   CarriedImage(TForm1& form, QWidget* parent);
 
   void SetPicture(const Bitmap& picture);
+  // Moves the image. While it shows, everything it has covered since it was last drawn is
+  // repainted as one rectangle, however many moves come before the repaint.
+  void Place(const QRect& place);
   // The picture as it is painted, each pixel a block at the device scale.
   const QImage& Picture() const { return picture_.Image(); }
 
@@ -75,6 +78,7 @@ class CarriedImage : public QWidget {
  private:
   TForm1& form_;
   DeviceCopy picture_;
+  QRect trail_;  // where the image has been since it was last drawn
 };
 
 }  // namespace tarvine::ui
