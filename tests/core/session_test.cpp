@@ -7,11 +7,12 @@
 
 #include <algorithm>
 
+#include "core/art/bmp_decode.h"
 #include "core/art/dib.h"
+#include "core/files/memory_storage.h"
 #include "core/files/savefiles.h"
 #include "core/layout/geometry.h"
 #include "core/rules/table_words.h"
-#include "memory_storage.h"
 #include "support/dump.h"
 #include "support/no_window.h"
 
@@ -60,7 +61,7 @@ class SessionTest : public ::testing::Test {
   void Answer(bool ok, std::string text = {}) { session.Answer({ok, std::move(text)}); }
 
   MemoryStorage storage;
-  DibDecoder decoder;
+  BitmapFileDecoder decoder;
   Session session{storage, decoder};
   Game& game = session.game;
 };
@@ -271,7 +272,7 @@ TEST(SessionStart, AFailedCardBackIsReportedAndTheStartGoesOnOnceItIsRead) {
   saved.PlayerName = "Eve";
   saved.DragCards = false;
   storage.files[std::string(kSettingsFileName)] = EncodeSettings(saved);
-  DibDecoder decoder;
+  BitmapFileDecoder decoder;
   Session session(storage, decoder);
   session.Start(8, 0, 0, 0);
 

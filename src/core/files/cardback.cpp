@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "core/art/bmp_decode.h"
+
 namespace tarvine::inline core {
 namespace {
 
@@ -42,7 +44,7 @@ bool WithinDecodedSizeLimit(std::int64_t width, std::int64_t height) {
 LoadedPicture LoadPicture(Storage& storage, PictureDecoder& decoder, std::string_view name) {
   LoadedPicture loaded;
   std::vector<std::uint8_t> bytes;
-  loaded.Read = storage.ReadPicture(name, kMaxPictureFileBytes, bytes).Outcome;
+  loaded.Read = storage.ReadPicture(name, kMaxBitmapFileBytes, bytes).Outcome;
   if (std::optional<std::string> message = ExtensionError(name)) {
     loaded.Error = std::move(*message);
     return loaded;

@@ -21,13 +21,8 @@ inline constexpr std::string_view kInvalidBitmapMessage = "Bitmap image is not v
 // Pictures whose decoded pixels, four bytes each, would take more than this are not loaded.
 inline constexpr std::int64_t kMaxDecodedPictureBytes = std::int64_t{64} << 20;
 
-// A picture file is read this far: far enough for the pixels of the largest picture loaded and
-// headers and palettes before them; a bitmap whose pixels lie further on is not valid.
-inline constexpr std::size_t kMaxPictureFileBytes =
-    static_cast<std::size_t>(kMaxDecodedPictureBytes) + (std::size_t{1} << 16);
-
-// Turns a picture file's bytes into a bitmap, or nothing when they are not a valid bitmap. The
-// desktop decodes with Qt's image reader; a web page brings its own.
+// Turns a picture file's bytes into a bitmap, or nothing when they are not a valid bitmap. Every
+// front end's session decodes with the core's bitmap decoder (art/bmp_decode.h).
 class PictureDecoder {
  public:
   virtual ~PictureDecoder() = default;

@@ -4,7 +4,9 @@
 // Everything a front end shows, as the session leaves it after an input: the table's bitmap and
 // the parts of it drawn anew, the carried image, the buttons, the menu items, the status line,
 // the clock's timer, cheat mode's lists and popup, the description for assistive tools, and the
-// box to show. Texts are views into the session, valid until its next input.
+// box to show. The texts an input can change are the view's own, so a view being shown stays
+// whole while an input that its showing sets off reaches the session; the descriptions, which
+// only the taking of a view builds, are views into the session, valid until the next view.
 
 #include <array>
 #include <cstdint>
@@ -24,7 +26,7 @@ struct ItemState {
   bool Enabled = true;
   bool Visible = true;
   bool Checked = false;
-  std::string_view Caption;
+  std::string Caption;
 };
 
 // Where to open the reserve's popup: a new serial for each opening, at client (X, Y).
@@ -55,7 +57,7 @@ struct SessionView {
   Rect DealButton;
   bool DealButtonEnabled = true;
   Rect PauseButton;
-  std::string_view PauseButtonCaption;
+  std::string PauseButtonCaption;
 
   // Every command's menu item, and Options1's tick, which shows cheat mode.
   std::array<ItemState, kCommandCount> Items{};
@@ -65,7 +67,7 @@ struct SessionView {
   // The status line: Panel1 shows ClockCaption(ClockTime) at the right, Label1 its text at the
   // left.
   std::int32_t ClockTime = 0;
-  std::string_view Label1Text;
+  std::string Label1Text;
 
   // Timer1: the milliseconds between ticks; 0 stops it. Setting the interval it already has
   // changes nothing, so a running clock keeps its rhythm.

@@ -14,9 +14,9 @@
 #include <cstdint>
 #include <functional>
 
+#include "core/art/bmp_decode.h"
 #include "core/files/disk_storage.h"
 #include "core/session/session.h"
-#include "ui/bmp_loader.h"
 
 class QAction;
 class QFrame;
@@ -51,7 +51,7 @@ class TForm1 : public QMainWindow {
 
   // The player's files in the current directory, and the decoder of chosen card backs.
   DiskStorage storage;
-  QtPictureDecoder decoder;
+  BitmapFileDecoder decoder;
   // The game, its drawing and everything it keeps.
   Session session{storage, decoder};
 
