@@ -42,6 +42,14 @@ void DeviceCopy::Redrawn(Rect area, qreal ratio) {
   Copy(area);
 }
 
+QImage DeviceCopy::Logical() const {
+  // Each block holds one pixel; the nearest of a block's pixels is one of them.
+  const QImage logical = scale_ == 1 ? image_
+                                     : image_.scaled(image_.size() / scale_, Qt::IgnoreAspectRatio,
+                                                     Qt::FastTransformation);
+  return logical.convertToFormat(QImage::Format_RGB888);
+}
+
 bool DeviceCopy::Fits(int scale) const {
   return scale == scale_ && image_.size() == QSize(bitmap_->Width(), bitmap_->Height()) * scale;
 }

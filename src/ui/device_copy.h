@@ -33,6 +33,8 @@ class DeviceCopy {
 
   // The copy: the bitmap's size times the scale, in 32 bits a pixel.
   const QImage& Image() const { return image_; }
+  // What the copy shows, in the bitmap's own size and pixel format.
+  QImage Logical() const;
 
  private:
   // Whether the copy is of the bitmap's size at the scale.

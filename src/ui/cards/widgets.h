@@ -66,8 +66,8 @@ class CarriedImage : public QWidget {
   // Moves the image. While it shows, everything it has covered since it was last drawn is
   // repainted as one rectangle, however many moves come before the repaint.
   void Place(const QRect& place);
-  // The picture as it is painted, each pixel a block at the device scale.
-  const QImage& Picture() const { return picture_.Image(); }
+  // The picture it paints, in the picture's own size.
+  QImage Picture() const { return picture_.Logical(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
