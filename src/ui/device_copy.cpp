@@ -65,6 +65,14 @@ void DeviceCopy::Copy(Rect area) {
     const std::uint8_t* from = bitmap_->Data() + y * bitmap_->BytesPerLine() + area.left * 3;
     uchar* const first = bits + y * s * stride + area.left * s * sizeof(QRgb);
     auto* to = reinterpret_cast<QRgb*>(first);
+    if (s == 1) {
+      // Apart, so that the compiler turns the row into whole vectors of pixels.
+      for (int x = 0; x < area.Width(); ++x) {
+        to[x] = 0xff000000u | static_cast<QRgb>(from[3 * x]) << 16 |
+                static_cast<QRgb>(from[3 * x + 1]) << 8 | from[3 * x + 2];
+      }
+      continue;
+    }
     for (int x = area.left; x < area.right; ++x, from += 3) {
       const QRgb pixel = qRgb(from[0], from[1], from[2]);
       for (int i = 0; i < s; ++i) *to++ = pixel;
