@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QMenuBar>
 #include <QPainter>
 
 #include "core/rules/model.h"
@@ -60,6 +61,29 @@ void BM_CopyDevicePixels(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CopyDevicePixels)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMicrosecond);
+
+// The game's own work when its window is made 1920 x 1080 from its first size, as when it is
+// maximised: the table drawn at the new size, its 32-bit copy and one paint of the whole of it.
+// The window is given its first size back between rounds, outside the time.
+void BM_ResizeTo1920x1080(benchmark::State& state) {
+  ScriptedDialogs dialogs;
+  TForm1 form(dialogs);
+  form.show();
+  const QSize first = form.Client->size();
+  const QSize large(1920, 1080 - form.menuBar()->height());
+  QImage target = Target(large, 1);
+  for (auto _ : state) {
+    form.Client->resize(large);
+    QPainter painter(&target);
+    form.Base->Paint(painter, form.Base->rect());
+    painter.end();
+    benchmark::DoNotOptimize(target.constBits());
+    state.PauseTiming();
+    form.Client->resize(first);
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(BM_ResizeTo1920x1080)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace tarvine::ui
