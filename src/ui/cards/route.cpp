@@ -176,6 +176,13 @@ void TForm1::RenderCheat(const SessionView& view) {
   }
 }
 
+void TForm1::CreateWindowsOnce() {
+  if (!CreateWindows) return;
+  const std::function<void()> create = std::move(CreateWindows);
+  CreateWindows = nullptr;
+  create();
+}
+
 BoxAnswer TForm1::ShowBox(const Box& box) {
   const QString caption = ToQString(box.Caption);
   const QString text = ToQString(box.Text);
@@ -195,12 +202,15 @@ BoxAnswer TForm1::ShowBox(const Box& box) {
       dialogs_.Error(text);
       return {true, {}};
     case BoxKind::LowTimesWindow:
+      CreateWindowsOnce();
       if (Form2) dialogs_.ShowModal(*Form2);
       return {true, {}};
     case BoxKind::About:
+      CreateWindowsOnce();
       if (AboutBox) dialogs_.ShowModal(*AboutBox);
       return {true, {}};
     case BoxKind::DeckBack:
+      CreateWindowsOnce();
       if (!DeckForm) return {false, {}};
       DeckForm->Choice.DeckBackChosen = false;
       dialogs_.ShowModal(*DeckForm);
