@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The carried cards on the screen while the pointer moves faster than the screen shows frames:
-// the window repaints at most once a frame, and what it shows in the end is the image at the
+// the window repaints at most once a frame, each time the table beneath in one rectangle around
+// everywhere the image has been since, and what it shows in the end is the image at the
 // pointer's last place with the table, not a trace of the image, wherever it has been.
 
 #include <QElapsedTimer>
@@ -19,6 +20,7 @@ class CarriedRepaint : public Form1Test {
   CarriedRepaint() {
     DealFrom(12345);
     form.TempPic->installEventFilter(&counter);
+    form.Base->installEventFilter(&table);
   }
 
   // What the window shows on the screen, as its backing store holds it.
@@ -33,6 +35,7 @@ class CarriedRepaint : public Form1Test {
 
   const int frame = form.findChild<FramePacer*>()->FrameMilliseconds();
   PaintCounter counter;
+  PaintCounter table;
 };
 
 TEST_F(CarriedRepaint, AtMostOneRepaintAFrameAndTheLastPlaceShown) {
@@ -54,6 +57,7 @@ TEST_F(CarriedRepaint, AtMostOneRepaintAFrameAndTheLastPlaceShown) {
     QTest::qWait(3 * frame);
     const QRect first = form.TempPic->geometry();
     counter.paints = 0;
+    table.mostRectangles = 0;
     QElapsedTimer moving;
     moving.start();
     for (int i = 1; i <= c.moves; ++i) {
@@ -71,6 +75,8 @@ TEST_F(CarriedRepaint, AtMostOneRepaintAFrameAndTheLastPlaceShown) {
     }
     EXPECT_EQ(Shown(window, last), picture);
     EXPECT_LE(counter.paints, moving.elapsed() / frame + 2) << "over " << moving.elapsed() << " ms";
+    // Strips and pieces would each go to the screen on their own.
+    EXPECT_EQ(table.mostRectangles, 1);
     // Where the image was and is no more, the table shows again.
     const QImage table = form.Base->Copy();
     for (const QRect& was : {first, first.translated(c.step, c.step / 2)}) {
