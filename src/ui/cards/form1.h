@@ -49,6 +49,9 @@ class TForm1 : public QMainWindow {
   TDeckForm* DeckForm = nullptr;
   TForm2* Form2 = nullptr;
   TAboutBox* AboutBox = nullptr;
+  // Creates those windows; run the first time a box needs one of them, for the first frame needs
+  // none and the program shows it sooner without them.
+  std::function<void()> CreateWindows;
 
   // The player's files in the current directory, and the decoder of chosen card backs.
   DiskStorage storage;
@@ -155,6 +158,7 @@ class TForm1 : public QMainWindow {
   void RenderCheat(const SessionView& view);
   // Shows one box modally and gives its answer.
   BoxAnswer ShowBox(const Box& box);
+  void CreateWindowsOnce();
   // Label1's text, cut where it would run into the clock display.
   void FitLabel1();
 

@@ -81,14 +81,13 @@ void TForm1::RenderView(const SessionView& view) {
     Panel1->setGeometry(status);
     fitLabel1 = true;
   }
-  for (const Rect& drawn : view.Redrawn) Base->update(ToQRect(drawn));
+  for (const Rect& drawn : view.Redrawn) Base->Redrawn(drawn);
 
   if (!shownOnce_ || view.TempPictureSerial != shownPicture_) {
     TempPic->SetPicture(*view.TempPicture);
     shownPicture_ = view.TempPictureSerial;
   }
-  const QRect carried = ToQRect(view.TempPic);
-  if (TempPic->geometry() != carried) TempPic->setGeometry(carried);
+  TempPic->Place(ToQRect(view.TempPic));
   if (TempPic->isVisible() != view.TempPicVisible) TempPic->setVisible(view.TempPicVisible);
 
   const QRect frame = ToQRect(view.CursorFrame);
@@ -182,6 +181,13 @@ void TForm1::RenderCheat(const SessionView& view) {
   }
 }
 
+void TForm1::CreateWindowsOnce() {
+  if (!CreateWindows) return;
+  const std::function<void()> create = std::move(CreateWindows);
+  CreateWindows = nullptr;
+  create();
+}
+
 BoxAnswer TForm1::ShowBox(const Box& box) {
   const QString caption = ToQString(box.Caption);
   const QString text = ToQString(box.Text);
@@ -201,12 +207,15 @@ BoxAnswer TForm1::ShowBox(const Box& box) {
       dialogs_.Error(text);
       return {true, {}};
     case BoxKind::LowTimesWindow:
+      CreateWindowsOnce();
       if (Form2) dialogs_.ShowModal(*Form2);
       return {true, {}};
     case BoxKind::About:
+      CreateWindowsOnce();
       if (AboutBox) dialogs_.ShowModal(*AboutBox);
       return {true, {}};
     case BoxKind::DeckBack:
+      CreateWindowsOnce();
       if (!DeckForm) return {false, {}};
       DeckForm->Choice.DeckBackChosen = false;
       dialogs_.ShowModal(*DeckForm);

@@ -22,6 +22,7 @@
 #include "ui/cards/widgets.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/frame_pacer.h"
 #include "ui/hint.h"
 #include "ui/pointer_position.h"
 #include "ui/table_accessible.h"
@@ -43,6 +44,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
   CreateMenus();
   CreateCheatComponents();
   DescribeMainWindow(*this);
+  new FramePacer(*this);
   hint_ = new ApplicationHint(this);
   connect(hint_, &ApplicationHint::HintChanged, this, &TForm1::DoHint);
   const QTime now = QTime::currentTime();
