@@ -47,7 +47,10 @@ void FollowTheCursor(TForm1& form, const SessionView& view) {
   table.CursorIndex = view.CursorIndex;
   table.CursorVisible = view.CursorVisible;
   const bool told = view.AnnouncementSerial != table.AnnouncementSerial;
-  table.Announcement = ToQString(view.Announcement);
+  if (told || view.Announcement != table.AnnouncementText) {
+    table.AnnouncementText = view.Announcement;
+    table.Announcement = ToQString(view.Announcement);
+  }
   table.AnnouncementSerial = view.AnnouncementSerial;
   if (!table.hasFocus() || table.CursorIndex >= table.Places.size()) return;
   const int place = static_cast<int>(table.CursorIndex);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/cards/cheat_list.h"
 
+#include <QItemSelectionModel>
 #include <QMouseEvent>
 
 #include "core/rules/cheat.h"
@@ -36,7 +37,10 @@ CheatListBox::CheatListBox(std::span<const std::string_view> items, QWidget* par
   }
 }
 
+// Asked at every move of the pointer, mostly with nothing chosen in a list that has nothing
+// selected, which the selection model tells without listing the selected items.
 void CheatListBox::ShowSelection(int index) {
+  if (index < 0 && !selectionModel()->hasSelection()) return;
   if (index == SelectedIndex()) return;
   if (index >= 0 && index < count()) {
     setCurrentRow(index, QItemSelectionModel::ClearAndSelect);

@@ -165,12 +165,17 @@ class TForm1 : public QMainWindow {
   Dialogs& dialogs_;
   ApplicationHint* hint_ = nullptr;
   std::array<QAction*, kCommandCount> items_{};
+  // Which of them tick, as they were made: asked of each action at every move, it costs more
+  // than the rest of the menu's update.
+  std::array<bool, kCommandCount> checkable_{};
+  bool ticksTurned_ = false;  // an action's tick has changed since the menu last showed the view
 
   // What the widgets show of the view, where telling a change costs less than showing it again.
   bool shownOnce_ = false;
   std::array<ItemState, kCommandCount> shownItems_{};
   std::int32_t shownClock_ = 0;
   std::string shownLabel1_;
+  std::string shownPauseCaption_;
   std::uint32_t shownPicture_ = 0;
   std::uint32_t shownDescription_ = 0;
   std::uint32_t shownPopup_ = 0;

@@ -22,6 +22,8 @@ void TForm1::CreateMenus() {
     action->setCheckable(item.Checkable);
     const Command command = *item.Id;
     items_[static_cast<std::size_t>(command)] = action;
+    checkable_[static_cast<std::size_t>(command)] = item.Checkable;
+    connect(action, &QAction::toggled, this, [this] { ticksTurned_ = true; });
     // Drag Cards and Autopause reverse their own ticks when chosen, and the session its own.
     connect(action, &QAction::triggered, this, [this, command] { Choose(command); });
   };

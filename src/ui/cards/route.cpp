@@ -108,8 +108,10 @@ void TForm1::RenderView(const SessionView& view) {
     PauseButton->setGeometry(pause);
     PauseButton->show();
   }
-  const QString pauseCaption = ToQString(view.PauseButtonCaption);
-  if (PauseButton->text() != pauseCaption) PauseButton->setText(pauseCaption);
+  if (!shownOnce_ || view.PauseButtonCaption != shownPauseCaption_) {
+    PauseButton->setText(ToQString(view.PauseButtonCaption));
+    shownPauseCaption_ = view.PauseButtonCaption;
+  }
 
   RenderItems(view);
 
@@ -159,11 +161,15 @@ void TForm1::RenderItems(const SessionView& view) {
     if (!shownOnce_ || item.Caption != shown.Caption) action->setText(ToQString(item.Caption));
     if (!shownOnce_ || item.Enabled != shown.Enabled) action->setEnabled(item.Enabled);
     if (!shownOnce_ || item.Visible != shown.Visible) action->setVisible(item.Visible);
-    if (action->isCheckable() && action->isChecked() != item.Checked) {
+    // Asked of the action only when a tick may differ: the view's changed, or an action's own
+    // tick has, as the player's choice of it turns it before the session has answered.
+    const bool tickMayDiffer = !shownOnce_ || ticksTurned_ || item.Checked != shown.Checked;
+    if (checkable_[i] && tickMayDiffer && action->isChecked() != item.Checked) {
       action->setChecked(item.Checked);
     }
     shown = item;
   }
+  ticksTurned_ = false;
   QAction* cheatTick = Options1->menuAction();
   if (cheatTick->isChecked() != view.Options1Checked) cheatTick->setChecked(view.Options1Checked);
 }

@@ -8,6 +8,7 @@
 #include <QWidget>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 class QPainter;
@@ -60,6 +61,7 @@ class TableImage : public QWidget {
   std::size_t CursorIndex = 0;
   bool CursorVisible = false;
   QString Announcement;
+  std::string AnnouncementText;  // the same words as the view gave them
   std::uint32_t AnnouncementSerial = 0;
 
  protected:
