@@ -93,6 +93,20 @@ pile_corner() { read -r PX PY <<<"${PILE_CORNER[$1,$2]:?no pile ($1, $2)}"; }
 pile_point() { read -r PX PY <<<"${PILE_POINT[$1,$2]:?no pile ($1, $2)}"; }
 # A stack's face-up card lies this far right of its corner, over the edges of its backs.
 STACK_FACE_LEFT=13
+# The first move of the tests that play: the face-up card of stack (2, 2) onto the empty build
+# pile (1, 2) at its left. Sets FACE_LEFT and FACE_X, the left edge and the middle of the face;
+# CARD_Y, the middle row of both cards; TARGET_X, a point of the build pile; TARGET_TOP, a row
+# just inside its top edge.
+first_move_places() {
+  pile_corner 2 2
+  FACE_LEFT=$((PX + STACK_FACE_LEFT))
+  FACE_X=$((FACE_LEFT + FACE_WIDTH / 2))
+  CARD_Y=$((PY + FACE_HEIGHT / 2))
+  pile_corner 1 2
+  TARGET_TOP=$((PY + 4))
+  pile_point 1 2
+  TARGET_X=$PX
+}
 
 # A start-up with the time of day standing still at TIME (HH:MM:SS.cc, UTC) makes the deal that
 # the core's tools compute for that time (tarvine-solve --time, first_table). Timers and sleeps

@@ -5,18 +5,12 @@
 # resuming once the list is closed.
 source "$(dirname "$0")/harness.sh"
 start_game
-pile_corner 2 2
-face_x=$((PX + STACK_FACE_LEFT + FACE_WIDTH / 2))
-card_y=$((PY + FACE_HEIGHT / 2))
-pile_corner 1 2
-target_top=$((PY + 4))
-pile_point 1 2
-target_x=$PX
-await_not_pixel "$face_x" "$target_top" "$GREEN" "the face-up card of stack (2, 2)"
-expect_pixel "$target_x" "$target_top" "$GREEN" "the empty build pile (1, 2) before the drag"
+first_move_places
+await_not_pixel "$FACE_X" "$TARGET_TOP" "$GREEN" "the face-up card of stack (2, 2)"
+expect_pixel "$TARGET_X" "$TARGET_TOP" "$GREEN" "the empty build pile (1, 2) before the drag"
 
-drag "$face_x" "$card_y" "$target_x" "$card_y"
-await_not_pixel "$target_x" "$target_top" "$GREEN" "the build pile (1, 2) after the drag"
+drag "$FACE_X" "$CARD_Y" "$TARGET_X" "$CARD_Y"
+await_not_pixel "$TARGET_X" "$TARGET_TOP" "$GREEN" "the build pile (1, 2) after the drag"
 
 first=$(clock_text)
 clock_moved() { [ "$(clock_text)" != "$first" ]; }
@@ -24,7 +18,7 @@ shoot_until clock_moved || fail "the clock did not count"
 
 xdotool key F3
 await_not_pixel 3 200 "$GREEN" "the pause cover"
-expect_not_pixel "$target_x" "$target_top" "$GREEN" "the pause cover over the pile"
+expect_not_pixel "$TARGET_X" "$TARGET_TOP" "$GREEN" "the pause cover over the pile"
 paused=$(clock_text)
 # A second and a half is more than a tick of the clock.
 clock_stays() { shoot && [ "$(clock_text)" = "$paused" ]; }

@@ -49,13 +49,11 @@ expect_whole_blocks "the first deal"
 
 # A drag from stack (2, 2)'s face to the empty build pile (1, 2), in device pixels: S times the
 # logical ones.
-pile_corner 2 2
-face_x=$(((PX + STACK_FACE_LEFT + FACE_WIDTH / 2) * S))
-card_y=$(((PY + FACE_HEIGHT / 2) * S))
-pile_corner 1 2
-target_top=$(((PY + 4) * S))
-pile_point 1 2
-target_x=$((PX * S))
+first_move_places
+face_x=$((FACE_X * S))
+card_y=$((CARD_Y * S))
+target_top=$((TARGET_TOP * S))
+target_x=$((TARGET_X * S))
 expect_pixel "$target_x" "$target_top" "$GREEN" "the empty build pile (1, 2) before the drag"
 pick_up "$face_x" "$card_y" "$target_x"
 carry "$face_x" "$card_y" "$((target_x + S))" "$card_y"
