@@ -1,28 +1,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A chosen card-back file is decoded into a picture of a size the loader takes, or refused with
-// the loader's message; whatever is decoded paints onto the back without touching its edges.
+// A chosen card-back file is decoded into a picture of a size the loader takes, or is not valid;
+// a palette picture's colours all come from its palette; whatever is decoded paints onto the back
+// without touching its edges.
 
-#include <QBuffer>
-#include <QByteArray>
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <span>
+#include <vector>
 
+#include "core/art/bmp_decode.h"
+#include "core/art/dib.h"
 #include "core/files/cardback.h"
-#include "ui/bmp_loader.h"
+
+namespace {
+
+std::uint32_t Packed(tarvine::Rgb c) { return std::uint32_t{c.r} << 16 | c.g << 8 | c.b; }
+
+// Every pixel of a picture of at most 8 bits a pixel shows a colour of the file's palette.
+void CheckPaletteColours(std::span<const std::uint8_t> file, const tarvine::Bitmap& picture) {
+  const tarvine::DibHeader header = *tarvine::ReadDibHeader(file);
+  if (header.BitsPerPixel > 8) return;
+  const std::vector<tarvine::Rgb> palette = *tarvine::ReadPalette(header, file);
+  std::vector<std::uint32_t> colours;
+  for (const tarvine::Rgb& c : palette) colours.push_back(Packed(c));
+  std::sort(colours.begin(), colours.end());
+  for (int y = 0; y < picture.Height(); ++y) {
+    for (int x = 0; x < picture.Width(); ++x) {
+      if (!std::binary_search(colours.begin(), colours.end(), Packed(picture.Pixel(x, y)))) {
+        std::abort();
+      }
+    }
+  }
+}
+
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  QByteArray bytes(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-  QBuffer device(&bytes);
-  device.open(QIODevice::ReadOnly);
-  const tarvine::ui::LoadedPicture loaded = tarvine::ui::DecodeBmp(device);
-  if (!loaded.picture) {
-    if (loaded.error != QString::fromUtf8(tarvine::kInvalidBitmapMessage)) std::abort();
-    return 0;
-  }
-  const tarvine::Bitmap& picture = *loaded.picture;
-  if (!loaded.error.isEmpty() ||
-      !tarvine::WithinDecodedSizeLimit(picture.Width(), picture.Height())) {
-    std::abort();
-  }
+  const std::span<const std::uint8_t> file(data, size);
+  const std::optional<tarvine::Bitmap> decoded = tarvine::DecodeBitmapFile(file);
+  if (!decoded) return 0;
+  const tarvine::Bitmap& picture = *decoded;
+  if (!tarvine::WithinDecodedSizeLimit(picture.Width(), picture.Height())) std::abort();
+  CheckPaletteColours(file, picture);
   const tarvine::Bitmap frame(55, 80, tarvine::clGreen);
   tarvine::Bitmap back = frame;
   tarvine::PaintCardBack(back, picture, tarvine::CornerStep::Restore);

@@ -1,20 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The bitmap reader takes any bytes or refuses them with its own error, and what it takes is
-// written and read back the same; the run-length check beside it walks any bytes without
-// reading past them.
+// The reader of the built-in pictures takes any bytes or refuses them with its own error, and what
+// it takes is written and read back the same.
 
 #include <cstdlib>
-#include <optional>
 #include <span>
 
-#include "core/art/bmp_check.h"
 #include "core/art/dib.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::span<const std::uint8_t> bytes(data, size);
-  const std::optional<tarvine::DibHeader> header = tarvine::ReadDibHeader(bytes);
-  const bool runLength = header && tarvine::IsRunLengthEncoded(*header);
-  if (runLength) tarvine::RunLengthStreamIntact(*header, bytes);
   tarvine::PaletteImage image;
   try {
     image = tarvine::ReadDib(bytes);
@@ -22,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   // The reader takes uncompressed pixels only.
-  if (runLength) std::abort();
+  if (tarvine::ReadDibHeader(bytes)->Compression != tarvine::kCompressionNone) std::abort();
   if (image.Indices.size() !=
       static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height)) {
     std::abort();

@@ -1,9 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/bitmap_image.h"
 
-#include <cstddef>
-#include <cstring>
-
 namespace tarvine::ui {
 
 QImage ViewImage(const Bitmap& bitmap) {
@@ -16,17 +13,6 @@ QColor ToColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 QRect ToQRect(Rect rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
 
 QImage ToImage(const Bitmap& bitmap) { return ViewImage(bitmap).copy(); }
-
-Bitmap BitmapFromImage(const QImage& image) {
-  const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
-  Bitmap bitmap(rgb.width(), rgb.height());
-  const auto rowBytes = static_cast<std::size_t>(bitmap.BytesPerLine());
-  for (int y = 0; y < rgb.height(); ++y) {
-    std::memcpy(bitmap.Data() + static_cast<std::size_t>(y) * rowBytes, rgb.constScanLine(y),
-                rowBytes);
-  }
-  return bitmap;
-}
 
 QImage IconImage(const Bitmap& icon) {
   QImage image = ToImage(icon).convertToFormat(QImage::Format_ARGB32);

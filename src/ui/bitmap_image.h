@@ -14,9 +14,6 @@ namespace tarvine::ui {
 // A copy of the core bitmap as a Qt image, pixel for pixel.
 QImage ToImage(const Bitmap& bitmap);
 
-// A Qt image of any format as a core bitmap, pixel for pixel.
-Bitmap BitmapFromImage(const QImage& image);
-
 // One of the core's colours as a Qt colour.
 QColor ToColor(Rgb colour);
 

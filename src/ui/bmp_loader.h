@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Loading a picture the player chose for the card back: bitmap files only, decoded by Qt's
-// image reader into the core's bitmap, with the loader's own messages when that fails.
+// Loading a picture the player chose for the card back: bitmap files only, decoded by the core's
+// decoder into the core's bitmap, with the loader's own messages when that fails.
 
 #include <QString>
 #include <optional>

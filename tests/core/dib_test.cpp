@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -158,7 +159,7 @@ TEST(Dib, RejectsMalformedFilesWithAMessageThatSaysWhy) {
 
 // The headers of the two forms, with the sizes, depth and compression each stores.
 Bytes CoreHeader(std::uint16_t width, std::uint16_t height, std::uint16_t bits) {
-  Bytes b(kDibHeaderFieldsEnd, 0);
+  Bytes b(kFileHeaderSize + kCoreHeaderSize, 0);
   Put32(b, 10, 26);
   Put32(b, 14, 12);
   Put16(b, 18, width);
@@ -170,7 +171,8 @@ Bytes CoreHeader(std::uint16_t width, std::uint16_t height, std::uint16_t bits) 
 
 Bytes InfoHeader(std::int32_t width, std::int32_t height, std::uint16_t bits,
                  std::uint32_t compression, std::uint32_t pixelOffset = 54) {
-  Bytes b(kDibHeaderFieldsEnd, 0);
+  // With bit fields, the three masks follow the header.
+  Bytes b(kFileHeaderSize + kInfoHeaderSize + (compression == kCompressionBitFields ? 12 : 0), 0);
   Put32(b, 10, pixelOffset);
   Put32(b, 14, 40);
   Put32(b, 18, static_cast<std::uint32_t>(width));
@@ -192,7 +194,12 @@ TEST(DibHeader, ReadsTheFieldsOfEitherHeaderForm) {
   EXPECT_EQ(core.BitsPerPixel, 24);
   EXPECT_EQ(core.Compression, 0u);
 
-  const DibHeader info = *ReadDibHeader(InfoHeader(7, -5, 32, 3, 66));
+  Bytes withMasks = InfoHeader(7, -5, 32, 3, 66);
+  Put32(withMasks, 46, 5);
+  Put32(withMasks, 54, 0xF00);
+  Put32(withMasks, 58, 0x0F0);
+  Put32(withMasks, 62, 0x00F);
+  const DibHeader info = *ReadDibHeader(withMasks);
   EXPECT_EQ(info.HeaderSize, 40u);
   EXPECT_EQ(info.PixelOffset, 66u);
   EXPECT_EQ(info.Width, 7);
@@ -200,10 +207,51 @@ TEST(DibHeader, ReadsTheFieldsOfEitherHeaderForm) {
   EXPECT_EQ(info.Planes, 1);
   EXPECT_EQ(info.BitsPerPixel, 32);
   EXPECT_EQ(info.Compression, 3u);
+  EXPECT_EQ(info.ColoursUsed, 5u);
+  EXPECT_EQ(info.Masks, (std::array<std::uint32_t, 3>{0xF00, 0x0F0, 0x00F}));
+  EXPECT_EQ(PaletteStart(info), 14u + 40 + 12);
 
-  Bytes cut = InfoHeader(7, 5, 8, 0);
-  cut.pop_back();
-  EXPECT_FALSE(ReadDibHeader(cut));
+  // From 52 bytes on the masks are part of the header, whatever the compression.
+  Bytes longer = InfoHeader(7, 5, 16, 0);
+  Put32(longer, 14, 108);
+  longer.resize(14 + 108);
+  Put32(longer, 54, 0xF800);
+  const DibHeader inHeader = *ReadDibHeader(longer);
+  EXPECT_EQ(inHeader.Masks[0], 0xF800u);
+  EXPECT_EQ(PaletteStart(inHeader), 14u + 108);
+  longer.resize(14 + 51);
+  EXPECT_FALSE(ReadDibHeader(longer));
+
+  for (Bytes cut : {InfoHeader(7, 5, 8, 0), InfoHeader(7, 5, 16, 3), CoreHeader(7, 5, 8)}) {
+    cut.pop_back();
+    EXPECT_FALSE(ReadDibHeader(cut)) << cut.size();
+  }
+}
+
+// Where each table behind the header lies, and so where the pixels may begin at the earliest.
+TEST(DibHeader, PlacesThePaletteBehindTheHeaderAndItsMasks) {
+  struct Case {
+    const char* what;
+    Bytes header;
+    std::uint32_t coloursUsed;
+    std::uint64_t entries, tablesEnd;
+  };
+  const Case cases[] = {
+      {"8 bits, every index", InfoHeader(4, 4, 8, 0), 0, 256, 54 + 1024},
+      {"4 bits, a short palette", InfoHeader(4, 4, 4, 0), 3, 3, 54 + 12},
+      {"1 bit, more entries than indices", InfoHeader(4, 4, 1, 0), 5, 5, 54 + 20},
+      {"24 bits, a colour count of no use", InfoHeader(4, 4, 24, 0), 7, 0, 54},
+      {"32 bits with masks", InfoHeader(4, 4, 32, 3), 0, 0, 54 + 12},
+      {"the core header, entries of three bytes", CoreHeader(4, 4, 4), 0, 16, 26 + 48},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Bytes file = c.header;
+    if (c.coloursUsed != 0) Put32(file, 46, c.coloursUsed);
+    const DibHeader header = *ReadDibHeader(file);
+    EXPECT_EQ(PaletteEntries(header), c.entries);
+    EXPECT_EQ(TablesEnd(header), c.tablesEnd);
+  }
 }
 
 TEST(DibHeader, RowsOfFixedSizeFitTheFileOrNot) {

@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "bmp_files.h"
+
 namespace tarvine {
 
 // Stream bytes, two at a time as the format reads them.
@@ -15,29 +17,27 @@ using RleStream = std::vector<std::uint8_t>;
 constexpr int kRleWidth = 4;
 constexpr int kRleHeight = 3;
 
+// Palette entry i is the grey 16 * i, so a pixel's colour tells its index.
+inline std::vector<Rgb> GreyPalette16() {
+  std::vector<Rgb> palette;
+  for (int i = 0; i < 16; ++i) {
+    const auto grey = static_cast<std::uint8_t>(16 * i);
+    palette.push_back({grey, grey, grey});
+  }
+  return palette;
+}
+
 inline std::vector<std::uint8_t> RleBitmap(int bits, const RleStream& stream,
                                            int height = kRleHeight) {
-  constexpr std::uint32_t kPixelsAt = 14 + 40 + 16 * 4;
-  std::vector<std::uint8_t> file(kPixelsAt, 0);
-  const auto put = [&file](std::size_t at, std::uint32_t value, int size) {
-    for (int i = 0; i < size; ++i) file[at + i] = static_cast<std::uint8_t>(value >> (8 * i));
-  };
-  file[0] = 'B';
-  file[1] = 'M';
-  put(2, static_cast<std::uint32_t>(kPixelsAt + stream.size()), 4);
-  put(10, kPixelsAt, 4);
-  put(14, 40, 4);
-  put(18, kRleWidth, 4);
-  put(22, static_cast<std::uint32_t>(height), 4);
-  put(26, 1, 2);
-  put(28, static_cast<std::uint32_t>(bits), 2);
-  put(30, bits == 8 ? 1 : 2, 4);
-  put(34, static_cast<std::uint32_t>(stream.size()), 4);
-  put(46, 16, 4);
-  // Palette entry i is the grey 16 * i, so a pixel's colour tells its index.
-  for (std::uint32_t i = 0; i < 16; ++i) put(54 + 4 * i, i * 16 * 0x010101, 4);
-  file.insert(file.end(), stream.begin(), stream.end());
-  return file;
+  BmpFile file;
+  file.width = kRleWidth;
+  file.height = height;
+  file.bits = static_cast<std::uint16_t>(bits);
+  file.compression = bits == 8 ? 1 : 2;
+  file.coloursUsed = 16;
+  file.palette = GreyPalette16();
+  file.pixels = stream;
+  return file.Bytes();
 }
 
 }  // namespace tarvine

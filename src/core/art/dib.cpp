@@ -3,33 +3,12 @@
 
 #include <climits>
 #include <cstddef>
+#include <cstring>
 #include <string>
 
 namespace tarvine::inline core {
 
 namespace {
-
-constexpr std::size_t kFileHeaderSize = 14;
-constexpr std::size_t kInfoHeaderSize = 40;
-constexpr std::uint32_t kCoreHeaderSize = 12;
-
-// The compressions whose rows are stored whole: none, and bit-field masks of either kind.
-constexpr std::uint32_t kUncompressed = 0;
-constexpr std::uint32_t kBitFields = 3;
-constexpr std::uint32_t kAlphaBitFields = 6;
-
-std::uint32_t ReadU32(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint32_t>(b[at]) | static_cast<std::uint32_t>(b[at + 1]) << 8 |
-         static_cast<std::uint32_t>(b[at + 2]) << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24;
-}
-
-std::uint16_t ReadU16(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::uint16_t>(b[at] | b[at + 1] << 8);
-}
-
-std::int32_t ReadI32(std::span<const std::uint8_t> b, std::size_t at) {
-  return static_cast<std::int32_t>(ReadU32(b, at));
-}
 
 void PutU32(std::vector<std::uint8_t>& out, std::uint32_t v) {
   for (int shift = 0; shift < 32; shift += 8) out.push_back(static_cast<std::uint8_t>(v >> shift));
@@ -40,49 +19,23 @@ void PutU16(std::vector<std::uint8_t>& out, std::uint16_t v) {
   out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-std::uint64_t RowStride(std::uint64_t width, int bits) {
-  return (width * static_cast<std::uint64_t>(bits) + 31) / 32 * 4;
-}
-
 [[noreturn]] void Fail(const std::string& what) { throw DibError("bitmap file: " + what); }
 
-}  // namespace
-
-std::optional<DibHeader> ReadDibHeader(std::span<const std::uint8_t> file) {
-  if (file.size() < kDibHeaderFieldsEnd) return std::nullopt;
-  DibHeader header;
-  header.PixelOffset = ReadU32(file, 10);
-  header.HeaderSize = ReadU32(file, 14);
-  if (header.HeaderSize == kCoreHeaderSize) {
-    header.Width = ReadU16(file, 18);
-    header.Height = ReadU16(file, 20);
-    header.Planes = ReadU16(file, 22);
-    header.BitsPerPixel = ReadU16(file, 24);
-    header.Compression = kUncompressed;
-  } else {
-    header.Width = ReadI32(file, 18);
-    header.Height = ReadI32(file, 22);
-    header.Planes = ReadU16(file, 26);
-    header.BitsPerPixel = ReadU16(file, 28);
-    header.Compression = ReadU32(file, 30);
+// The leftmost pixel lies in the highest bits of the first byte.
+void UnpackIndexRow(const std::uint8_t* row, int bits, int width, std::uint8_t* indices) {
+  if (bits == 8) {
+    std::memcpy(indices, row, static_cast<std::size_t>(width));
+    return;
   }
-  return header;
+  const int perByte = 8 / bits;
+  const auto mask = static_cast<std::uint8_t>((1 << bits) - 1);
+  for (int x = 0; x < width; ++x) {
+    const int shift = 8 - bits * (x % perByte + 1);
+    indices[x] = static_cast<std::uint8_t>(row[x / perByte] >> shift & mask);
+  }
 }
 
-bool HasFixedSizeRows(const DibHeader& header) {
-  return header.Compression == kUncompressed || header.Compression == kBitFields ||
-         header.Compression == kAlphaBitFields;
-}
-
-bool PixelRowsFit(const DibHeader& header, std::uint64_t fileSize) {
-  if (header.PixelOffset > fileSize) return false;
-  const std::uint64_t room = fileSize - header.PixelOffset;
-  const std::uint64_t rows =
-      header.Height < 0 ? static_cast<std::uint64_t>(-header.Height) : header.Height;
-  const std::uint64_t width = header.Width < 0 ? 0 : static_cast<std::uint64_t>(header.Width);
-  // Divided rather than multiplied, so that no size a header can give overflows.
-  return rows == 0 || RowStride(width, header.BitsPerPixel) <= room / rows;
-}
+}  // namespace
 
 const std::vector<Rgb>& StandardPalette16() {
   static const std::vector<Rgb> palette{
@@ -93,19 +46,46 @@ const std::vector<Rgb>& StandardPalette16() {
   return palette;
 }
 
+std::optional<std::size_t> PaletteImage::FirstIndexPastPalette() const {
+  for (std::size_t i = 0; i < Indices.size(); ++i) {
+    if (Indices[i] >= Palette.size()) return i;
+  }
+  return std::nullopt;
+}
+
 Bitmap PaletteImage::ToBitmap() const {
   Bitmap out(Width, Height);
-  for (int y = 0; y < Height; ++y) {
-    for (int x = 0; x < Width; ++x) out.SetPixel(x, y, Palette[Index(x, y)]);
+  std::uint8_t* pixel = out.Data();
+  for (const std::uint8_t index : Indices) {
+    const Rgb& colour = Palette[index];
+    *pixel++ = colour.r;
+    *pixel++ = colour.g;
+    *pixel++ = colour.b;
   }
   return out;
+}
+
+void ReadIndexRows(const DibHeader& header, std::span<const std::uint8_t> file,
+                   PaletteImage& image) {
+  const std::uint64_t rows =
+      header.Height < 0 ? static_cast<std::uint64_t>(-header.Height) : header.Height;
+  const std::uint64_t width = static_cast<std::uint64_t>(header.Width);
+  // The rows lie inside the file, so offsets into it fit a size_t also where that is 32 bits.
+  const auto stride = static_cast<std::size_t>(RowStride(width, header.BitsPerPixel));
+  for (std::uint64_t r = 0; r < rows; ++r) {
+    const auto y = static_cast<std::size_t>(PictureRow(header, static_cast<std::int64_t>(r)));
+    UnpackIndexRow(file.data() + header.PixelOffset + static_cast<std::size_t>(r) * stride,
+                   header.BitsPerPixel, image.Width,
+                   image.Indices.data() + y * static_cast<std::size_t>(image.Width));
+  }
 }
 
 PaletteImage ReadDib(std::span<const std::uint8_t> file) {
   if (file.size() < kFileHeaderSize + kInfoHeaderSize) Fail("truncated header");
   if (file[0] != 'B' || file[1] != 'M') Fail("no 'BM' signature");
-  const DibHeader header = *ReadDibHeader(file);
-  const std::uint32_t pixelOffset = header.PixelOffset;
+  const std::optional<DibHeader> parsed = ReadDibHeader(file);
+  if (!parsed) Fail("truncated header");
+  const DibHeader& header = *parsed;
   const std::uint32_t headerSize = header.HeaderSize;
   if (headerSize != 40 && headerSize != 108 && headerSize != 124) {
     Fail("unknown info header size " + std::to_string(headerSize));
@@ -117,12 +97,11 @@ PaletteImage ReadDib(std::span<const std::uint8_t> file) {
   const std::uint16_t planes = header.Planes;
   const std::uint16_t bits = header.BitsPerPixel;
   const std::uint32_t compression = header.Compression;
-  const std::uint32_t coloursUsed = ReadU32(file, 46);
 
   if (planes != 1) Fail(std::to_string(planes) + " colour planes, expected 1");
   if (bits != 4 && bits != 8)
     Fail("depth of " + std::to_string(bits) + " bits, only 4 and 8 are read");
-  if (compression != kUncompressed)
+  if (compression != kCompressionNone)
     Fail("compression " + std::to_string(compression) + ", only uncompressed is read");
   if (height < 0) Fail("top-down rows, only bottom-up is read");
   if (width <= 0 || height == 0) {
@@ -132,46 +111,30 @@ PaletteImage ReadDib(std::span<const std::uint8_t> file) {
     Fail("size " + std::to_string(width) + " x " + std::to_string(height) + " is too large");
   }
 
-  const std::uint32_t maxColours = 1u << bits;
-  const std::uint32_t colours = coloursUsed == 0 ? maxColours : coloursUsed;
+  const std::uint64_t maxColours = 1u << bits;
+  const std::uint64_t colours = PaletteEntries(header);
   if (colours > maxColours) {
     Fail(std::to_string(colours) + " palette entries for " + std::to_string(bits) + " bits");
   }
-  const std::uint64_t paletteStart = kFileHeaderSize + headerSize;
-  const std::uint64_t paletteEnd = paletteStart + std::uint64_t{colours} * 4;
-  if (paletteEnd > file.size()) Fail("truncated palette");
-  if (pixelOffset < paletteEnd)
-    Fail("pixel data offset " + std::to_string(pixelOffset) + " lies inside the headers");
-
+  std::optional<std::vector<Rgb>> palette = ReadPalette(header, file);
+  if (!palette) Fail("truncated palette");
+  if (header.PixelOffset < TablesEnd(header)) {
+    Fail("pixel data offset " + std::to_string(header.PixelOffset) + " lies inside the headers");
+  }
   if (!PixelRowsFit(header, file.size())) Fail("pixel data runs past the end of the file");
-  const std::uint64_t stride = RowStride(static_cast<std::uint64_t>(width), bits);
-  // Every row lies inside the file now, so offsets into it fit a size_t also where that is 32 bits.
-  const auto rowBytes = static_cast<std::size_t>(stride);
 
   PaletteImage image;
   image.Width = width;
   image.Height = height;
   image.BitsPerPixel = bits;
-  image.Palette.reserve(colours);
-  for (std::uint32_t i = 0; i < colours; ++i) {
-    const std::size_t at = static_cast<std::size_t>(paletteStart) + i * 4;
-    image.Palette.push_back({file[at + 2], file[at + 1], file[at]});
-  }
+  image.Palette = std::move(*palette);
   image.Indices.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-  for (int y = 0; y < height; ++y) {
-    const std::size_t row = pixelOffset + static_cast<std::size_t>(height - 1 - y) * rowBytes;
-    for (int x = 0; x < width; ++x) {
-      const std::uint8_t byte =
-          file[row + (bits == 8 ? static_cast<std::size_t>(x) : static_cast<std::size_t>(x) / 2)];
-      const std::uint8_t index =
-          bits == 8 ? byte : static_cast<std::uint8_t>(x % 2 == 0 ? byte >> 4 : byte & 0x0F);
-      if (index >= colours) {
-        Fail("palette index " + std::to_string(index) + " at (" + std::to_string(x) + ", " +
-             std::to_string(y) + ") past the palette of " + std::to_string(colours));
-      }
-      image.Indices[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                    static_cast<std::size_t>(x)] = index;
-    }
+  ReadIndexRows(header, file, image);
+  if (const std::optional<std::size_t> past = image.FirstIndexPastPalette()) {
+    const std::size_t x = *past % static_cast<std::size_t>(width);
+    const std::size_t y = *past / static_cast<std::size_t>(width);
+    Fail("palette index " + std::to_string(image.Indices[*past]) + " at (" + std::to_string(x) +
+         ", " + std::to_string(y) + ") past the palette of " + std::to_string(colours));
   }
   return image;
 }

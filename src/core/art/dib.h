@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Uncompressed, bottom-up 4-bit and 8-bit device-independent bitmap files with their palettes.
+// Palette pictures, and the reader and writer of the built-in ones: uncompressed, bottom-up
+// 4-bit and 8-bit device-independent bitmap files with their palettes.
 
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "core/art/dib_header.h"
 #include "core/pixels/canvas.h"
 
 namespace tarvine::inline core {
@@ -18,15 +20,23 @@ namespace tarvine::inline core {
 struct PaletteImage {
   int Width = 0;
   int Height = 0;
-  int BitsPerPixel = 8;               // 4 or 8
-  std::vector<Rgb> Palette;           // 16 entries for 4 bits, up to 256 for 8
+  int BitsPerPixel = 8;               // 1, 4 or 8; the built-in pictures have 4 or 8
+  std::vector<Rgb> Palette;           // up to 256 entries
   std::vector<std::uint8_t> Indices;  // Width * Height
 
   std::uint8_t Index(int x, int y) const {
     return Indices[static_cast<std::size_t>(y * Width + x)];
   }
+  // The first pixel, counting row by row from the top, whose index lies past the palette.
+  std::optional<std::size_t> FirstIndexPastPalette() const;
+  // Each pixel in its palette colour; every index must lie inside the palette.
   Bitmap ToBitmap() const;
 };
+
+// The indices of every stored row of an uncompressed palette picture of the header's size, into
+// image, whose Indices hold that many pixels; the rows must fit the file.
+void ReadIndexRows(const DibHeader& header, std::span<const std::uint8_t> file,
+                   PaletteImage& image);
 
 class DibError : public std::runtime_error {
  public:
@@ -35,32 +45,6 @@ class DibError : public std::runtime_error {
 
 // The standard 16 colours of a 4-bit picture, in palette order.
 const std::vector<Rgb>& StandardPalette16();
-
-// What a bitmap file's headers say of its size and the storage of its pixels, in either form of
-// the header: the core header of 12 bytes (sizes of 16 bits, unsigned; never compressed) or an
-// info header of 40 bytes or more.
-struct DibHeader {
-  std::uint32_t PixelOffset = 0;  // where the pixel rows begin in the file
-  std::uint32_t HeaderSize = 0;
-  std::int64_t Width = 0;
-  std::int64_t Height = 0;  // negative when the rows are stored top-down
-  std::uint16_t Planes = 0;
-  std::uint16_t BitsPerPixel = 0;
-  std::uint32_t Compression = 0;
-};
-
-// The fields of DibHeader lie within a file's first 34 bytes.
-inline constexpr std::size_t kDibHeaderFieldsEnd = 34;
-
-// Nothing when the file is shorter than kDibHeaderFieldsEnd; no field is checked.
-std::optional<DibHeader> ReadDibHeader(std::span<const std::uint8_t> file);
-
-// Whether the pixels are stored as rows of a fixed size: uncompressed, with or without bit-field
-// masks.
-bool HasFixedSizeRows(const DibHeader& header);
-
-// Whether every row of fixed size, each padded to four bytes, lies inside a file of fileSize bytes.
-bool PixelRowsFit(const DibHeader& header, std::uint64_t fileSize);
 
 // Throws DibError, with a message that says what is wrong, on anything it does not take.
 PaletteImage ReadDib(std::span<const std::uint8_t> file);

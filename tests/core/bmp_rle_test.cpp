@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/art/bmp_check.h"
+#include "core/art/bmp_rle.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,28 @@
 namespace tarvine::inline core {
 namespace {
 
+// The picture the stream draws, its indices 0 at first.
+PaletteImage Picture(const DibHeader& header) {
+  PaletteImage image;
+  image.Width = static_cast<int>(header.Width);
+  image.Height = static_cast<int>(header.Height < 0 ? -header.Height : header.Height);
+  image.Indices.assign(static_cast<std::size_t>(image.Width * image.Height), 0);
+  return image;
+}
+
 bool Intact(const std::vector<std::uint8_t>& file) {
   const std::optional<DibHeader> header = ReadDibHeader(file);
-  return header && IsRunLengthEncoded(*header) && RunLengthStreamIntact(*header, file);
+  if (!header || !IsRunLengthEncoded(*header)) return false;
+  PaletteImage image = Picture(*header);
+  return DrawRunLengthStream(*header, file, image);
+}
+
+// The indices drawn, top row first.
+std::vector<std::uint8_t> Drawn(const std::vector<std::uint8_t>& file) {
+  const DibHeader header = *ReadDibHeader(file);
+  PaletteImage image = Picture(header);
+  EXPECT_TRUE(DrawRunLengthStream(header, file, image));
+  return image.Indices;
 }
 
 // The picture is 4 x 3; each stream draws its rows from the first the file stores.
@@ -76,6 +95,53 @@ TEST(RunLengthStream, IsWholeOnlyWhenItDrawsThePictureInsideItsEdges) {
   }
 }
 
+// Rows go from the bottom up unless the height is negative; in RLE4 the high nibble comes first;
+// what the stream skips keeps index 0.
+TEST(RunLengthStream, DrawsEachPixelWhereTheStreamPutsIt) {
+  struct Case {
+    const char* what;
+    int bits, height;
+    RleStream stream;
+    std::vector<std::uint8_t> indices;  // the top row first
+  };
+  const Case cases[] = {
+      {"8 bits, bottom-up",
+       8,
+       3,
+       {4, 1, 0, 0, 4, 2, 0, 0, 4, 3, 0, 1},
+       {3, 3, 3, 3, 2, 2, 2, 2, 1, 1, 1, 1}},
+      {"8 bits, top-down",
+       8,
+       -3,
+       {4, 1, 0, 0, 4, 2, 0, 0, 4, 3, 0, 1},
+       {1, 1, 1, 1, 2, 2, 2, 2, 3, 3, 3, 3}},
+      {"8 bits, an absolute run padded to a word",
+       8,
+       3,
+       {0, 3, 7, 8, 9, 0, 1, 5, 0, 0, 4, 2, 0, 0, 4, 3, 0, 1},
+       {3, 3, 3, 3, 2, 2, 2, 2, 7, 8, 9, 5}},
+      {"4 bits, runs of two indices in turn and an absolute run",
+       4,
+       3,
+       {4, 0x12, 0, 0, 0, 3, 0x34, 0x50, 1, 0x60, 0, 0, 4, 0x78, 0, 1},
+       {7, 8, 7, 8, 3, 4, 5, 6, 1, 2, 1, 2}},
+      {"4 bits, top-down",
+       4,
+       -3,
+       {4, 0x12, 0, 0, 4, 0x34, 0, 0, 4, 0x56, 0, 1},
+       {1, 2, 1, 2, 3, 4, 3, 4, 5, 6, 5, 6}},
+      {"a delta, an early end of line and an early end of the bitmap skip pixels",
+       8,
+       3,
+       {2, 1, 0, 2, 1, 1, 1, 2, 0, 0, 2, 3, 0, 1},
+       {3, 3, 0, 0, 0, 0, 0, 2, 1, 1, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(Drawn(RleBitmap(c.bits, c.stream, c.height)), c.indices);
+  }
+}
+
 TEST(RunLengthStream, ADepthThatIsNotTheEncodingsOrAStreamPastTheEndIsNotWhole) {
   const RleStream whole{4, 1, 0, 0, 4, 2, 0, 0, 4, 3, 0, 1};
   ASSERT_TRUE(Intact(RleBitmap(8, whole)));
@@ -102,7 +168,7 @@ TEST(RunLengthStream, TakesItsPictureFromTheBitmapsHeader) {
   EXPECT_EQ(fromInfo->Compression, kCompressionRle4);
   EXPECT_TRUE(IsRunLengthEncoded(*fromInfo));
 
-  std::vector<std::uint8_t> core(kDibHeaderFieldsEnd, 0);
+  std::vector<std::uint8_t> core(14 + 12, 0);
   core[10] = 26 + 6;
   core[14] = 12;
   core[18] = 0x34;

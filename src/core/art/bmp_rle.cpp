@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/art/bmp_check.h"
+#include "core/art/bmp_rle.h"
+
+#include <cstddef>
+#include <cstring>
 
 namespace tarvine::inline core {
 namespace {
@@ -9,13 +12,19 @@ constexpr std::uint8_t kEndOfLine = 0;
 constexpr std::uint8_t kEndOfBitmap = 1;
 constexpr std::uint8_t kDelta = 2;
 
+// The high nibble for the even pixels of a pair, the low one for the odd.
+std::uint8_t Nibble(std::uint8_t pair, int pixel) {
+  return static_cast<std::uint8_t>(pixel % 2 == 0 ? pair >> 4 : pair & 0x0F);
+}
+
 }  // namespace
 
 bool IsRunLengthEncoded(const DibHeader& header) {
   return header.Compression == kCompressionRle8 || header.Compression == kCompressionRle4;
 }
 
-bool RunLengthStreamIntact(const DibHeader& header, std::span<const std::uint8_t> file) {
+bool DrawRunLengthStream(const DibHeader& header, std::span<const std::uint8_t> file,
+                         PaletteImage& image) {
   const bool rle8 = header.Compression == kCompressionRle8;
   if (header.BitsPerPixel != (rle8 ? 8 : 4)) return false;
   if (header.Width <= 0 || header.Height == 0 || header.PixelOffset > file.size()) return false;
@@ -27,6 +36,10 @@ bool RunLengthStreamIntact(const DibHeader& header, std::span<const std::uint8_t
   // The pixel the stream has reached; row 0 is the first it draws.
   std::int64_t x = 0;
   std::int64_t y = 0;
+  // Where the pixels of the current row lie; only ever written inside the picture.
+  const auto row = [&] {
+    return image.Indices.data() + static_cast<std::size_t>(PictureRow(header, y) * width);
+  };
   while (left() >= 2) {
     const std::uint8_t count = stream[at];
     const std::uint8_t second = stream[at + 1];
@@ -34,6 +47,12 @@ bool RunLengthStreamIntact(const DibHeader& header, std::span<const std::uint8_t
     if (count > 0) {
       // count pixels of one index, or in RLE4 of the two indices in turn
       if (y >= rows || x + count > width) return false;
+      std::uint8_t* pixel = row() + x;
+      if (rle8) {
+        std::memset(pixel, second, count);
+      } else {
+        for (int i = 0; i < count; ++i) pixel[i] = Nibble(second, i);
+      }
       x += count;
     } else if (second == kEndOfLine) {
       x = 0;
@@ -51,6 +70,13 @@ bool RunLengthStreamIntact(const DibHeader& header, std::span<const std::uint8_t
       std::size_t bytes = rle8 ? second : (second + 1u) / 2;
       bytes += bytes % 2;
       if (left() < bytes || y >= rows || x + second > width) return false;
+      std::uint8_t* pixel = row() + x;
+      const std::uint8_t* stored = stream.data() + at;
+      if (rle8) {
+        std::memcpy(pixel, stored, second);
+      } else {
+        for (int i = 0; i < second; ++i) pixel[i] = Nibble(stored[i / 2], i);
+      }
       x += second;
       at += bytes;
     }
