@@ -40,7 +40,7 @@ void BM_MoveAndUndo(benchmark::State& state) {
   Deal(game, window);
   for (auto _ : state) {
     PickCard(game, window, 2, 2, 100, 100);
-    PlaceCard(game, window, 1, 2);
+    benchmark::DoNotOptimize(PlaceCard(game, window, 1, 2));
     Undo1Click(game, window);
     benchmark::DoNotOptimize(game.Pile(1, 2));
   }

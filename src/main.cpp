@@ -5,13 +5,14 @@
 #include <QGuiApplication>
 #include <cstdio>
 
+#include "core/session/texts.h"
 #include "ui/about.h"
-#include "ui/app_names.h"
 #include "ui/cards/form1.h"
 #include "ui/cardshs.h"
 #include "ui/deckedit.h"
 #include "ui/dialogs.h"
 #include "ui/single_instance.h"
+#include "ui/texts.h"
 
 int main(int argc, char** argv) {
   using namespace tarvine::ui;
@@ -32,14 +33,14 @@ int main(int argc, char** argv) {
       break;
   }
 
-  QApplication::setApplicationName(kApplicationTitle);
+  QApplication::setApplicationName(ToQString(tarvine::kApplicationTitle));
 
   QtDialogs dialogs;
   TForm1 form1(dialogs);
   dialogs.SetOwner(&form1);
-  TDeckForm deckForm(form1.deckBack, dialogs);
+  TDeckForm deckForm(dialogs);
   TForm2 form2([&form1] { return form1.LowTimesLines(); });
-  TAboutBox aboutBox(form1.art.AboutIcon);
+  TAboutBox aboutBox(form1.session.art.AboutIcon);
   form1.DeckForm = &deckForm;
   form1.Form2 = &form2;
   form1.AboutBox = &aboutBox;

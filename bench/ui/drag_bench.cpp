@@ -34,21 +34,22 @@ void BM_MouseMoveCarryingARun(benchmark::State& state) {
   TForm1 form(dialogs);
   form.show();
   if (!QTest::qWaitForWindowExposed(&form)) state.SkipWithError("no window");
-  form.game.Rng.SetState(12345);
-  Deal(form.game, form);
-  // Six Spades on the build pile below the court row.
-  TPile& pile = form.game.Pile(1, 3);
-  pile.Empty = false;
-  pile.BottomCard = CardNumber(1, 1);
-  pile.TopCard = CardNumber(1, 6);
-  form.ArenaUpdate();
-  form.MirrorState();
+  form.Route([&] {
+    form.session.game.Rng.SetState(12345);
+    Deal(form.session.game, form.session);
+    // Six Spades on the build pile below the court row.
+    TPile& pile = form.session.game.Pile(1, 3);
+    pile.Empty = false;
+    pile.BottomCard = CardNumber(1, 1);
+    pile.TopCard = CardNumber(1, 6);
+    form.session.ArenaUpdate();
+  });
 
   const auto inWindow = [&](QPoint client) { return form.Client->mapTo(&form, client); };
   const QPoint bottomCard(form.Client->width() / 5 - 45, 3 * 85 - 80 + 10);
   QCursor::setPos(form.Client->mapToGlobal(bottomCard));
   QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, inWindow(bottomCard));
-  if (!form.TempPic->isVisible() || form.game.MoveTop != CardNumber(1, 6)) {
+  if (!form.TempPic->isVisible() || form.session.game.MoveTop != CardNumber(1, 6)) {
     state.SkipWithError("no run carried");
   }
 

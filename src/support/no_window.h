@@ -13,7 +13,6 @@ class NoWindow : public WindowEffects {
   void ArenaUpdate() override {}
   void PortraitSwap(int) override {}
   void ComposeCarriedImage(const TCard&, const TCard&) override {}
-  void EndGame(bool) override {}
 };
 
 }  // namespace tarvine

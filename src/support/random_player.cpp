@@ -2,6 +2,7 @@
 #include "support/random_player.h"
 
 #include "core/layout/pointer.h"
+#include "core/session/end_game.h"
 #include "support/dump.h"
 #include "support/invariants.h"
 #include "support/no_window.h"
@@ -9,12 +10,11 @@
 namespace tarvine {
 namespace {
 
-// Counts what the rules report to the window.
-class CountingWindow : public NoWindow {
- public:
-  void EndGame(bool won) override { wins += won ? 1 : 0; }
-  long wins = 0;
-};
+// A won game's end, with no one to congratulate, and the next deal.
+void EndAndDeal(Game& game, WindowEffects& window) {
+  StopGame(game);
+  Deal(game, window);
+}
 
 }  // namespace
 
@@ -41,7 +41,7 @@ bool RandomPlayer::AcceptingTarget(const Game& game, std::int16_t& col, std::int
   for (std::int16_t c = 1; c <= 4; ++c) {
     for (std::int16_t r = 1; r <= 4; ++r) {
       Game trial = game;
-      PlaceCard(trial, quiet, c, r);
+      (void)PlaceCard(trial, quiet, c, r);
       // An accepted drop clears MoveCount; a refused one keeps the count of the carried run.
       if (trial.MoveCount != 0) continue;
       // Building on a run gets a game further than spreading runs over empty piles.
@@ -73,7 +73,7 @@ bool RandomPlayer::TakeablePile(const Game& game, std::int16_t& col, std::int16_
   return found > 0;
 }
 
-void RandomPlayer::CheatEdit(Game& game, WindowEffects& window) {
+bool RandomPlayer::CheatEdit(Game& game, WindowEffects& window) {
   const WindowState& w = game.Window;
   const auto x = Between(0, w.ClientWidth - 1);
   const auto y = Between(0, w.ClientHeight - 1);
@@ -83,43 +83,39 @@ void RandomPlayer::CheatEdit(Game& game, WindowEffects& window) {
   };
   switch (CheatMouseDown(game, cheat_, x, y, locate)) {
     case CheatMenu::None:
-      return;
+      return false;
     case CheatMenu::ReservePopup:
       if (cheat_.Remove1Enabled && (!cheat_.Add1Enabled || rng_.Next(2) == 0)) {
         Remove1Click(game, cheat_, window);
-        return;
+        return false;
       }
-      if (!cheat_.Add1Enabled) return;
+      if (!cheat_.Add1Enabled) return false;
       OpenSuitList(w, cheat_, x, y);
       break;
     case CheatMenu::SuitList:
       break;
   }
   cheat_.CheatList1.ItemIndex = Between(0, cheat_.CheatList1.Count - 1);
-  // What the window's EndGame does to the table before the new deal.
-  const auto winGame = [&] {
-    game.Window.TempPicVisible = false;
-    window.EndGame(true);
-    Deal(game, window);
-  };
-  CheatList1Click(game, cheat_, winGame);
-  if (!cheat_.CheatPnl2.Visible) return;
+  if (CheatList1Click(game, cheat_)) {
+    EndAndDeal(game, window);
+    ClampAndShowClock(game);
+    return true;
+  }
+  if (!cheat_.CheatPnl2.Visible) return false;
   cheat_.CheatList2.ItemIndex = Between(0, cheat_.CheatList2.Count - 1);
   CheatList2Click(game, cheat_, window);
+  return false;
 }
 
-void RandomPlayer::Step(Game& game, WindowEffects& window) {
+bool RandomPlayer::Step(Game& game, WindowEffects& window) {
   if (cheats_ && (game.CheatMode ? rng_.Next(3) == 0 : rng_.Next(150) == 0)) {
-    if (game.CheatMode) {
-      CheatEdit(game, window);
-    } else {
-      EnterCheatMode(game);
-    }
-    return;
+    if (game.CheatMode) return CheatEdit(game, window);
+    EnterCheatMode(game);
+    return false;
   }
   if (rng_.Next(12) == 0) {
     Undo1Click(game, window);
-    return;
+    return false;
   }
   std::int16_t col = 0;
   std::int16_t row = 0;
@@ -127,17 +123,19 @@ void RandomPlayer::Step(Game& game, WindowEffects& window) {
     if (rng_.Next(4) == 0 || !TakeablePile(game, col, row)) RandomPosition(game, col, row);
     PickCard(game, window, col, row, Between(-20, game.Window.ClientWidth + 20),
              Between(-20, game.Window.ClientHeight + 20));
-    return;
+    return false;
   }
   if (rng_.Next(3) == 0 || !AcceptingTarget(game, col, row)) RandomPosition(game, col, row);
-  PlaceCard(game, window, col, row);
+  if (!PlaceCard(game, window, col, row)) return false;
+  EndAndDeal(game, window);
+  return true;
 }
 
 PlayReport PlayRandomGames(std::uint32_t seed, int games, int stepsPerGame, bool check,
                            bool cheats) {
   PlayReport report;
   Random seeds(seed);
-  CountingWindow window;
+  NoWindow window;
   for (int g = 0; g < games && report.fault.empty(); ++g) {
     Game game;
     game.Rng.SetState(static_cast<std::uint32_t>(seeds.Next(0x10000)) << 16 |
@@ -148,11 +146,11 @@ PlayReport PlayRandomGames(std::uint32_t seed, int games, int stepsPerGame, bool
     for (int s = 0; s < stepsPerGame; ++s) {
       const std::int32_t suitsBefore = game.CompletedSuits;
       const bool carrying = game.Window.TempPicVisible;
-      const long winsBefore = window.wins;
-      player.Step(game, window);
+      const bool won = player.Step(game, window);
       ++report.steps;
       if (carrying && !game.Window.TempPicVisible && game.MoveCount == 0) ++report.acceptedMoves;
-      if (window.wins != winsBefore) {
+      if (won) {
+        ++report.wins;
         report.completedSuits += 1;
       } else {
         report.completedSuits += game.CompletedSuits - suitsBefore;
@@ -165,7 +163,6 @@ PlayReport PlayRandomGames(std::uint32_t seed, int games, int stepsPerGame, bool
       }
     }
   }
-  report.wins = window.wins;
   return report;
 }
 

@@ -18,8 +18,9 @@ class RandomPlayer {
   explicit RandomPlayer(std::uint32_t seed, bool cheats = false) : rng_(seed), cheats_(cheats) {}
 
   // One call into the rules: an Undo, a pick-up, a drop of the cards carried, or with cheats the
-  // entry into cheat mode or one edit through its menus.
-  void Step(Game& game, WindowEffects& window);
+  // entry into cheat mode or one edit through its menus. True when the step won the game, which
+  // it ended and dealt anew.
+  bool Step(Game& game, WindowEffects& window);
 
  private:
   std::int16_t Between(int low, int high) {
@@ -28,7 +29,7 @@ class RandomPlayer {
   void RandomPosition(const Game& game, std::int16_t& col, std::int16_t& row);
   bool AcceptingTarget(const Game& game, std::int16_t& col, std::int16_t& row);
   bool TakeablePile(const Game& game, std::int16_t& col, std::int16_t& row);
-  void CheatEdit(Game& game, WindowEffects& window);
+  bool CheatEdit(Game& game, WindowEffects& window);
 
   Random rng_;
   bool cheats_;

@@ -5,9 +5,6 @@
 
 namespace tarvine::ui {
 
-// The name the window system shows for the running program.
-inline const QString kApplicationTitle = QStringLiteral("Tarvine 2");
-
 // The running program's file name without its directory: the caption of the plain message box.
 QString ProgramFileName();
 

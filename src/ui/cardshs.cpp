@@ -7,14 +7,16 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+#include "core/session/texts.h"
 #include "ui/accessibility.h"
 #include "ui/bitmap_image.h"
 #include "ui/fonts.h"
+#include "ui/texts.h"
 
 namespace tarvine::ui {
 TForm2::TForm2(LinesSource lines, QWidget* parent) : QDialog(parent), lines_(std::move(lines)) {
   setObjectName(QStringLiteral("Form2"));
-  setWindowTitle(QStringLiteral("Low Times"));
+  setWindowTitle(ToQString(kLowTimesCaption));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(SystemFont());
@@ -39,7 +41,7 @@ TForm2::TForm2(LinesSource lines, QWidget* parent) : QDialog(parent), lines_(std
   }
   Memo1->setPalette(memo);
 
-  Button1 = new QPushButton(QStringLiteral("&Close"), this);
+  Button1 = new QPushButton(ToQString(kLowTimesClose), this);
   Button1->setGeometry(88, 176, 89, 33);
   Button1->setDefault(true);
   Button1->setFocus();

@@ -11,8 +11,10 @@
 #include <algorithm>
 
 #include "core/files/cardback.h"
+#include "core/session/texts.h"
 #include "ui/fonts.h"
 #include "ui/standard_icon.h"
+#include "ui/texts.h"
 
 namespace tarvine::ui {
 namespace {
@@ -32,13 +34,15 @@ void FitTextToWidth(QLabel& label) {
 
 }  // namespace
 
-TDeckForm::TDeckForm(DeckBackChoice& choice, Dialogs& dialogs, QWidget* parent)
+TDeckForm::TDeckForm(Dialogs& dialogs, QWidget* parent)
     : QDialog(parent),
-      ODlg{QStringLiteral("Open"), QStringLiteral("Bitmap files (*.bmp)"), QStringLiteral("*.bmp")},
-      choice_(choice),
+      ODlg{ToQString(kOpenCaption),
+           ToQString(kBitmapFilesName) + QStringLiteral(" (") + ToQString(kBitmapFilesPattern) +
+               QLatin1Char(')'),
+           ToQString(kBitmapFilesPattern)},
       dialogs_(dialogs) {
   setObjectName(QStringLiteral("DeckForm"));
-  setWindowTitle(QStringLiteral("Select Deck Back"));
+  setWindowTitle(ToQString(kDeckCaption));
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(DialogLabelFont());
@@ -49,13 +53,13 @@ TDeckForm::TDeckForm(DeckBackChoice& choice, Dialogs& dialogs, QWidget* parent)
   Bevel1->setGeometry(8, 8, 300, 89);
   Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-  Label1 = new QLabel(QStringLiteral("Full Filename:"), this);
+  Label1 = new QLabel(ToQString(kDeckFileLabel), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setGeometry(16, 36, 79, 13);
   FitTextToWidth(*Label1);
 
   OKBtn =
-      new QPushButton(DeferredStandardIcon(QStyle::SP_DialogOkButton), QStringLiteral("&OK"), this);
+      new QPushButton(DeferredStandardIcon(QStyle::SP_DialogOkButton), ToQString(kOkCaption), this);
   OKBtn->setObjectName(QStringLiteral("OKBtn"));
   OKBtn->setGeometry(80, 100, 77, 27);
   OKBtn->setDefault(true);
@@ -66,7 +70,7 @@ TDeckForm::TDeckForm(DeckBackChoice& choice, Dialogs& dialogs, QWidget* parent)
   });
 
   CancelBtn = new QPushButton(DeferredStandardIcon(QStyle::SP_DialogCancelButton),
-                              QStringLiteral("Cancel"), this);
+                              ToQString(kDeckCancel), this);
   CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
   CancelBtn->setGeometry(164, 100, 77, 27);
   connect(CancelBtn, &QPushButton::clicked, this, &TDeckForm::CancelBtnClick);
@@ -75,7 +79,7 @@ TDeckForm::TDeckForm(DeckBackChoice& choice, Dialogs& dialogs, QWidget* parent)
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(96, 32, 201, 20);
 
-  Button1 = new QPushButton(QStringLiteral("Bro&wse..."), this);
+  Button1 = new QPushButton(ToQString(kDeckBrowse), this);
   Button1->setObjectName(QStringLiteral("Button1"));
   Button1->setGeometry(224, 56, 73, 25);
   connect(Button1, &QPushButton::clicked, this, &TDeckForm::Button1Click);
@@ -98,8 +102,8 @@ void TDeckForm::OKBtnClick() {
   if (!QFileInfo(s).isFile()) return;
   const std::string name = QFile::encodeName(s).toStdString();
   if (!EndsInBmp(name)) return;
-  choice_.DeckBackFile = name;
-  choice_.DeckBackChosen = true;
+  Choice.DeckBackFile = name;
+  Choice.DeckBackChosen = true;
   accept();
 }
 

@@ -15,8 +15,8 @@ class QPushButton;
 
 namespace tarvine::ui {
 
-// What the dialog hands the main window: the accepted name, as the system names the file, and
-// whether the last opening ended with one.
+// The dialog's answer: the accepted name, as the system names the file, and whether the last
+// opening ended with one.
 struct DeckBackChoice {
   std::string DeckBackFile;
   bool DeckBackChosen = false;
@@ -26,7 +26,10 @@ class TDeckForm : public QDialog {
   Q_OBJECT
 
  public:
-  TDeckForm(DeckBackChoice& choice, Dialogs& dialogs, QWidget* parent = nullptr);
+  explicit TDeckForm(Dialogs& dialogs, QWidget* parent = nullptr);
+
+  // What the last opening ended with.
+  DeckBackChoice Choice;
 
   QFrame* Bevel1;
   QLabel* Label1;
@@ -45,7 +48,6 @@ class TDeckForm : public QDialog {
   void showEvent(QShowEvent* event) override;
 
  private:
-  DeckBackChoice& choice_;
   Dialogs& dialogs_;
 };
 

@@ -10,7 +10,8 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "ui/app_names.h"
+#include "core/session/texts.h"
+#include "ui/texts.h"
 
 namespace tarvine::ui {
 namespace {
@@ -55,8 +56,8 @@ void QtDialogs::Message(const QString& caption, const QString& text) {
 bool QtDialogs::Confirm(const QString& caption, const QString& text, BoxIcon icon) {
   const GiveBackActivation giveBack;
   QMessageBox box(ToQt(icon), caption, text, QMessageBox::Ok | QMessageBox::Cancel, owner_);
-  box.button(QMessageBox::Ok)->setText(QStringLiteral("&OK"));
-  box.button(QMessageBox::Cancel)->setText(QStringLiteral("&Cancel"));
+  box.button(QMessageBox::Ok)->setText(ToQString(kOkCaption));
+  box.button(QMessageBox::Cancel)->setText(ToQString(kCancelCaption));
   return box.exec() == QMessageBox::Ok;
 }
 
@@ -88,7 +89,8 @@ QString QtDialogs::OpenFile(const FileOpenRequest& request) {
 
 void QtDialogs::Error(const QString& text) {
   const GiveBackActivation giveBack;
-  QMessageBox box(QMessageBox::Critical, kApplicationTitle, text, QMessageBox::Ok, owner_);
+  QMessageBox box(QMessageBox::Critical, ToQString(kApplicationTitle), text, QMessageBox::Ok,
+                  owner_);
   box.exec();
 }
 

@@ -8,12 +8,12 @@
 #include <QString>
 #include <optional>
 
+#include "core/session/boxes.h"
+
 class QDialog;
 class QWidget;
 
 namespace tarvine::ui {
-
-enum class BoxIcon { None, Question, Information, Error };
 
 // The most characters an input box takes.
 inline constexpr int kMaxInputLength = 255;

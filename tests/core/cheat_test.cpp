@@ -41,7 +41,7 @@ std::vector<int> Reserve(const Game& game) {
 
 void Click1(Game& game, CheatState& cheat, int item) {
   cheat.CheatList1.ItemIndex = item;
-  CheatList1Click(game, cheat, [] {});
+  EXPECT_FALSE(CheatList1Click(game, cheat)) << "a click the caller carries out";
 }
 
 void DoubleClick1(Game& game, CheatState& cheat, int item) {
@@ -71,14 +71,14 @@ TEST(CheatGesture, NeedsShiftAndAltWithAutopauseOff) {
 TEST(CheatGesture, ConfirmedEntryHoldsTheClockAndKeepsItsDisplay) {
   Game game;
   game.Window.Timer1Interval = 1000;
-  game.Window.Panel1Caption = "Time: 42 ";
+  game.Window.Panel1Time = 42;
   game.ElapsedTime = 42;
   EnterCheatMode(game);
   EXPECT_TRUE(game.CheatMode);
   EXPECT_EQ(game.Window.Timer1Interval, 0);
   EXPECT_EQ(game.Window.Timer1Tag, 0);
   EXPECT_EQ(game.ElapsedTime, 42);
-  EXPECT_EQ(game.Window.Panel1Caption, "Time: 42 ");
+  EXPECT_EQ(ClockCaption(game.Window.Panel1Time), "Time: 42 ");
 }
 
 // What the pointer mapping assigns; a coordinate it leaves unassigned keeps its value.
@@ -312,7 +312,7 @@ TEST_P(CheatClockItems, MoveTheClock) {
     }
   }
   EXPECT_EQ(game.ElapsedTime, c.elapsed);
-  EXPECT_EQ(game.Window.Panel1Caption, c.caption);
+  EXPECT_EQ(ClockCaption(game.Window.Panel1Time), c.caption);
   EXPECT_TRUE(cheat.CheatPnl1.Visible);
 }
 
@@ -338,33 +338,21 @@ INSTANTIATE_TEST_SUITE_P(
         ClockItemCase{"NoItemSelected", 7, {{-1, false}}, 7, "Time: 7 "}),
     [](const auto& param) { return std::string(param.param.name); });
 
-TEST(CheatClockItems, WinGameEndsAndDealsBeforeTheClockIsClampedAndShown) {
+// The session ends the game and deals before the click's clamp and display.
+TEST(CheatClockItems, WinGameIsLeftToTheCallerWithTheClockUnclamped) {
   Game game = CheatGame();
   CheatState cheat;
   OpenSuitList(game.Window, cheat, 100, 100);
   game.ElapsedTime = -4;
-  game.Window.Panel1Caption = "Time: -4 ";
-  RecordingWindow window(&game);
-  std::int32_t seen = 0;
-  const auto winGame = [&] {
-    seen = game.ElapsedTime;
-    window.EndGame(true);
-    Deal(game, window);
-  };
+  game.Window.Panel1Time = -4;
   cheat.CheatList1.ItemIndex = WinGameItem;
-  CheatList1Click(game, cheat, winGame);
-  EXPECT_EQ(seen, -4);
-  EXPECT_EQ(window.calls.front(), "EndGame won [Time: -4 ]");
-  EXPECT_FALSE(game.CheatMode);
-  EXPECT_EQ(game.Window.Timer1Tag, 1000);
-  EXPECT_EQ(game.Window.Panel1Caption, "Time: 0 ");
+  EXPECT_TRUE(CheatList1Click(game, cheat));
+  EXPECT_EQ(game.ElapsedTime, -4);
+  EXPECT_EQ(game.Window.Panel1Time, -4);
+  EXPECT_TRUE(game.CheatMode);
   EXPECT_TRUE(cheat.CheatPnl1.Visible);
-
-  window.calls.clear();
-  cheat.CheatList1.ItemIndex = MoreTimeItem;
-  CheatList1Click(game, cheat, winGame);
-  EXPECT_TRUE(window.calls.empty());
-  EXPECT_EQ(game.ElapsedTime, 1);
+  ClampAndShowClock(game);
+  EXPECT_EQ(ClockCaption(game.Window.Panel1Time), "Time: 0 ");
 }
 
 struct BuildPileCase {

@@ -37,7 +37,8 @@ void PlayAMove(Game& game, WindowEffects& window) {
     for (int row = 2; row <= 4; ++row) {
       if (!game.Pile(col, row).Empty) continue;
       PickCard(game, window, 2, 2, 200, 200);
-      PlaceCard(game, window, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row));
+      (void)PlaceCard(game, window, static_cast<std::int16_t>(col),
+                      static_cast<std::int16_t>(row));
       ASSERT_FALSE(game.Pile(col, row).Empty);
       return;
     }
@@ -98,7 +99,9 @@ TEST_P(ClockTransitions, EventLeadsToState) {
   Apply(game, pause, Event::Deal);
   for (Event e : c.before) Apply(game, pause, e);
   game.ElapsedTime = c.elapsed;
-  game.Window.Panel1Caption = "unchanged";
+  // No tick of these cases shows this number.
+  constexpr std::int32_t kUnchanged = -777;
+  game.Window.Panel1Time = kUnchanged;
 
   Apply(game, pause, c.event);
 
@@ -111,9 +114,12 @@ TEST_P(ClockTransitions, EventLeadsToState) {
   const bool tick = c.event == Event::TickActive || c.event == Event::TickInactive ||
                     c.event == Event::TickInactiveAutopause;
   if (tick) {
-    EXPECT_EQ(game.Window.Panel1Caption, c.elapsedAfter != c.elapsed
-                                             ? "Time: " + std::to_string(c.elapsedAfter) + " "
-                                             : "unchanged");
+    if (c.elapsedAfter != c.elapsed) {
+      EXPECT_EQ(ClockCaption(game.Window.Panel1Time),
+                "Time: " + std::to_string(c.elapsedAfter) + " ");
+    } else {
+      EXPECT_EQ(game.Window.Panel1Time, kUnchanged);
+    }
   }
 }
 

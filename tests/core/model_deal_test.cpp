@@ -149,7 +149,7 @@ TEST(Deal, StartsAFreshGameAndKeepsTheStatusLine) {
   game.Window.Timer1Interval = 1000;
   game.Window.Undo1Enabled = game.Window.Undo1Visible = true;
   game.Window.DealButtonEnabled = game.Window.DragCardsEnabled = false;
-  game.Window.Panel1Caption = "Time: 77 ";
+  game.Window.Panel1Time = 77;
 
   Deal(game, window);
   SCOPED_TRACE(Dump(game));
@@ -168,7 +168,7 @@ TEST(Deal, StartsAFreshGameAndKeepsTheStatusLine) {
   EXPECT_FALSE(w.Undo1Visible);
   EXPECT_TRUE(w.DealButtonEnabled);
   EXPECT_TRUE(w.DragCardsEnabled);
-  EXPECT_EQ(w.Panel1Caption, "Time: 77 ");
+  EXPECT_EQ(ClockCaption(w.Panel1Time), "Time: 77 ");
 
   for (int col = 1; col <= 4; ++col) {
     for (int row = 1; row <= 4; ++row) {

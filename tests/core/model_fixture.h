@@ -20,7 +20,7 @@ constexpr int S = 1, H = 2, C = 3, D = 4;
 
 class ModelTest : public ::testing::Test {
  public:
-  ModelTest() : window(&game) {
+  ModelTest() {
     game.Rng.SetState(0x2468ACE1u);
     Deal(game, window);
     window.calls.clear();
@@ -57,12 +57,13 @@ class ModelTest : public ::testing::Test {
     PickCard(game, window, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row), 200,
              200);
   }
-  void Place(int col, int row) {
-    PlaceCard(game, window, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row));
+  // True when the drop won the game.
+  bool Place(int col, int row) {
+    return PlaceCard(game, window, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row));
   }
-  void Move(std::pair<int, int> from, std::pair<int, int> to) {
+  bool Move(std::pair<int, int> from, std::pair<int, int> to) {
     Pick(from.first, from.second);
-    Place(to.first, to.second);
+    return Place(to.first, to.second);
   }
   const TCard& CardAt(CardRef ref) const { return game.Card(ref); }
 

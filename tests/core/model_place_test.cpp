@@ -113,7 +113,7 @@ TEST_F(PlaceCardTest, EachPileTakesOnlyWhatItsRulesAllow) {
       EXPECT_EQ(game.Arena, picked.Arena);
       EXPECT_EQ(game.Deck, picked.Deck);
     }
-    EXPECT_EQ(w.Panel1Caption, "Time: 0 ");
+    EXPECT_EQ(ClockCaption(w.Panel1Time), "Time: 0 ");
   }
 }
 
@@ -259,35 +259,28 @@ TEST_F(PlaceCardTest, ARunFromAceToKingOnABuildPileCompletesTheSuit) {
   }
 }
 
-TEST_F(PlaceCardTest, TheFourthSuitWinsAndDealsWithinTheSameDrop) {
+// The session then ends the game and deals (session_test.cpp).
+TEST_F(PlaceCardTest, TheFourthSuitWinsTheGameWithTheFinalTimeShown) {
   game.CompletedSuits = 3;
   game.ElapsedTime = 42;
   SetRun(1, 4, H, 1, 12);
   SetReserve({{H, 13}});
-  Random expected = game.Rng;
-  const int portrait = expected.Next(7) + 1;
-  Move({5, 1}, {1, 4});
+  const Random before = game.Rng;
+  EXPECT_TRUE(Move({5, 1}, {1, 4}));
   SCOPED_TRACE(Dump(game));
-  EXPECT_EQ(window.calls, (Calls{"UpdatePile 5 1", "Compose KH KH", "UpdatePile 1 4",
-                                 "UpdatePile 5 1", "EndGame won [Time: 42 ]",
-                                 "PortraitSwap " + std::to_string(portrait), "ArenaUpdate"}));
-  EXPECT_EQ(game.CompletedSuits, 0);
-  EXPECT_EQ(game.ReserveCount, 16);
-  EXPECT_EQ(game.ElapsedTime, 0);
-  EXPECT_EQ(game.Window.Panel1Caption, "Time: 42 ");
-  EXPECT_FALSE(game.Window.Undo1Visible);
-  EXPECT_EQ(game.Window.Timer1Interval, 0);
-  EXPECT_TRUE(game.Window.DealButtonEnabled);
-  EXPECT_EQ(PileText(game, 2, 2).substr(0, 2), "1:");
+  EXPECT_EQ(window.calls,
+            (Calls{"UpdatePile 5 1", "Compose KH KH", "UpdatePile 1 4", "UpdatePile 5 1"}));
+  EXPECT_EQ(game.CompletedSuits, 4);
+  EXPECT_EQ(ClockCaption(game.Window.Panel1Time), "Time: 42 ");
+  EXPECT_EQ(game.Rng, before);
 }
 
 TEST_F(PlaceCardTest, TheThirdSuitDoesNotEndTheGame) {
   game.CompletedSuits = 2;
   SetRun(1, 4, H, 1, 12);
   SetReserve({{H, 13}});
-  Move({5, 1}, {1, 4});
+  EXPECT_FALSE(Move({5, 1}, {1, 4}));
   EXPECT_EQ(game.CompletedSuits, 3);
-  for (const std::string& call : window.calls) EXPECT_NE(call.substr(0, 7), "EndGame");
   EXPECT_EQ(game.ReserveCount, 0);
   EXPECT_TRUE(game.Window.Undo1Visible);
 }
@@ -299,10 +292,9 @@ TEST_F(PlaceCardTest, InCheatModeTheGameGoesOnPastFourSuits) {
   for (int expected : {4, 5}) {
     SetRun(1, 4, H, 1, 12);
     SetReserve({{H, 13}});
-    Move({5, 1}, {1, 4});
+    EXPECT_FALSE(Move({5, 1}, {1, 4}));
     EXPECT_EQ(game.CompletedSuits, expected);
   }
-  for (const std::string& call : window.calls) EXPECT_NE(call.substr(0, 7), "EndGame");
   EXPECT_TRUE(game.CheatMode);
   EXPECT_EQ(game.Window.Timer1Interval, 0);  // the clock stays stopped in cheat mode
 }
@@ -314,7 +306,7 @@ TEST_F(PlaceCardTest, ANegativeClockIsShownOnceAndThenSetToZero) {
     game.Pile(1, 2).Empty = true;
     CarryFromReserve(S, 3, 3);
     Place(accepted ? 1 : 2, accepted ? 2 : 1);
-    EXPECT_EQ(game.Window.Panel1Caption, "Time: -30 ");
+    EXPECT_EQ(ClockCaption(game.Window.Panel1Time), "Time: -30 ");
     EXPECT_EQ(game.ElapsedTime, 0);
   }
 }
@@ -324,13 +316,13 @@ TEST_F(PlaceCardTest, TheClockStartsAtTheFirstAcceptedDropAndKeepsRunning) {
   CarryFromReserve(S, 3, 3);
   Place(5, 1);
   EXPECT_EQ(game.Window.Timer1Interval, 0);
-  EXPECT_EQ(game.Window.Panel1Caption, "Time: 5 ");
+  EXPECT_EQ(ClockCaption(game.Window.Panel1Time), "Time: 5 ");
   Move({5, 1}, {1, 2});
   EXPECT_EQ(game.Window.Timer1Interval, 1000);
   game.ElapsedTime = 9;
   Move({1, 2}, {4, 2});
   EXPECT_EQ(game.Window.Timer1Interval, 1000);
-  EXPECT_EQ(game.Window.Panel1Caption, "Time: 9 ");
+  EXPECT_EQ(ClockCaption(game.Window.Panel1Time), "Time: 9 ");
 }
 
 }  // namespace

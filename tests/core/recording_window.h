@@ -13,9 +13,6 @@ namespace tarvine {
 
 class RecordingWindow : public WindowEffects {
  public:
-  // When given, EndGame also notes the status line it finds, which a won drop has just set.
-  explicit RecordingWindow(const Game* game = nullptr) : game_(game) {}
-
   void UpdatePile(std::int16_t col, std::int16_t row) override {
     calls.push_back("UpdatePile " + std::to_string(col) + " " + std::to_string(row));
   }
@@ -24,16 +21,8 @@ class RecordingWindow : public WindowEffects {
   void ComposeCarriedImage(const TCard& bottom, const TCard& top) override {
     calls.push_back("Compose " + CardName(bottom) + " " + CardName(top));
   }
-  void EndGame(bool won) override {
-    std::string call = won ? "EndGame won" : "EndGame lost";
-    if (game_ != nullptr) call += " [" + game_->Window.Panel1Caption + "]";
-    calls.push_back(call);
-  }
 
   std::vector<std::string> calls;
-
- private:
-  const Game* game_;
 };
 
 }  // namespace tarvine

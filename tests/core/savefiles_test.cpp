@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "core/files/disk_storage.h"
 #include "scratch_dir.h"
 
 namespace tarvine {
@@ -196,18 +197,19 @@ TEST(SettingsFile, BytesAfterTheLastRecordAreIgnored) {
 TEST(SettingsFile, AFileReadAndWrittenAgainKeepsEveryMeaningfulByte) {
   ScratchDir dir;
   const auto path = dir / "tarvine2.dat";
+  DiskStorage disk(dir.Path());
   const Bytes original = HandMadeFile();
   WriteBytes(path, original);
 
   Settings first;
-  ReadSettingsFile(path, first);
-  ASSERT_TRUE(WriteSettingsFile(path, first));
+  ReadSettingsFile(disk, first);
+  ASSERT_TRUE(WriteSettingsFile(disk, first));
   const Bytes once = ReadBytes(path);
   EXPECT_TRUE(SameMeaning(original, once));
 
   Settings second;
-  ReadSettingsFile(path, second);
-  ASSERT_TRUE(WriteSettingsFile(path, second));
+  ReadSettingsFile(disk, second);
+  ASSERT_TRUE(WriteSettingsFile(disk, second));
   EXPECT_EQ(ReadBytes(path), once);
 }
 
@@ -225,7 +227,8 @@ TEST(SettingsFile, EveryNameByteSurvivesTheRoundTrip) {
 TEST(SettingsFile, MissingFileLeavesTheSettings) {
   ScratchDir dir;
   Settings read = HandMadeSettings();
-  ReadSettingsFile(dir / "tarvine2.dat", read);
+  DiskStorage disk(dir.Path());
+  EXPECT_EQ(ReadSettingsFile(disk, read).Outcome, ReadOutcome::Missing);
   EXPECT_EQ(read, HandMadeSettings());
 }
 
@@ -284,17 +287,18 @@ TEST(CardFaceFile, ShortFilesReadAsIfPaddedWithZeros) {
 TEST(CardFaceFile, WrittenAndReadThroughThePath) {
   ScratchDir dir;
   const auto path = dir / "cardface.dat";
-  const auto read = [&path] {
+  DiskStorage disk(dir.Path());
+  const auto read = [&] {
     std::string name;
-    ReadCardFaceFile(path, name);
+    ReadCardFaceFile(disk, name);
     return name;
   };
   EXPECT_EQ(read(), "");
-  ASSERT_TRUE(WriteCardFaceFile(path, "/pics/back.bmp"));
+  ASSERT_TRUE(WriteCardFaceFile(disk, "/pics/back.bmp"));
   EXPECT_EQ(ReadBytes(path).size(), 256u);
   EXPECT_EQ(read(), "/pics/back.bmp");
 
-  EXPECT_FALSE(WriteCardFaceFile(path, "/" + std::string(300, 'q')));
+  EXPECT_FALSE(WriteCardFaceFile(disk, "/" + std::string(300, 'q')));
   EXPECT_EQ(read(), "/pics/back.bmp");
 }
 
@@ -324,13 +328,14 @@ TEST(DataFiles, AFileThatIsThereButCannotBeReadIsToldApartFromAMissingOne) {
     ScratchDir dir;
     c.make(dir / "tarvine2.dat");
     c.make(dir / "cardface.dat");
+    DiskStorage disk(dir.Path());
     Settings settings = HandMadeSettings();
-    const ReadResult settingsRead = ReadSettingsFile(dir / "tarvine2.dat", settings);
+    const ReadResult settingsRead = ReadSettingsFile(disk, settings);
     EXPECT_EQ(settingsRead.Outcome, ReadOutcome::Unreadable);
     EXPECT_EQ(settingsRead.Reason, c.reason);
     EXPECT_EQ(settings, HandMadeSettings());
     std::string name = "kept";
-    const ReadResult nameRead = ReadCardFaceFile(dir / "cardface.dat", name);
+    const ReadResult nameRead = ReadCardFaceFile(disk, name);
     EXPECT_EQ(nameRead.Outcome, ReadOutcome::Unreadable);
     EXPECT_EQ(nameRead.Reason, c.reason);
     EXPECT_EQ(name, "kept");
@@ -357,10 +362,11 @@ TEST(DataFiles, MissingShortAndWholeFiles) {
       WriteBytes(dir / "tarvine2.dat", *c.file);
       WriteBytes(dir / "cardface.dat", *c.file);
     }
+    DiskStorage disk(dir.Path());
     Settings settings;
-    EXPECT_EQ(ReadSettingsFile(dir / "tarvine2.dat", settings).Outcome, c.outcome);
+    EXPECT_EQ(ReadSettingsFile(disk, settings).Outcome, c.outcome);
     std::string name = "kept";
-    EXPECT_EQ(ReadCardFaceFile(dir / "cardface.dat", name).Outcome, c.outcome);
+    EXPECT_EQ(ReadCardFaceFile(disk, name).Outcome, c.outcome);
     EXPECT_EQ(name, c.name);
   }
 }
@@ -381,10 +387,11 @@ TEST(DataFiles, AnOpenThatFailsForWantOfDescriptorsIsUnreadableNotMissing) {
       ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
     }
   }
+  DiskStorage disk(dir.Path());
   Settings settings;
-  const ReadResult settingsRead = ReadSettingsFile(dir / "tarvine2.dat", settings);
+  const ReadResult settingsRead = ReadSettingsFile(disk, settings);
   std::string name = "kept";
-  const ReadResult nameRead = ReadCardFaceFile(dir / "cardface.dat", name);
+  const ReadResult nameRead = ReadCardFaceFile(disk, name);
   for (const int fd : taken) ::close(fd);
   ::setrlimit(RLIMIT_NOFILE, &saved);
   EXPECT_EQ(settingsRead.Outcome, ReadOutcome::Unreadable);

@@ -16,7 +16,7 @@ namespace {
 // Plays the steps through the rules from the deal: every drop accepted, the last one winning.
 testing::AssertionResult ReplayWins(std::uint32_t state, const std::vector<SolveStep>& steps) {
   Game game;
-  RecordingWindow window(&game);
+  RecordingWindow window;
   game.Rng.SetState(state);
   Deal(game, window);
   for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -27,12 +27,9 @@ testing::AssertionResult ReplayWins(std::uint32_t state, const std::vector<Solve
       return testing::AssertionFailure() << "step " << i << " carried the wrong way\n"
                                          << Dump(game);
     if (!s.place) continue;
-    PlaceCard(game, window, s.placeCol, s.placeRow);
+    const bool won = PlaceCard(game, window, s.placeCol, s.placeRow);
     if (game.MoveCount != 0)
       return testing::AssertionFailure() << "step " << i << " was refused\n" << Dump(game);
-    const bool won =
-        std::find(window.calls.begin(), window.calls.end(),
-                  "EndGame won [" + game.Window.Panel1Caption + "]") != window.calls.end();
     if (won != (i + 1 == steps.size()))
       return testing::AssertionFailure() << "step " << i << (won ? " won early" : " did not win");
   }
@@ -68,7 +65,7 @@ std::vector<SolveStep> WithDetour(std::uint32_t state, const std::vector<SolveSt
     }
     const SolveStep& s = steps[i];
     PickCard(game, quiet, s.pickCol, s.pickRow, 100, 100);
-    if (s.place) PlaceCard(game, quiet, s.placeCol, s.placeRow);
+    if (s.place) (void)PlaceCard(game, quiet, s.placeCol, s.placeRow);
   }
   return steps;
 }

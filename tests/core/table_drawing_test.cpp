@@ -64,7 +64,6 @@ class TwoTables : public WindowEffects {
     tarvine::PortraitSwap(plainArt_, k);
   }
   void ComposeCarriedImage(const TCard&, const TCard&) override {}
-  void EndGame(bool) override {}
 
   void Resize(int clientWidth) {
     table.Resize(clientWidth, kClientHeight, kTableHeight);

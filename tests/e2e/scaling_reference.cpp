@@ -18,5 +18,5 @@ int main(int argc, char** argv) {
   TForm1 form(dialogs);
   form.show();
   QCoreApplication::processEvents();
-  return ToImage(form.table.Base).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
+  return ToImage(form.session.table.Base).save(QString::fromLocal8Bit(argv[1])) ? 0 : 1;
 }

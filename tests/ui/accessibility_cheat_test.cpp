@@ -70,7 +70,7 @@ TEST_F(CheatAccessibilityTest, TheTablesDescriptionFollowsTheCheatEdits) {
   auto description = [this] { return Face(form.Base)->text(QAccessible::Description); };
   Click(ReserveCard(1), Qt::RightButton);
   ChoosePopupItem(form.Remove1);
-  ASSERT_EQ(form.game.ReserveCount, 15);
+  ASSERT_EQ(form.session.game.ReserveCount, 15);
   EXPECT_TRUE(description().contains("Reserve of 15 cards: ")) << description().toStdString();
 
   ChooseCard(StackFace(2, 2), Hearts, 12);

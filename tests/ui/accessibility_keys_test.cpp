@@ -105,13 +105,13 @@ TEST_F(KeyboardTest, AccessKeysAreDistinctWithinEachMenu) {
 TEST_F(KeyboardTest, TheKeysDoWhatTheirCommandsDo) {
   MakeAMove();
   QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_TRUE(form.game.Pile(1, 2).Empty);
+  EXPECT_TRUE(form.session.game.Pile(1, 2).Empty);
   QTest::keyClick(&form, Qt::Key_F2);
   EXPECT_FALSE(form.Undo1->isVisible());
   QTest::keyClick(&form, Qt::Key_F3);
-  EXPECT_EQ(form.pause.Paused, 1);
+  EXPECT_EQ(form.session.pause.Paused, 1);
   QTest::keyClick(&form, Qt::Key_F3);
-  EXPECT_EQ(form.pause.Paused, 0);
+  EXPECT_EQ(form.session.pause.Paused, 0);
   QTest::keyClick(&form, Qt::Key_F10);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Form2");

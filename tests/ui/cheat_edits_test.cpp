@@ -22,10 +22,10 @@ class CheatEditsTest : public CheatTest {
   // Only the top `rows` and the left `columns` of the face are compared.
   ::testing::AssertionResult ShowsFace(int left, int top, TCard card, int rows = 80,
                                        int columns = 55) {
-    const Bitmap& face = GetBitmap(form.art, card);
+    const Bitmap& face = GetBitmap(form.session.art, card);
     for (int y = 0; y < rows; ++y) {
       for (int x = 0; x < columns; ++x) {
-        if (!(form.table.Base.Pixel(left + x, top + y) == face.Pixel(x, y))) {
+        if (!(form.session.table.Base.Pixel(left + x, top + y) == face.Pixel(x, y))) {
           return ::testing::AssertionFailure() << "differs at (" << x << ", " << y << ")";
         }
       }
@@ -35,7 +35,8 @@ class CheatEditsTest : public CheatTest {
 
   std::vector<int> Reserve() const {
     std::vector<int> cards;
-    for (int i = 1; i <= form.game.ReserveCount; ++i) cards.push_back(form.game.Deck[i]);
+    for (int i = 1; i <= form.session.game.ReserveCount; ++i)
+      cards.push_back(form.session.game.Deck[i]);
     return cards;
   }
 };
@@ -58,68 +59,68 @@ TEST_F(CheatEditsTest, TheClockItemsMoveTheClockAndClampItAtTheNextClick) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form.game.ElapsedTime = c.start;
+    form.session.game.ElapsedTime = c.start;
     if (c.twice) {
       DoubleClickItem(form.CheatList1, c.item);
     } else {
       ClickItem(form.CheatList1, c.item);
     }
     EXPECT_EQ(form.Panel1->text(), c.shown);
-    EXPECT_EQ(form.game.ElapsedTime, c.after);
+    EXPECT_EQ(form.session.game.ElapsedTime, c.after);
     EXPECT_TRUE(form.CheatPnl1->isVisible());
     EXPECT_FALSE(form.Timer1.isActive());
   }
   ClickItem(form.CheatList1, Spades);
   EXPECT_EQ(form.Panel1->text(), "Time: 9999 ");
-  form.game.ElapsedTime = -5;
+  form.session.game.ElapsedTime = -5;
   ClickItem(form.CheatList1, Hearts);
   EXPECT_EQ(form.Panel1->text(), "Time: 0 ");
 }
 
 TEST_F(CheatEditsTest, ADoubleClickOnASuitOpensTheRanksOnce) {
-  form.game.ElapsedTime = 7;
+  form.session.game.ElapsedTime = 7;
   DoubleClickItem(form.CheatList1, Clubs);
   EXPECT_TRUE(form.CheatPnl2->isVisible());
-  EXPECT_EQ(form.cheat.CheatCard, 26);
-  EXPECT_EQ(form.game.ElapsedTime, 7);
+  EXPECT_EQ(form.session.cheat.CheatCard, 26);
+  EXPECT_EQ(form.session.game.ElapsedTime, 7);
   EXPECT_EQ(form.Panel1->text(), "Time: 7 ");
 }
 
 TEST_F(CheatEditsTest, WinGameAtNoTimeDealsWithoutAWordAndLeavesTheSuitsOpen) {
-  const std::uint32_t generator = form.game.Rng.State();
+  const std::uint32_t generator = form.session.game.Rng.State();
   ClickItem(form.CheatList1, WinGameItem);
   EXPECT_TRUE(dialogs.shown.empty());
-  EXPECT_NE(form.game.Rng.State(), generator);
-  EXPECT_FALSE(form.game.CheatMode);
+  EXPECT_NE(form.session.game.Rng.State(), generator);
+  EXPECT_FALSE(form.session.game.CheatMode);
   EXPECT_FALSE(form.Options1->menuAction()->isChecked());
-  EXPECT_EQ(form.game.Window.Timer1Tag, 1000);
+  EXPECT_EQ(form.session.game.Window.Timer1Tag, 1000);
   EXPECT_EQ(form.Panel1->text(), "Time: 0 ");
   EXPECT_TRUE(form.CheatPnl1->isVisible());
 
   // The open list acts on the new game.
   ClickItem(form.CheatList1, MoreTimeItem);
-  EXPECT_EQ(form.game.ElapsedTime, 1);
+  EXPECT_EQ(form.session.game.ElapsedTime, 1);
 }
 
 TEST_F(CheatEditsTest, WinGameWithTimeReportsItButRecordsNoLowTime) {
   DoubleClickItem(form.CheatList1, MoreTimeItem);
-  ASSERT_EQ(form.game.ElapsedTime, 10);
+  ASSERT_EQ(form.session.game.ElapsedTime, 10);
   ClickItem(form.CheatList1, WinGameItem);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, Kind::Message);
   EXPECT_EQ(dialogs.shown[0].text, "Good job!  Your time was 10.  You got a new personal best.");
-  EXPECT_EQ(form.BestTime, 10);
-  EXPECT_EQ(form.lowTimes, DefaultLowTimes());
-  EXPECT_FALSE(form.game.CheatMode);
+  EXPECT_EQ(form.session.BestTime, 10);
+  EXPECT_EQ(form.session.lowTimes, DefaultLowTimes());
+  EXPECT_FALSE(form.session.game.CheatMode);
   EXPECT_EQ(form.Panel1->text(), "Time: 0 ");
   EXPECT_TRUE(form.CheatPnl1->isVisible());
 }
 
 TEST_F(CheatEditsTest, AChosenCardReplacesTheStacksCardOnTheTable) {
-  const TPile before = form.game.Pile(2, 2);
+  const TPile before = form.session.game.Pile(2, 2);
   ClickItem(form.CheatList1, Spades);
   ClickItem(form.CheatList2, 11);
-  const TPile& after = form.game.Pile(2, 2);
+  const TPile& after = form.session.game.Pile(2, 2);
   EXPECT_EQ(after.StackCards[after.StackIndex], CardNumber(1, 12));
   EXPECT_EQ(after.StackIndex, before.StackIndex);
   EXPECT_EQ(after.FaceUp, before.FaceUp);
@@ -130,11 +131,13 @@ TEST_F(CheatEditsTest, AChosenCardReplacesTheStacksCardOnTheTable) {
 }
 
 TEST_F(CheatEditsTest, AChosenCardRunsABuildPileInItsSuit) {
-  TPile& pile = form.game.Pile(1, 2);
-  pile.Empty = false;
-  pile.BottomCard = CardNumber(2, 4);
-  pile.TopCard = CardNumber(2, 9);
-  form.UpdatePile(1, 2);
+  TPile& pile = form.session.game.Pile(1, 2);
+  form.Route([&] {
+    pile.Empty = false;
+    pile.BottomCard = CardNumber(2, 4);
+    pile.TopCard = CardNumber(2, 9);
+    form.session.UpdatePile(1, 2);
+  });
   ChooseCard(PileCentre(1, 2), Clubs, 2);
   EXPECT_EQ(pile.BottomCard, CardNumber(3, 2));
   EXPECT_EQ(pile.TopCard, CardNumber(3, 9));
@@ -152,7 +155,7 @@ TEST_F(CheatEditsTest, ChoosingARankOverAPileInTheClickInterfacePicksNothingUp) 
   const QPoint onRank = form.CheatPnl2->geometry().topLeft() + QPoint(1, 1) + Item(0);
   std::int16_t col = 0, row = 0;
   tarvine::GetPileCoordinates(onRank.x(), onRank.y(), 401, 16, false, col, row);
-  ASSERT_FALSE(form.game.Pile(col, row).Empty) << "the rank list should lie over cards";
+  ASSERT_FALSE(form.session.game.Pile(col, row).Empty) << "the rank list should lie over cards";
   EXPECT_EQ(StackCard(2, 3), CardNumber(1, 1));
   EXPECT_FALSE(form.TempPic->isVisible());
 }
@@ -164,7 +167,7 @@ TEST_F(CheatEditsTest, RemoveTakesTheCardOutAndAddPutsOneInInOrder) {
   cards.erase(cards.begin() + 1);
   EXPECT_EQ(Reserve(), cards);
   const int left = form.Client->width() - 65;
-  EXPECT_TRUE(ShowsFace(left, 18 + 2, form.game.Card(form.game.Deck[2]), 18));
+  EXPECT_TRUE(ShowsFace(left, 18 + 2, form.session.game.Card(form.session.game.Deck[2]), 18));
 
   Click(ReserveCard(5), Qt::RightButton);
   ChoosePopupItem(form.Add1);

@@ -14,7 +14,7 @@ class CheatEntryTest : public CheatTest {
   void MakeAMove(int row) {
     Press(StackFace(2, row));
     Release(PileCentre(1, row));
-    ASSERT_FALSE(form.game.Pile(1, row).Empty);
+    ASSERT_FALSE(form.session.game.Pile(1, row).Empty);
   }
 };
 
@@ -48,17 +48,17 @@ TEST_F(CheatEntryTest, OnlyShiftAndAltWithoutAutopauseAskAndAnAskingPressNeverDe
     DealFrom(2024);
     dialogs.shown.clear();
     dialogs.confirmAnswers = {c.answer};
-    form.Autopause1->setChecked(c.autopause);
+    form.Route([&] { form.session.Autopause = c.autopause; });
     QSignalSpy clicks(form.DealButton, &QPushButton::clicked);
-    const std::uint32_t generator = form.game.Rng.State();
+    const std::uint32_t generator = form.session.game.Rng.State();
 
     PressDealButton(c.keys, c.button);
 
     const bool entered = c.asks && c.answer;
-    EXPECT_EQ(form.game.CheatMode, entered);
+    EXPECT_EQ(form.session.game.CheatMode, entered);
     EXPECT_EQ(form.Options1->menuAction()->isChecked(), entered);
     EXPECT_EQ(clicks.count(), c.deals ? 1 : 0);
-    EXPECT_EQ(form.game.Rng.State() != generator, c.deals);
+    EXPECT_EQ(form.session.game.Rng.State() != generator, c.deals);
     EXPECT_FALSE(form.DealButton->isDown());
     if (c.asks) {
       ASSERT_EQ(dialogs.shown.size(), 1u);
@@ -79,7 +79,7 @@ TEST_F(CheatEntryTest, TheClockStaysWhereItWasUntilTheNextDeal) {
   ASSERT_TRUE(form.Timer1.isActive());
   EnterCheatMode();
   EXPECT_FALSE(form.Timer1.isActive());
-  EXPECT_EQ(form.game.Window.Timer1Tag, 0);
+  EXPECT_EQ(form.session.game.Window.Timer1Tag, 0);
   EXPECT_EQ(form.Panel1->text(), "Time: 2 ");
 
   MakeAMove(3);
@@ -89,7 +89,7 @@ TEST_F(CheatEntryTest, TheClockStaysWhereItWasUntilTheNextDeal) {
   EXPECT_EQ(form.Panel1->text(), "Time: 2 ");
 
   form.Deal1->trigger();
-  EXPECT_FALSE(form.game.CheatMode);
+  EXPECT_FALSE(form.session.game.CheatMode);
   EXPECT_FALSE(form.Options1->menuAction()->isChecked());
   MakeAMove(2);
   EXPECT_TRUE(form.Timer1.isActive());
@@ -98,11 +98,11 @@ TEST_F(CheatEntryTest, TheClockStaysWhereItWasUntilTheNextDeal) {
 
 TEST_F(CheatEntryTest, RepeatingTheGestureInCheatModeAsksAgainAndChangesNothing) {
   EnterCheatMode();
-  const Game before = form.game;
+  const Game before = form.session.game;
   dialogs.confirmAnswers = {false};
   PressDealButton(ShiftAlt);
   EXPECT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(form.game, before);
+  EXPECT_EQ(form.session.game, before);
 }
 
 TEST_F(CheatEntryTest, TheGestureNeedsTheButtonToTakePresses) {
@@ -112,14 +112,14 @@ TEST_F(CheatEntryTest, TheGestureNeedsTheButtonToTakePresses) {
   ASSERT_TRUE(form.TempPic->isVisible());
   PressDealButton(ShiftAlt);
   EXPECT_TRUE(dialogs.shown.empty());
-  EXPECT_FALSE(form.game.CheatMode);
+  EXPECT_FALSE(form.session.game.CheatMode);
 
   Click(PileCentre(1, 2));
   ASSERT_FALSE(form.TempPic->isVisible());
   form.PauseButtonClick();
   PressDealButton(ShiftAlt);
   EXPECT_TRUE(dialogs.shown.empty());
-  EXPECT_FALSE(form.pause.Paused != 0);
+  EXPECT_FALSE(form.session.pause.Paused != 0);
 }
 
 }  // namespace

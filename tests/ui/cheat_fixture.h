@@ -19,7 +19,7 @@ class CheatTest : public Form1Test {
  protected:
   CheatTest() {
     DealFrom(2024);
-    form.Autopause1->setChecked(false);
+    form.Route([&] { form.session.Autopause = false; });
   }
 
   // A press and a release on the middle of the Deal button with these keys held.
@@ -33,7 +33,7 @@ class CheatTest : public Form1Test {
   void EnterCheatMode() {
     dialogs.confirmAnswers.push_back(true);
     PressDealButton(Qt::ShiftModifier | Qt::AltModifier);
-    ASSERT_TRUE(form.game.CheatMode);
+    ASSERT_TRUE(form.session.game.CheatMode);
     dialogs.shown.clear();
   }
 
@@ -77,7 +77,7 @@ class CheatTest : public Form1Test {
 
   // The face-up card of stack (col, row) and its middle in client coordinates.
   CardRef StackCard(int col, int row) const {
-    const TPile& pile = form.game.Pile(col, row);
+    const TPile& pile = form.session.game.Pile(col, row);
     return pile.StackCards[pile.StackIndex];
   }
   QPoint StackFace(int col, int row) const { return PileCentre(col, row, 13 + 27); }

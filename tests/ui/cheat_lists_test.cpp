@@ -40,7 +40,7 @@ TEST_F(CheatListsTest, TheListsKeepTheirSizesAndSixteenPixelItems) {
 TEST_F(CheatListsTest, ARightClickAt100By100OpensTheSuitListThereAndTheRanksToItsRight) {
   Click({100, 100}, Qt::RightButton);
   EXPECT_EQ(Panel1(), QRect(100, 100, 78, 115));
-  EXPECT_EQ(form.cheat.CheatPnl1.Tag, 0);
+  EXPECT_EQ(form.session.cheat.CheatPnl1.Tag, 0);
   EXPECT_FALSE(form.CheatPnl2->isVisible());
   ClickItem(form.CheatList1, Clubs);
   EXPECT_TRUE(form.CheatPnl1->isVisible());
@@ -51,12 +51,12 @@ TEST_F(CheatListsTest, ARightClickAt100By100OpensTheSuitListThereAndTheRanksToIt
 TEST_F(CheatListsTest, NearTheRightAndBottomEdgesBothListsOpenLeftAndUpwards) {
   Click({350, 300}, Qt::RightButton);
   ChoosePopupItem(form.Remove1);
-  ASSERT_EQ(form.game.ReserveCount, 15);
+  ASSERT_EQ(form.session.game.ReserveCount, 15);
   Click({350, 300}, Qt::RightButton);
   ASSERT_TRUE(form.Add1->isEnabled());
   ChooseAddWithTheKeyboard();
   EXPECT_EQ(Panel1(), QRect(272, 185, 78, 115));
-  EXPECT_EQ(form.cheat.CheatPnl1.Tag, 1);
+  EXPECT_EQ(form.session.cheat.CheatPnl1.Tag, 1);
   ClickItem(form.CheatList1, Diamonds);
   EXPECT_EQ(Panel2(), QRect(222, 174, 50, 213));
 }
@@ -120,7 +120,7 @@ TEST_F(CheatListsTest, PressesOnTheTableCloseTheListsAndNothingElseDoes) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    if (!form.game.CheatMode) EnterCheatMode();
+    if (!form.session.game.CheatMode) EnterCheatMode();
     Click({100, 100}, Qt::RightButton);
     ClickItem(form.CheatList1, Hearts);
     ASSERT_TRUE(form.CheatPnl2->isVisible());
@@ -162,12 +162,12 @@ TEST_F(CheatListsTest, OpenListsLieAboveTheButtonsAndThePauseCover) {
 
   ClickItem(form.CheatList1, Spades);
   form.Pause1->trigger();
-  ASSERT_TRUE(form.pause.Paused != 0);
+  ASSERT_TRUE(form.session.pause.Paused != 0);
   const QPoint onRanks = Panel2().topLeft() + QPoint(1, 1) + Item(2);
   EXPECT_TRUE(form.CheatList2->isAncestorOf(form.Client->childAt(onRanks)));
   ClickItem(form.CheatList2, 2);
   EXPECT_FALSE(form.CheatPnl2->isVisible());
-  EXPECT_EQ(form.game.ReserveCount, 16);
+  EXPECT_EQ(form.session.game.ReserveCount, 16);
 }
 
 TEST_F(CheatListsTest, TheReservesPopupOpensAtThePointerWithItsItemsAsTheReserveAllows) {
@@ -187,7 +187,7 @@ TEST_F(CheatListsTest, TheReservesPopupOpensAtThePointerWithItsItemsAsTheReserve
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     form.PopupMenu1->hide();
-    form.game.ReserveCount = static_cast<std::int16_t>(c.reserveCount);
+    form.session.game.ReserveCount = static_cast<std::int16_t>(c.reserveCount);
     Click(c.at, Qt::RightButton);
     EXPECT_EQ(form.PopupMenu1->isVisible(), c.opens);
     if (!c.opens) continue;
@@ -195,7 +195,7 @@ TEST_F(CheatListsTest, TheReservesPopupOpensAtThePointerWithItsItemsAsTheReserve
     EXPECT_EQ(form.Add1->isEnabled(), c.add);
     EXPECT_EQ(form.Remove1->isEnabled(), c.remove);
     // The release of the right-click is not a choice from the popup.
-    EXPECT_EQ(form.game.ReserveCount, c.reserveCount);
+    EXPECT_EQ(form.session.game.ReserveCount, c.reserveCount);
     EXPECT_FALSE(form.CheatPnl1->isVisible());
   }
 }
@@ -223,12 +223,12 @@ TEST_F(CheatListsTest, ARightClickOpensNothingWhereNoCardsAreOrOutsideCheatMode)
 }
 
 TEST_F(CheatListsTest, ARightClickBelowTheGridKeepsTheRowOfTheLastOne) {
-  form.game.Pile(1, 3).Empty = false;
+  form.session.game.Pile(1, 3).Empty = false;
   Click(PileCentre(1, 3), Qt::RightButton);
-  ASSERT_EQ(form.cheat.CheatRow, 3);
+  ASSERT_EQ(form.session.cheat.CheatRow, 3);
   Click({100, 360}, Qt::RightButton);
-  EXPECT_EQ(form.cheat.CheatCol, 2);
-  EXPECT_EQ(form.cheat.CheatRow, 3);
+  EXPECT_EQ(form.session.cheat.CheatCol, 2);
+  EXPECT_EQ(form.session.cheat.CheatRow, 3);
   EXPECT_TRUE(form.CheatPnl1->isVisible());
 }
 

@@ -19,7 +19,7 @@ class ClockTest : public Form1Test {
   }
 
   void ExpectPaused() {
-    EXPECT_TRUE(form.pause.Paused != 0);
+    EXPECT_TRUE(form.session.pause.Paused != 0);
     EXPECT_EQ(form.PauseButton->geometry(), QRect(QPoint(0, 0), form.Client->size()));
     EXPECT_EQ(form.PauseButton->text(), "Resume");
     EXPECT_EQ(form.Pause1->text(), "Resume");
@@ -28,7 +28,7 @@ class ClockTest : public Form1Test {
   }
 
   void ExpectResumed() {
-    EXPECT_FALSE(form.pause.Paused != 0);
+    EXPECT_FALSE(form.session.pause.Paused != 0);
     EXPECT_EQ(form.PauseButton->geometry(), QRect(114, 41, 89, 40));
     EXPECT_EQ(form.PauseButton->text(), "Pause");
     EXPECT_EQ(form.Pause1->text(), "Pause");
@@ -60,13 +60,13 @@ TEST_F(ClockTest, FurtherMovesDoNotRestartTheRunningClock) {
   while (form.Timer1.remainingTime() > form.Timer1.interval() * 9 / 10) {
   }
   const int remaining = form.Timer1.remainingTime();
-  const std::int32_t seconds = form.game.ElapsedTime;
+  const std::int32_t seconds = form.session.game.ElapsedTime;
   Press(PileCentre(1, 2));
   Move({200, 200});
   Release(PileCentre(4, 2));
-  ASSERT_FALSE(form.game.Pile(4, 2).Empty);
+  ASSERT_FALSE(form.session.game.Pile(4, 2).Empty);
   EXPECT_TRUE(form.Timer1.isActive());
-  if (form.game.ElapsedTime != seconds) GTEST_SKIP() << "a tick came in between";
+  if (form.session.game.ElapsedTime != seconds) GTEST_SKIP() << "a tick came in between";
   EXPECT_LE(form.Timer1.remainingTime(), remaining);
 }
 
@@ -82,11 +82,11 @@ TEST_F(ClockTest, F3PausesAndResumesARunningClock) {
 
 TEST_F(ClockTest, WhilePausedThePressesReachTheCoverNotTheTable) {
   form.PauseButtonClick();
-  const Game before = form.game;
+  const Game before = form.session.game;
   Press(PileCentre(2, 2, 13 + 27));
   Release(PileCentre(2, 2, 13 + 27));
-  EXPECT_FALSE(form.pause.Paused != 0);
-  EXPECT_EQ(form.game.Arena, before.Arena);
+  EXPECT_FALSE(form.session.pause.Paused != 0);
+  EXPECT_EQ(form.session.game.Arena, before.Arena);
   EXPECT_FALSE(form.TempPic->isVisible());
 }
 
@@ -112,14 +112,14 @@ TEST_F(ClockTest, TicksCountPauseOrDoNothing) {
   elsewhere.show();
   for (const TickCase& c : cases) {
     SCOPED_TRACE(c.name);
-    if (form.pause.Paused != 0) form.PauseButtonClick();
-    form.game.ElapsedTime = c.elapsed;
-    form.Autopause1->setChecked(c.autopause);
+    if (form.session.pause.Paused != 0) form.PauseButtonClick();
+    form.session.game.ElapsedTime = c.elapsed;
+    form.Route([&] { form.session.Autopause = c.autopause; });
     Activate(c.active ? static_cast<QWidget*>(&form) : &elsewhere);
     ASSERT_EQ(form.isActiveWindow(), c.active);
     form.Timer1Timer();
-    EXPECT_EQ(form.game.ElapsedTime, c.elapsedAfter);
-    EXPECT_EQ((form.pause.Paused != 0), c.pausedAfter);
+    EXPECT_EQ(form.session.game.ElapsedTime, c.elapsedAfter);
+    EXPECT_EQ((form.session.pause.Paused != 0), c.pausedAfter);
     if (c.elapsedAfter != c.elapsed) {
       EXPECT_EQ(form.Panel1->text(), QString("Time: %1 ").arg(c.elapsedAfter));
     }
@@ -135,7 +135,7 @@ TEST_F(ClockTest, AnOpenAboutBoxAutopausesAndTheGameStaysPaused) {
   form.AboutTarvine1->trigger();
   Activate(&form);
   ExpectPaused();
-  EXPECT_EQ(form.game.ElapsedTime, 0);
+  EXPECT_EQ(form.session.game.ElapsedTime, 0);
 }
 
 TEST_F(ClockTest, WithoutAutopauseTheClockCountsBehindTheAboutBox) {
@@ -146,8 +146,8 @@ TEST_F(ClockTest, WithoutAutopauseTheClockCountsBehindTheAboutBox) {
     form.Timer1Timer();
   };
   form.AboutTarvine1->trigger();
-  EXPECT_FALSE(form.pause.Paused != 0);
-  EXPECT_EQ(form.game.ElapsedTime, 1);
+  EXPECT_FALSE(form.session.pause.Paused != 0);
+  EXPECT_EQ(form.session.game.ElapsedTime, 1);
   EXPECT_TRUE(form.Timer1.isActive());
 }
 
@@ -158,7 +158,7 @@ TEST_F(ClockTest, ADealStopsTheClockAndKeepsTheLastTimeShown) {
   form.Deal1->trigger();
   EXPECT_FALSE(form.Timer1.isActive());
   EXPECT_EQ(form.Panel1->text(), "Time: 2 ");
-  EXPECT_EQ(form.game.ElapsedTime, 0);
+  EXPECT_EQ(form.session.game.ElapsedTime, 0);
   EXPECT_FALSE(form.Undo1->isVisible());
   EXPECT_TRUE(dialogs.shown.empty());
 }

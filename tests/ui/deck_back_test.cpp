@@ -29,7 +29,7 @@ class DeckBackTest : public DeckTest {
   // The back shows the 106 x 156 picture at half size inside the built-in frame; the cut corners
   // are black or the picture's own.
   void ExpectHalfSizePicture(bool blackCorners) {
-    const Bitmap& back = form->art.FaceImage;
+    const Bitmap& back = form->session.art.FaceImage;
     for (int y = 0; y < 80; ++y) {
       for (int x = 0; x < 55; ++x) {
         SCOPED_TRACE(testing::Message() << x << ", " << y);
@@ -55,7 +55,8 @@ class DeckBackTest : public DeckTest {
         const int top = geometry::PileTop(row) + 3;
         for (int y = 0; y < 80; ++y) {
           for (int x = 0; x < 10; ++x) {
-            ASSERT_EQ(form->table.Base.Pixel(left + x, top + y), form->art.FaceImage.Pixel(x, y))
+            ASSERT_EQ(form->session.table.Base.Pixel(left + x, top + y),
+                      form->session.art.FaceImage.Pixel(x, y))
                 << x << ", " << y;
           }
         }
@@ -71,7 +72,7 @@ class DeckBackTest : public DeckTest {
 
 TEST_F(DeckBackTest, AChosenPictureCoversEveryBackAndIsRemembered) {
   Start();
-  builtInBack = form->art.FaceImage;
+  builtInBack = form->session.art.FaceImage;
   const QString name = cwd.Path(QStringLiteral("BACK.BMP"));
   SavePicture(name);
   ChooseDeckNamed(name);
@@ -88,7 +89,7 @@ TEST_F(DeckBackTest, AChosenPictureCoversEveryBackAndIsRemembered) {
 
 TEST_F(DeckBackTest, ARestartShowsThePictureWithItsOwnCorners) {
   Start();
-  builtInBack = form->art.FaceImage;
+  builtInBack = form->session.art.FaceImage;
   const QString name = cwd.Path(QStringLiteral("back.bmp"));
   SavePicture(name);
   ChooseDeckNamed(name);
@@ -97,13 +98,13 @@ TEST_F(DeckBackTest, ARestartShowsThePictureWithItsOwnCorners) {
   EXPECT_TRUE(dialogs.shown.size() == 1);
   ExpectHalfSizePicture(false);
   ExpectTableShowsTheBack();
-  EXPECT_EQ(form->deckBack.DeckBackFile, QFile::encodeName(name).toStdString());
+  EXPECT_EQ(form->session.DeckBackFile, QFile::encodeName(name).toStdString());
   EXPECT_TRUE(deckForm->Edit1->text().isEmpty());
 }
 
 TEST_F(DeckBackTest, ANamedFileThatIsGoneLeavesTheBuiltInBack) {
   Start();
-  builtInBack = form->art.FaceImage;
+  builtInBack = form->session.art.FaceImage;
   const QString name = cwd.Path(QStringLiteral("back.bmp"));
   SavePicture(name);
   ChooseDeckNamed(name);
@@ -111,8 +112,8 @@ TEST_F(DeckBackTest, ANamedFileThatIsGoneLeavesTheBuiltInBack) {
   QFile::remove(name);
   Restart();
 
-  EXPECT_TRUE(form->art.FaceImage == builtInBack);
-  EXPECT_TRUE(form->deckBack.DeckBackFile.empty());
+  EXPECT_TRUE(form->session.art.FaceImage == builtInBack);
+  EXPECT_TRUE(form->session.DeckBackFile.empty());
   EXPECT_EQ(FileBytes(QStringLiteral("cardface.dat")), record);
   EXPECT_EQ(dialogs.shown.size(), 1u);
 }
@@ -120,7 +121,7 @@ TEST_F(DeckBackTest, ANamedFileThatIsGoneLeavesTheBuiltInBack) {
 // "cardface.dat" holds at most 255 bytes of a name: a longer one is shown for this run only.
 TEST_F(DeckBackTest, ANameTooLongToKeepIsShownButNotRemembered) {
   Start();
-  builtInBack = form->art.FaceImage;
+  builtInBack = form->session.art.FaceImage;
   const QString folder = QString(240, QLatin1Char('d'));
   ASSERT_TRUE(QDir(cwd.Path(QString())).mkdir(folder));
   const QString name = cwd.Path(folder + QStringLiteral("/back.bmp"));
@@ -139,8 +140,8 @@ TEST_F(DeckBackTest, APictureThatCannotBeLoadedIsReportedAndChangesNothing) {
   const QString earlier = cwd.Path(QStringLiteral("earlier.bmp"));
   SavePicture(earlier);
   ChooseDeckNamed(earlier);
-  const Bitmap back = form->art.FaceImage;
-  const Bitmap table = form->table.Base;
+  const Bitmap back = form->session.art.FaceImage;
+  const Bitmap table = form->session.table.Base;
   const QByteArray record = FileBytes(QStringLiteral("cardface.dat"));
   QByteArray whole;
   {
@@ -168,9 +169,9 @@ TEST_F(DeckBackTest, APictureThatCannotBeLoadedIsReportedAndChangesNothing) {
     ASSERT_EQ(dialogs.shown.size(), 2u);
     EXPECT_EQ(dialogs.shown[1].kind, Kind::Error);
     EXPECT_EQ(dialogs.shown[1].text, c.message);
-    EXPECT_EQ(form->deckBack.DeckBackFile, QFile::encodeName(name).toStdString());
-    EXPECT_TRUE(form->art.FaceImage == back);
-    EXPECT_TRUE(form->table.Base == table);
+    EXPECT_EQ(form->session.DeckBackFile, QFile::encodeName(name).toStdString());
+    EXPECT_TRUE(form->session.art.FaceImage == back);
+    EXPECT_TRUE(form->session.table.Base == table);
     EXPECT_EQ(FileBytes(QStringLiteral("cardface.dat")), record);
   }
 }
@@ -183,14 +184,14 @@ TEST_F(DeckBackTest, ANameThatIsNoValidTextIsOpenedByItsBytes) {
   QBuffer buffer(&bitmap);
   ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "BMP"));
   std::ofstream(name, std::ios::binary).write(bitmap.constData(), bitmap.size());
-  ASSERT_TRUE(WriteCardFaceFile("cardface.dat", name));
+  ASSERT_TRUE(WriteCardFaceFile(disk, name));
   const QByteArray record = FileBytes(QStringLiteral("cardface.dat"));
   builtInBack = LoadBuiltinArt().FaceImage;
   Start();
 
   EXPECT_TRUE(dialogs.shown.empty());
   ExpectHalfSizePicture(false);
-  EXPECT_EQ(form->deckBack.DeckBackFile, name);
+  EXPECT_EQ(form->session.DeckBackFile, name);
   Restart();
   ExpectHalfSizePicture(false);
   EXPECT_EQ(FileBytes(QStringLiteral("cardface.dat")), record);
@@ -199,24 +200,24 @@ TEST_F(DeckBackTest, ANameThatIsNoValidTextIsOpenedByItsBytes) {
 TEST_F(DeckBackTest, AFailedLoadAtStartUpIsReportedAndTheStartGoesOn) {
   const QString name = cwd.Path(QStringLiteral("damaged.bmp"));
   PutFile(name, QByteArray("not a bitmap"));
-  ASSERT_TRUE(WriteCardFaceFile("cardface.dat", QFile::encodeName(name).toStdString()));
+  ASSERT_TRUE(WriteCardFaceFile(disk, QFile::encodeName(name).toStdString()));
   Settings saved;
   saved.PlayerName = "Ada";
-  ASSERT_TRUE(WriteSettingsFile("tarvine2.dat", saved));
+  ASSERT_TRUE(WriteSettingsFile(disk, saved));
   Start();
 
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, Kind::Error);
   EXPECT_EQ(dialogs.shown[0].text, "Bitmap image is not valid");
-  EXPECT_TRUE(form->art.FaceImage == LoadBuiltinArt().FaceImage);
-  EXPECT_EQ(form->PlayerName, "Ada");
-  EXPECT_EQ(form->game.ReserveCount, 16);
+  EXPECT_TRUE(form->session.art.FaceImage == LoadBuiltinArt().FaceImage);
+  EXPECT_EQ(form->session.PlayerName, "Ada");
+  EXPECT_EQ(form->session.game.ReserveCount, 16);
 }
 
 // In the click interface the carried cards stay in their image while the back changes.
 TEST_F(DeckBackTest, ChoosingABackWhileCarryingKeepsTheCarriedImage) {
   Start();
-  builtInBack = form->art.FaceImage;
+  builtInBack = form->session.art.FaceImage;
   form->DragCards->trigger();
   const int cw = form->Client->width();
   const QPoint reserveCard(geometry::ReserveLeft(cw) + 27, geometry::ReserveCardTop(16) + 40);

@@ -80,7 +80,7 @@ TEST_F(DeckTest, BrowsingFillsTheFieldAndRemembersTheLastConfirmedName) {
   EXPECT_EQ(dialogs.shown[1].defaultText, "*.bmp");
   EXPECT_EQ(dialogs.shown[2].defaultText, first);
   EXPECT_EQ(deckForm->Edit1->text(), first);
-  EXPECT_FALSE(form->deckBack.DeckBackChosen);
+  EXPECT_FALSE(deckForm->Choice.DeckBackChosen);
 }
 
 TEST_F(DeckTest, TheFieldKeepsItsTextFromOneOpeningToTheNext) {
@@ -102,7 +102,7 @@ TEST_F(DeckTest, OnlyAnExistingFileEndingInBmpIsChosen) {
   Start();
   QDir().mkdir(QStringLiteral("folder.bmp"));
   PutFile(QStringLiteral("cardface.dat"), QByteArray(256, 'x'));
-  const Bitmap builtInBack = form->art.FaceImage;
+  const Bitmap builtInBack = form->session.art.FaceImage;
   struct Case {
     const char* fileName;  // created with a picture in it when existing
     bool existing;
@@ -119,27 +119,29 @@ TEST_F(DeckTest, OnlyAnExistingFileEndingInBmpIsChosen) {
     if (c.existing) {
       ASSERT_TRUE(BlockPicture(8, 8).save(name, "BMP"));
     }
-    const std::string before = form->deckBack.DeckBackFile;
-    const Bitmap tableBefore = form->table.Base;
+    const std::string before = form->session.DeckBackFile;
+    const Bitmap tableBefore = form->session.table.Base;
     bool closedByOk = false;
     bool chosen = false;
     ChooseDeck([&](TDeckForm& deck) {
       deck.Edit1->setText(c.fileName[0] ? name : QString());
       QTest::keyClick(deck.OKBtn, Qt::Key_Return);
       closedByOk = !deck.isVisible();
-      chosen = form->deckBack.DeckBackChosen;
+      chosen = deck.Choice.DeckBackChosen;
     });
     EXPECT_TRUE(closedByOk);
     EXPECT_EQ(chosen, c.chosen);
     if (c.chosen) {
-      EXPECT_EQ(form->deckBack.DeckBackFile, QFile::encodeName(name).toStdString());
-      form->art.FaceImage = builtInBack;
+      EXPECT_EQ(form->session.DeckBackFile, QFile::encodeName(name).toStdString());
       PutFile(QStringLiteral("cardface.dat"), QByteArray(256, 'x'));
-      form->ArenaUpdate();
+      form->Route([&] {
+        form->session.art.FaceImage = builtInBack;
+        form->session.ArenaUpdate();
+      });
     } else {
-      EXPECT_EQ(form->deckBack.DeckBackFile, before);
-      EXPECT_TRUE(form->art.FaceImage == builtInBack);
-      EXPECT_TRUE(form->table.Base == tableBefore);
+      EXPECT_EQ(form->session.DeckBackFile, before);
+      EXPECT_TRUE(form->session.art.FaceImage == builtInBack);
+      EXPECT_TRUE(form->session.table.Base == tableBefore);
       EXPECT_EQ(FileBytes(QStringLiteral("cardface.dat")), QByteArray(256, 'x'));
     }
   }
@@ -149,7 +151,7 @@ TEST_F(DeckTest, CancelAndTheCloseBoxChooseNothing) {
   Start();
   const QString name = cwd.Path(QStringLiteral("back.bmp"));
   ASSERT_TRUE(BlockPicture(8, 8).save(name, "BMP"));
-  const Bitmap builtInBack = form->art.FaceImage;
+  const Bitmap builtInBack = form->session.art.FaceImage;
   const std::function<void(TDeckForm&)> ways[] = {
       [](TDeckForm& deck) { deck.CancelBtn->click(); },
       [](TDeckForm& deck) { QTest::keyClick(&deck, Qt::Key_Escape); },
@@ -160,8 +162,8 @@ TEST_F(DeckTest, CancelAndTheCloseBoxChooseNothing) {
       deck.Edit1->setText(name);
       leave(deck);
     });
-    EXPECT_FALSE(form->deckBack.DeckBackChosen);
-    EXPECT_TRUE(form->art.FaceImage == builtInBack);
+    EXPECT_FALSE(deckForm->Choice.DeckBackChosen);
+    EXPECT_TRUE(form->session.art.FaceImage == builtInBack);
     EXPECT_FALSE(QFileInfo::exists(QStringLiteral("cardface.dat")));
   }
 }

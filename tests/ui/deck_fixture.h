@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/files/disk_storage.h"
 #include "core/pixels/canvas.h"
 #include "support/ui/scripted_dialogs.h"
 #include "ui/cards/form1.h"
@@ -68,7 +69,7 @@ class DeckTest : public ::testing::Test {
   // The windows built, the saved files read and the first game dealt, but nothing painted yet.
   void Create() {
     form = std::make_unique<TForm1>(dialogs);
-    deckForm = std::make_unique<TDeckForm>(form->deckBack, dialogs);
+    deckForm = std::make_unique<TDeckForm>(dialogs);
     form->DeckForm = deckForm.get();
   }
   void Show() {
@@ -98,6 +99,7 @@ class DeckTest : public ::testing::Test {
   }
 
   CurrentDirectory cwd;
+  DiskStorage disk;  // the files of the test's current directory
   ScriptedDialogs dialogs;
   std::unique_ptr<TForm1> form;
   std::unique_ptr<TDeckForm> deckForm;

@@ -4,8 +4,10 @@
 #include <cstdint>
 
 #include "../core/rle_bitmaps.h"
+#include "core/art/bmp_decode.h"
+#include "core/files/disk_storage.h"
+#include "core/files/memory_storage.h"
 #include "deck_fixture.h"
-#include "ui/bmp_loader.h"
 
 namespace tarvine::ui {
 namespace {
@@ -35,10 +37,12 @@ QByteArray MonoBmp(int width, int height) {
   return bytes;
 }
 
-LoadedPicture Decode(QByteArray bytes) {
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::ReadOnly);
-  return DecodeBmp(buffer);
+// The bytes loaded as a chosen card back is, from a file named as a bitmap.
+core::LoadedPicture Decode(const QByteArray& bytes) {
+  MemoryStorage storage;
+  storage.pictures["back.bmp"].assign(bytes.begin(), bytes.end());
+  BitmapFileDecoder decoder;
+  return LoadPicture(storage, decoder, "back.bmp");
 }
 
 QByteArray Saved(const QImage& image) {
@@ -71,9 +75,9 @@ TEST(BmpLoader, DecodesTrueColourAndPalettePicturesPixelForPixel) {
     for (int x = 0; x < 9; ++x) palette.setPixel(x, y, static_cast<uint>((x + y) % 3));
   }
   for (const QImage& image : {picture, palette}) {
-    const LoadedPicture loaded = Decode(Saved(image));
-    ASSERT_TRUE(loaded.picture) << loaded.error.toStdString();
-    ExpectSamePixels(*loaded.picture, image);
+    const core::LoadedPicture loaded = Decode(Saved(image));
+    ASSERT_TRUE(loaded.Picture) << loaded.Error;
+    ExpectSamePixels(*loaded.Picture, image);
   }
 }
 
@@ -84,11 +88,11 @@ TEST(BmpLoader, ReadsRowsBottomUpOrTopDownAsTheHeaderSays) {
   };
   for (const Case c : {Case{3, 2}, Case{-3, 0}}) {
     SCOPED_TRACE(c.height);
-    const LoadedPicture loaded = Decode(MonoBmp(5, c.height));
-    ASSERT_TRUE(loaded.picture);
-    ASSERT_EQ(loaded.picture->Height(), 3);
+    const core::LoadedPicture loaded = Decode(MonoBmp(5, c.height));
+    ASSERT_TRUE(loaded.Picture);
+    ASSERT_EQ(loaded.Picture->Height(), 3);
     for (int y = 0; y < 3; ++y) {
-      EXPECT_EQ(loaded.picture->Pixel(4, y), y == c.whiteRow ? clWhite : clBlack) << y;
+      EXPECT_EQ(loaded.Picture->Pixel(4, y), y == c.whiteRow ? clWhite : clBlack) << y;
     }
   }
 }
@@ -103,9 +107,9 @@ TEST(BmpLoader, TakesPicturesUpTo64MiBDecoded) {
       {4096, 4096, true}, {4097, 4096, false}, {4096, -4097, false}, {1, 16777217, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.width << " x " << c.height);
-    const LoadedPicture loaded = Decode(MonoBmp(c.width, c.height));
-    EXPECT_EQ(loaded.picture.has_value(), c.taken);
-    EXPECT_EQ(loaded.error, c.taken ? "" : "Bitmap image is not valid");
+    const core::LoadedPicture loaded = Decode(MonoBmp(c.width, c.height));
+    EXPECT_EQ(loaded.Picture.has_value(), c.taken);
+    EXPECT_EQ(loaded.Error, c.taken ? "" : "Bitmap image is not valid");
   }
 }
 
@@ -127,9 +131,9 @@ TEST(BmpLoader, DamagedOrForeignBytesAreNotAValidBitmap) {
   };
   for (const QByteArray& bytes : cases) {
     SCOPED_TRACE(bytes.size());
-    const LoadedPicture loaded = Decode(bytes);
-    EXPECT_FALSE(loaded.picture);
-    EXPECT_EQ(loaded.error, "Bitmap image is not valid");
+    const core::LoadedPicture loaded = Decode(bytes);
+    EXPECT_FALSE(loaded.Picture);
+    EXPECT_EQ(loaded.Error, "Bitmap image is not valid");
   }
 }
 
@@ -156,14 +160,14 @@ TEST(BmpLoader, ARunLengthFileIsAPictureOnlyWhenItsStreamIsWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    const LoadedPicture loaded = Decode(ToBytes(RleBitmap(c.bits, c.stream)));
-    EXPECT_EQ(loaded.error, c.valid ? "" : "Bitmap image is not valid");
-    EXPECT_EQ(loaded.picture.has_value(), c.valid);
-    if (!c.valid || !loaded.picture) continue;
+    const core::LoadedPicture loaded = Decode(ToBytes(RleBitmap(c.bits, c.stream)));
+    EXPECT_EQ(loaded.Error, c.valid ? "" : "Bitmap image is not valid");
+    EXPECT_EQ(loaded.Picture.has_value(), c.valid);
+    if (!c.valid || !loaded.Picture) continue;
     // The first row stored is the bottom one; palette entry i is the grey 16 i.
     for (int y = 0; y < kRleHeight; ++y) {
       const auto grey = static_cast<std::uint8_t>(16 * (kRleHeight - y));
-      EXPECT_EQ(loaded.picture->Pixel(kRleWidth - 1, y), (Rgb{grey, grey, grey})) << y;
+      EXPECT_EQ(loaded.Picture->Pixel(kRleWidth - 1, y), (Rgb{grey, grey, grey})) << y;
     }
   }
 }
@@ -182,17 +186,20 @@ TEST(BmpLoader, AFileMustBeNamedAsABitmap) {
       {"back.xbmp", "Unknown picture file extension (.)"},
       {"back.png", "Unknown picture file extension (.png)"},
   };
+  DiskStorage disk;
+  BitmapFileDecoder decoder;
+  const auto load = [&](const char* name) {
+    return LoadPicture(disk, decoder,
+                       QFile::encodeName(cwd.Path(QString::fromUtf8(name))).toStdString());
+  };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     PutFile(QString::fromUtf8(c.name), bitmap);
-    const LoadedPicture loaded =
-        LoadPictureFile(QFile::encodeName(cwd.Path(QString::fromUtf8(c.name))).toStdString());
-    EXPECT_EQ(loaded.error, c.error);
-    EXPECT_EQ(loaded.picture.has_value(), *c.error == '\0');
+    const core::LoadedPicture loaded = load(c.name);
+    EXPECT_EQ(loaded.Error, c.error);
+    EXPECT_EQ(loaded.Picture.has_value(), *c.error == '\0');
   }
-  EXPECT_EQ(
-      LoadPictureFile(QFile::encodeName(cwd.Path(QStringLiteral("gone.bmp"))).toStdString()).error,
-      "Bitmap image is not valid");
+  EXPECT_EQ(load("gone.bmp").Error, "Bitmap image is not valid");
 }
 
 }  // namespace

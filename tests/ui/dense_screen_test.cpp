@@ -20,7 +20,7 @@ TEST(DenseScreen, TheTableIsScaledByWholePixels) {
   const int ratio = static_cast<int>(shown.devicePixelRatio());
   ASSERT_GE(ratio, 2) << "run with QT_SCALE_FACTOR=2";
   ASSERT_EQ(shown.width(), form.Base->width() * ratio);
-  const Bitmap& table = form.table.Base;
+  const Bitmap& table = form.session.table.Base;
   int mismatches = 0;
   for (int y = 0; y < form.Base->height(); ++y) {
     for (int x = 0; x < form.Base->width(); ++x) {

@@ -17,8 +17,10 @@ using Kind = ScriptedDialogs::Kind;
 class EndGameTest : public Form1Test {
  protected:
   void Win(std::int32_t elapsed) {
-    form.game.ElapsedTime = elapsed;
-    form.EndGame(true);
+    form.Route([&] {
+      form.session.game.ElapsedTime = elapsed;
+      form.session.EndGame(true);
+    });
   }
   QStringList shownLines;
   void RecordLowTimesWindow() {
@@ -44,8 +46,8 @@ TEST_F(EndGameTest, AFirstWinIsAPersonalBestAndALowTime) {
   EXPECT_EQ(dialogs.shown[2].caption, "Low Times");
 
   EXPECT_EQ(form.Label1->text(), "Time to beat: 350");
-  EXPECT_EQ(form.BestTime, 350);
-  EXPECT_EQ(form.PlayerName, "Ann");
+  EXPECT_EQ(form.session.BestTime, 350);
+  EXPECT_EQ(form.session.PlayerName, "Ann");
   EXPECT_EQ(form.Panel1->text(), "Time: 350 ");
   EXPECT_FALSE(form.Timer1.isActive());
   const QStringList expected = {"Knock Me Off!    100", "Knock Me Off!    200",
@@ -58,14 +60,14 @@ TEST_F(EndGameTest, AFirstWinIsAPersonalBestAndALowTime) {
 
 TEST_F(EndGameTest, TheFourthSuitDroppedByMouseEndsTheGameAndDealsAgain) {
   DealFrom(99);
-  form.game.CompletedSuits = 3;
-  TPile& build = form.game.Pile(1, 2);
+  form.session.game.CompletedSuits = 3;
+  TPile& build = form.session.game.Pile(1, 2);
   build.Empty = false;
   build.BottomCard = CardNumber(1, 1);
   build.TopCard = CardNumber(1, 12);
-  TPile& stack = form.game.Pile(2, 2);
+  TPile& stack = form.session.game.Pile(2, 2);
   stack.StackCards[stack.StackIndex] = CardNumber(1, 13);
-  form.game.ElapsedTime = 350;
+  form.session.game.ElapsedTime = 350;
   dialogs.inputAnswers.push_back(std::nullopt);
 
   Press(PileCentre(2, 2, 13 + 27));
@@ -73,10 +75,10 @@ TEST_F(EndGameTest, TheFourthSuitDroppedByMouseEndsTheGameAndDealsAgain) {
 
   ASSERT_EQ(dialogs.shown.size(), 3u);
   EXPECT_EQ(dialogs.shown[0].text, "Good job!  Your time was 350.  You got a new personal best.");
-  EXPECT_EQ(form.lowTimes[4].Name, "New Player");
-  EXPECT_EQ(form.lowTimes[4].Time, 350);
-  EXPECT_EQ(form.game.CompletedSuits, 0);
-  EXPECT_EQ(form.game.ElapsedTime, 0);
+  EXPECT_EQ(form.session.lowTimes[4].Name, "New Player");
+  EXPECT_EQ(form.session.lowTimes[4].Time, 350);
+  EXPECT_EQ(form.session.game.CompletedSuits, 0);
+  EXPECT_EQ(form.session.game.ElapsedTime, 0);
   EXPECT_FALSE(form.Undo1->isVisible());
   EXPECT_FALSE(form.Timer1.isActive());
   EXPECT_FALSE(form.TempPic->isVisible());
@@ -89,7 +91,7 @@ TEST_F(EndGameTest, ANewDealDropsTheCarriedCards) {
   ASSERT_TRUE(form.TempPic->isVisible());
   form.Deal1->trigger();
   EXPECT_FALSE(form.TempPic->isVisible());
-  EXPECT_FALSE(form.game.Window.TempPicVisible);
+  EXPECT_FALSE(form.session.game.Window.TempPicVisible);
   EXPECT_TRUE(form.DealButton->isEnabled());
   EXPECT_TRUE(form.DragCards->isEnabled());
   EXPECT_TRUE(dialogs.shown.empty());
@@ -104,9 +106,9 @@ TEST_F(EndGameTest, CancelInThePromptKeepsThePreviousName) {
   ASSERT_EQ(dialogs.shown.size(), 3u);
   EXPECT_EQ(dialogs.shown[0].text, "Good job!  Your time was 360.");
   EXPECT_EQ(dialogs.shown[1].defaultText, "Bo");
-  EXPECT_EQ(form.PlayerName, "Bo");
-  EXPECT_EQ(form.lowTimes[5].Name, "Bo");
-  EXPECT_EQ(form.lowTimes[5].Time, 360);
+  EXPECT_EQ(form.session.PlayerName, "Bo");
+  EXPECT_EQ(form.session.lowTimes[5].Name, "Bo");
+  EXPECT_EQ(form.session.lowTimes[5].Time, 360);
   EXPECT_EQ(form.Label1->text(), "Time to beat: 350");
 }
 
@@ -119,29 +121,31 @@ TEST_F(EndGameTest, GamesThatShowNothing) {
   const Case cases[] = {{"a loss", 500, false},
                         {"a win at 0", 0, true},
                         {"the tenth time, no personal best", 1000, true}};
-  form.BestTime = 1000;
+  form.session.BestTime = 1000;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form.game.ElapsedTime = c.elapsed;
-    form.EndGame(c.won);
+    form.Route([&] {
+      form.session.game.ElapsedTime = c.elapsed;
+      form.session.EndGame(c.won);
+    });
     EXPECT_TRUE(dialogs.shown.empty());
     EXPECT_EQ(form.Panel1->text(), QString("Time: %1 ").arg(c.elapsed));
-    EXPECT_EQ(form.lowTimes, DefaultLowTimes());
+    EXPECT_EQ(form.session.lowTimes, DefaultLowTimes());
   }
 }
 
 TEST_F(EndGameTest, CheatModeShowsTheMessageButRecordsNothing) {
-  form.game.CheatMode = true;
+  form.session.game.CheatMode = true;
   Win(200);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, Kind::Message);
-  EXPECT_EQ(form.BestTime, 200);
-  EXPECT_EQ(form.lowTimes, DefaultLowTimes());
+  EXPECT_EQ(form.session.BestTime, 200);
+  EXPECT_EQ(form.session.lowTimes, DefaultLowTimes());
 }
 
 TEST_F(EndGameTest, ClosingTheWindowShowsNothingAndWritesTheSettings) {
   QFile::remove(QStringLiteral("tarvine2.dat"));
-  form.game.ElapsedTime = 37;
+  form.session.game.ElapsedTime = 37;
   form.close();
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_EQ(form.Panel1->text(), "Time: 37 ");
@@ -151,7 +155,7 @@ TEST_F(EndGameTest, ClosingTheWindowShowsNothingAndWritesTheSettings) {
 TEST_F(EndGameTest, ClearingAsksAndOnlyOkResets) {
   dialogs.inputAnswers.push_back(QStringLiteral("Cy"));
   Win(150);
-  const LowTimes withCy = form.lowTimes;
+  const LowTimes withCy = form.session.lowTimes;
   dialogs.shown.clear();
   dialogs.confirmAnswers = {false, true};
   form.ClearHighScores1->trigger();
@@ -159,11 +163,11 @@ TEST_F(EndGameTest, ClearingAsksAndOnlyOkResets) {
   EXPECT_EQ(dialogs.shown[0].kind, Kind::Confirm);
   EXPECT_EQ(dialogs.shown[0].text, "Are you sure you want to delete these low times?");
   EXPECT_EQ(dialogs.shown[0].icon, BoxIcon::Question);
-  EXPECT_EQ(form.lowTimes, withCy);
+  EXPECT_EQ(form.session.lowTimes, withCy);
   form.ClearHighScores1->trigger();
-  EXPECT_EQ(form.lowTimes, DefaultLowTimes());
-  EXPECT_EQ(form.BestTime, 150);
-  EXPECT_EQ(form.PlayerName, "Cy");
+  EXPECT_EQ(form.session.lowTimes, DefaultLowTimes());
+  EXPECT_EQ(form.session.BestTime, 150);
+  EXPECT_EQ(form.session.PlayerName, "Cy");
 }
 
 TEST_F(EndGameTest, TheLowTimesWindowListsTheTableAtEveryShowing) {
@@ -172,7 +176,7 @@ TEST_F(EndGameTest, TheLowTimesWindowListsTheTableAtEveryShowing) {
   ASSERT_EQ(shownLines.size(), 10);
   EXPECT_EQ(shownLines[0], "Knock Me Off!    100");
   EXPECT_EQ(shownLines[9], "Knock Me Off!    1000");
-  form.lowTimes[1].Name = "Di";
+  form.session.lowTimes[1].Name = "Di";
   form.HighScores1->trigger();
   EXPECT_EQ(shownLines[0], "Di    100");
 }

@@ -42,9 +42,10 @@ class Form1Test : public ::testing::Test {
 
   // Deals the game that the generator state gives.
   void DealFrom(std::uint32_t state) {
-    form.game.Rng.SetState(state);
-    Deal(form.game, form);
-    form.MirrorState();
+    form.Route([&] {
+      form.session.game.Rng.SetState(state);
+      Deal(form.session.game, form.session);
+    });
   }
 
   QPoint InWindow(QWidget* widget, QPoint at) const { return widget->mapTo(&form, at); }
@@ -81,7 +82,7 @@ class Form1Test : public ::testing::Test {
   ScriptedDialogs dialogs;
   TForm1 form{dialogs};
   TForm2 form2{[this] { return form.LowTimesLines(); }};
-  TAboutBox about{form.art.AboutIcon};
+  TAboutBox about{form.session.art.AboutIcon};
 };
 
 }  // namespace tarvine::ui

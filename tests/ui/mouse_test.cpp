@@ -14,7 +14,7 @@ class MouseTest : public Form1Test {
   MouseTest() { DealFrom(12345); }
 
   CardRef StackTop(int col, int row) const {
-    const TPile& pile = form.game.Pile(col, row);
+    const TPile& pile = form.session.game.Pile(col, row);
     return pile.StackCards[pile.StackIndex];
   }
 
@@ -33,7 +33,7 @@ TEST_F(MouseTest, DragPicksOnPressFollowsThePointerAndDropsOnRelease) {
   Move(emptyPile);
   Release(emptyPile);
   EXPECT_FALSE(form.TempPic->isVisible());
-  const TPile& target = form.game.Pile(1, 2);
+  const TPile& target = form.session.game.Pile(1, 2);
   ASSERT_FALSE(target.Empty);
   EXPECT_EQ(target.BottomCard, carried);
   EXPECT_TRUE(form.Undo1->isVisible());
@@ -50,7 +50,7 @@ TEST_F(MouseTest, TheDragKeepsThePointerEvenOutsideTheWindow) {
   EXPECT_EQ(form.TempPic->geometry(), QRect(0, 307, 55, 80));
   Move(emptyPile);
   Release(emptyPile);
-  EXPECT_FALSE(form.game.Pile(1, 2).Empty);
+  EXPECT_FALSE(form.session.game.Pile(1, 2).Empty);
 }
 
 TEST_F(MouseTest, ClickPicksOnReleaseAndTheNextClickOnTheImageDrops) {
@@ -64,16 +64,17 @@ TEST_F(MouseTest, ClickPicksOnReleaseAndTheNextClickOnTheImageDrops) {
   ASSERT_TRUE(form.TempPic->geometry().contains(emptyPile));
   Click(emptyPile);
   EXPECT_FALSE(form.TempPic->isVisible());
-  EXPECT_EQ(form.game.Pile(1, 2).BottomCard, carried);
+  EXPECT_EQ(form.session.game.Pile(1, 2).BottomCard, carried);
 }
 
 TEST_F(MouseTest, MovesOverTheImageCentreItOnThePointer) {
   form.DragCards->trigger();
   Click(stack);
   ASSERT_TRUE(form.TempPic->isVisible());
-  form.game.Window.TempPicLeft = 100;
-  form.game.Window.TempPicTop = 100;
-  form.MirrorState();
+  form.Route([&] {
+    form.session.game.Window.TempPicLeft = 100;
+    form.session.game.Window.TempPicTop = 100;
+  });
   const QPoint at = InWindow(form.TempPic, {10, 10});
   QCursor::setPos(form.mapToGlobal(at));
   QTest::mouseMove(form.windowHandle(), at);
@@ -91,12 +92,12 @@ TEST_F(MouseTest, RightAndMiddleButtonsNeitherPickNorDrop) {
   for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
     Click(emptyPile, button);
     EXPECT_TRUE(form.TempPic->isVisible());
-    EXPECT_TRUE(form.game.Pile(1, 2).Empty);
+    EXPECT_TRUE(form.session.game.Pile(1, 2).Empty);
   }
 }
 
 TEST_F(MouseTest, PressesOutsideEveryPileChangeNothing) {
-  const Game before = form.game;
+  const Game before = form.session.game;
   for (QPoint outside : {QPoint(3, 200), QPoint(100, 2), QPoint(60, 380)}) {
     Click(outside);
     EXPECT_FALSE(form.TempPic->isVisible());
@@ -106,8 +107,8 @@ TEST_F(MouseTest, PressesOutsideEveryPileChangeNothing) {
     Click(outside);
     EXPECT_FALSE(form.TempPic->isVisible());
   }
-  EXPECT_EQ(form.game.Arena, before.Arena);
-  EXPECT_EQ(form.game.Deck, before.Deck);
+  EXPECT_EQ(form.session.game.Arena, before.Arena);
+  EXPECT_EQ(form.session.game.Deck, before.Deck);
 }
 
 TEST_F(MouseTest, TheDealButtonsMovesAreTranslatedToTheClient) {
@@ -124,7 +125,7 @@ TEST_F(MouseTest, TheDealButtonsMovesAreTranslatedToTheClient) {
 
 TEST_F(MouseTest, AClickOnTheDisabledDealButtonDropsOnItsPlace) {
   form.DragCards->trigger();
-  const TPile dealt = form.game.Pile(2, 2);
+  const TPile dealt = form.session.game.Pile(2, 2);
   Click(stack);
   ASSERT_TRUE(form.TempPic->isVisible());
   ASSERT_FALSE(form.DealButton->isEnabled());
@@ -132,7 +133,7 @@ TEST_F(MouseTest, AClickOnTheDisabledDealButtonDropsOnItsPlace) {
   Move(onDeal);
   Click(onDeal);
   EXPECT_FALSE(form.TempPic->isVisible());
-  EXPECT_EQ(form.game.Pile(2, 2), dealt);
+  EXPECT_EQ(form.session.game.Pile(2, 2), dealt);
   EXPECT_FALSE(form.Undo1->isVisible());
 }
 
@@ -147,9 +148,9 @@ TEST_F(MouseTest, MovesWithNothingCarriedLeaveTheImageWhereItWas) {
 TEST_F(MouseTest, UndoTakesTheMoveBack) {
   Press(stack);
   Release(emptyPile);
-  ASSERT_FALSE(form.game.Pile(1, 2).Empty);
+  ASSERT_FALSE(form.session.game.Pile(1, 2).Empty);
   QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
-  EXPECT_TRUE(form.game.Pile(1, 2).Empty);
+  EXPECT_TRUE(form.session.game.Pile(1, 2).Empty);
 }
 
 }  // namespace

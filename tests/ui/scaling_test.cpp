@@ -70,8 +70,8 @@ TEST_F(DenseScreenPlay, APressNamesThePileUnderThePointer) {
     DealFrom(12345);
     Press(c.at);
     ASSERT_TRUE(form.TempPic->isVisible());
-    EXPECT_EQ(form.game.SourceCol, c.col);
-    EXPECT_EQ(form.game.SourceRow, c.row);
+    EXPECT_EQ(form.session.game.SourceCol, c.col);
+    EXPECT_EQ(form.session.game.SourceRow, c.row);
     Release(c.at);
     EXPECT_FALSE(form.TempPic->isVisible());
   }
@@ -118,7 +118,7 @@ TEST_F(DenseScreenPlay, APressLandsOnTheLogicalPixelDrawnUnderIt) {
     pressAndRelease({c.x, y + 0.0}, [&] {
       EXPECT_EQ(form.TempPic->isVisible(), c.picked);
       if (c.picked) {
-        EXPECT_EQ(form.game.SourceCol, 2);
+        EXPECT_EQ(form.session.game.SourceCol, 2);
         EXPECT_EQ(form.TempPic->x(), c.left);
       }
     });
@@ -129,10 +129,10 @@ TEST_F(DenseScreenPlay, TheTableAndTheCarriedImageAreNeverSmoothed) {
   ASSERT_GT(form.devicePixelRatioF(), 1.0) << "run with QT_SCALE_FACTOR above 1";
   Press(PileCentre(2, 2, 13 + 27));
   ASSERT_TRUE(form.TempPic->isVisible());
-  EXPECT_EQ(BlendedPixels(form.TempPic, ToImage(form.tempPicture)), 0);
+  EXPECT_EQ(BlendedPixels(form.TempPic, ToImage(form.session.tempPicture)), 0);
   Release(PileCentre(1, 2));
-  ASSERT_FALSE(form.game.Pile(1, 2).Empty);
-  EXPECT_EQ(BlendedPixels(form.Base, ToImage(form.table.Base)), 0);
+  ASSERT_FALSE(form.session.game.Pile(1, 2).Empty);
+  EXPECT_EQ(BlendedPixels(form.Base, ToImage(form.session.table.Base)), 0);
 }
 
 TEST_F(DenseScreenPlay, AtAWholeRatioTheCarriedImageIsItsPictureInWholeBlocks) {
@@ -141,7 +141,7 @@ TEST_F(DenseScreenPlay, AtAWholeRatioTheCarriedImageIsItsPictureInWholeBlocks) {
   Press(PileCentre(2, 2, 13 + 27));
   ASSERT_TRUE(form.TempPic->isVisible());
   const QImage shown = form.TempPic->grab().toImage().convertToFormat(QImage::Format_RGB888);
-  const QImage picture = ToImage(form.tempPicture);
+  const QImage picture = ToImage(form.session.tempPicture);
   const QSize size = picture.size() * static_cast<int>(ratio);
   ASSERT_EQ(shown.size(), size);
   EXPECT_EQ(shown, picture.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation));

@@ -31,10 +31,10 @@ using SettingsTest = DeckTest;
 
 TEST_F(SettingsTest, WithoutAFileTheDefaultsStayAndExitWritesThem) {
   Start();
-  EXPECT_EQ(form->PlayerName, "New Player");
+  EXPECT_EQ(form->session.PlayerName, "New Player");
   EXPECT_TRUE(form->Autopause1->isChecked());
   EXPECT_TRUE(form->DragCards->isChecked());
-  EXPECT_EQ(form->lowTimes, DefaultLowTimes());
+  EXPECT_EQ(form->session.lowTimes, DefaultLowTimes());
   form->close();
 
   const QByteArray file = FileBytes(QStringLiteral("tarvine2.dat"));
@@ -61,8 +61,10 @@ TEST_F(SettingsTest, TicksChosenInTheMenuSurviveAnExitAndAStart) {
   Start();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.word);
-    form->Autopause1->setChecked(true);
-    form->DragCards->setChecked(true);
+    form->Route([&] {
+      form->session.Autopause = true;
+      form->session.DragCards = true;
+    });
     if (c.untickAutopause) form->Autopause1->trigger();
     if (c.untickDragCards) form->DragCards->trigger();
     Restart();
@@ -78,13 +80,13 @@ TEST_F(SettingsTest, AStartTakesTheNameTheTicksAndTheLowTimesFromTheFile) {
   saved.Autopause = false;
   saved.DragCards = true;
   saved.Table = SomeLowTimes();
-  ASSERT_TRUE(WriteSettingsFile("tarvine2.dat", saved));
+  ASSERT_TRUE(WriteSettingsFile(disk, saved));
   Start();
-  EXPECT_EQ(form->PlayerName, "Zoë Ñandú");
+  EXPECT_EQ(form->session.PlayerName, "Zoë Ñandú");
   EXPECT_FALSE(form->Autopause1->isChecked());
   EXPECT_TRUE(form->DragCards->isChecked());
-  EXPECT_EQ(form->lowTimes, SomeLowTimes());
-  EXPECT_EQ(form->BestTime, 9999);
+  EXPECT_EQ(form->session.lowTimes, SomeLowTimes());
+  EXPECT_EQ(form->session.BestTime, 9999);
 }
 
 // Bytes after each name carry no meaning; this writer zeroes them, so a file it wrote comes back
@@ -110,13 +112,13 @@ TEST_F(SettingsTest, ARunThatChangesNothingWritesTheFileItRead) {
 TEST_F(SettingsTest, ClearedLowTimesAreWrittenAsTheDefaultTable) {
   Settings saved;
   saved.Table = SomeLowTimes();
-  ASSERT_TRUE(WriteSettingsFile("tarvine2.dat", saved));
+  ASSERT_TRUE(WriteSettingsFile(disk, saved));
   Start();
   dialogs.confirmAnswers = {true};
   form->ClearHighScores1->trigger();
   form->close();
   Settings read;
-  ReadSettingsFile("tarvine2.dat", read);
+  ReadSettingsFile(disk, read);
   EXPECT_EQ(read.Table, DefaultLowTimes());
 }
 
@@ -133,7 +135,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAsItIsAtExit) {
   saved.PlayerName = "Ada";
   saved.Autopause = false;
   saved.Table = SomeLowTimes();
-  ASSERT_TRUE(WriteSettingsFile("tarvine2.dat", saved));
+  ASSERT_TRUE(WriteSettingsFile(disk, saved));
   const QByteArray kept = FileBytes(QStringLiteral("tarvine2.dat"));
 
   // Every descriptor taken while the window is created: the read cannot open the file. Only
@@ -154,9 +156,9 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAsItIsAtExit) {
   const std::string said = testing::internal::GetCapturedStderr();
   Show();
 
-  EXPECT_EQ(form->PlayerName, "New Player");
+  EXPECT_EQ(form->session.PlayerName, "New Player");
   EXPECT_TRUE(form->Autopause1->isChecked());
-  EXPECT_EQ(form->lowTimes, DefaultLowTimes());
+  EXPECT_EQ(form->session.lowTimes, DefaultLowTimes());
   EXPECT_NE(said.find(UnreadableFileMessage("tarvine2.dat", "Too many open files") + "\n"),
             std::string::npos)
       << said;
@@ -165,8 +167,8 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAsItIsAtExit) {
 
   // The next run that can read it starts from it.
   Start();
-  EXPECT_EQ(form->PlayerName, "Ada");
-  EXPECT_EQ(form->lowTimes, SomeLowTimes());
+  EXPECT_EQ(form->session.PlayerName, "Ada");
+  EXPECT_EQ(form->session.lowTimes, SomeLowTimes());
 }
 
 TEST_F(SettingsTest, ANamedPipeDoesNotHoldUpTheStartAndIsKept) {
@@ -177,8 +179,8 @@ TEST_F(SettingsTest, ANamedPipeDoesNotHoldUpTheStartAndIsKept) {
   EXPECT_NE(said.find(UnreadableFileMessage("tarvine2.dat", "not a regular file") + "\n"),
             std::string::npos)
       << said;
-  EXPECT_EQ(form->PlayerName, "New Player");
-  EXPECT_EQ(form->game.ReserveCount, 16);
+  EXPECT_EQ(form->session.PlayerName, "New Player");
+  EXPECT_EQ(form->session.game.ReserveCount, 16);
   form->close();
   EXPECT_EQ(std::filesystem::symlink_status("tarvine2.dat").type(),
             std::filesystem::file_type::fifo);

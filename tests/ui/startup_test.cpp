@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 
+#include "core/files/disk_storage.h"
 #include "core/files/savefiles.h"
 #include "support/ui/scripted_dialogs.h"
 #include "ui/cards/form1.h"
@@ -17,21 +18,22 @@ TEST(StartUp, ReadsTheSettingsFileAndWritesItBackOnClose) {
   saved.Autopause = false;
   saved.DragCards = false;
   saved.Table[1] = {"Fay", 42};
-  ASSERT_TRUE(WriteSettingsFile(std::filesystem::path(kSettingsFileName), saved));
+  DiskStorage disk;
+  ASSERT_TRUE(WriteSettingsFile(disk, saved));
 
   ScriptedDialogs dialogs;
   {
     TForm1 form(dialogs);
-    EXPECT_EQ(form.PlayerName, "Eve");
+    EXPECT_EQ(form.session.PlayerName, "Eve");
     EXPECT_FALSE(form.Autopause1->isChecked());
     EXPECT_FALSE(form.DragCards->isChecked());
-    EXPECT_EQ(form.lowTimes, saved.Table);
-    EXPECT_EQ(form.BestTime, 9999);
+    EXPECT_EQ(form.session.lowTimes, saved.Table);
+    EXPECT_EQ(form.session.BestTime, 9999);
     form.DragCards->trigger();
     form.close();
   }
   Settings written;
-  ReadSettingsFile(std::filesystem::path(kSettingsFileName), written);
+  ReadSettingsFile(disk, written);
   saved.DragCards = true;
   EXPECT_EQ(written, saved);
   EXPECT_TRUE(dialogs.shown.empty());
@@ -42,11 +44,11 @@ TEST(StartUp, WithoutFilesTheDefaultsHold) {
   QFile::remove(QString::fromLatin1(kSettingsFileName));
   ScriptedDialogs dialogs;
   TForm1 form(dialogs);
-  EXPECT_EQ(form.PlayerName, "New Player");
+  EXPECT_EQ(form.session.PlayerName, "New Player");
   EXPECT_TRUE(form.Autopause1->isChecked());
   EXPECT_TRUE(form.DragCards->isChecked());
-  EXPECT_EQ(form.lowTimes, DefaultLowTimes());
-  EXPECT_EQ(form.game.ReserveCount, 16);
+  EXPECT_EQ(form.session.lowTimes, DefaultLowTimes());
+  EXPECT_EQ(form.session.game.ReserveCount, 16);
 }
 
 }  // namespace

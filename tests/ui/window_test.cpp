@@ -30,9 +30,9 @@ TEST_F(Form1Test, StartsWithTheLayoutTextsAndAStoppedClock) {
   EXPECT_EQ(form.PauseButton->geometry(), QRect(114, 40, 89, 41));
   EXPECT_FALSE(form.TempPic->isVisible());
   EXPECT_FALSE(form.Timer1.isActive());
-  EXPECT_EQ(form.table.Base.Width(), 401);
-  EXPECT_EQ(form.table.Base.Height(), 408);
-  EXPECT_EQ(form.table.Base.Pixel(2, 2), clGreen);
+  EXPECT_EQ(form.session.table.Base.Width(), 401);
+  EXPECT_EQ(form.session.table.Base.Height(), 408);
+  EXPECT_EQ(form.session.table.Base.Pixel(2, 2), clGreen);
   EXPECT_EQ(form.windowIcon().pixmap(32, 32).size(), QSize(32, 32));
 }
 
@@ -116,11 +116,9 @@ TEST_F(Form1Test, MenusHoldTheirItemsInOrder) {
 }
 
 TEST_F(Form1Test, OptionsTitleMirrorsCheatMode) {
-  form.game.CheatMode = true;
-  form.MirrorState();
+  form.Route([&] { form.session.game.CheatMode = true; });
   EXPECT_TRUE(form.Options1->menuAction()->isChecked());
-  form.game.CheatMode = false;
-  form.MirrorState();
+  form.Route([&] { form.session.game.CheatMode = false; });
   EXPECT_FALSE(form.Options1->menuAction()->isChecked());
 }
 
@@ -148,14 +146,14 @@ TEST_F(Form1Test, ResizingKeepsTheMinimumAndMovesTheButtons) {
     form.resize(c.asked.width(), c.asked.height() + menuHeight);
     QCoreApplication::processEvents();
     EXPECT_EQ(form.Client->size(), c.client);
-    EXPECT_EQ(form.table.Base.Width(), c.client.width());
-    EXPECT_EQ(form.table.Base.Height(), c.client.height());
+    EXPECT_EQ(form.session.table.Base.Width(), c.client.width());
+    EXPECT_EQ(form.session.table.Base.Height(), c.client.height());
     EXPECT_EQ(form.Base->size(), QSize(c.client.width(), c.client.height() - 21));
     EXPECT_EQ(form.Panel1->geometry(), QRect(0, c.client.height() - 21, c.client.width(), 21));
     EXPECT_EQ(form.DealButton->geometry(), QRect(c.buttonLeft, 16, 89, 25));
     EXPECT_EQ(form.PauseButton->geometry(), QRect(c.buttonLeft, 40, 89, 41));
-    EXPECT_EQ(form.game.Window.ClientWidth, c.client.width());
-    EXPECT_EQ(form.game.Window.ClientHeight, c.client.height());
+    EXPECT_EQ(form.session.game.Window.ClientWidth, c.client.width());
+    EXPECT_EQ(form.session.game.Window.ClientHeight, c.client.height());
   }
 }
 
@@ -192,8 +190,7 @@ TEST_F(Form1Test, TheHintIsCutWhereItWouldRunIntoTheClock) {
     return form.Panel1->grab().toImage().convertToFormat(QImage::Format_RGB888);
   };
   const auto clockAt = [this](std::int32_t seconds) {
-    form.game.Window.Panel1Caption = ClockCaption(seconds);
-    form.MirrorState();
+    form.Route([&] { form.session.game.Window.Panel1Time = seconds; });
   };
 
   form.DoHint(longest);
@@ -206,7 +203,7 @@ TEST_F(Form1Test, TheHintIsCutWhereItWouldRunIntoTheClock) {
   EXPECT_EQ(form.Label1->accessibleName(), longest);
 
   const QImage withHint = statusLine();
-  form.ShowLabel1(QString());
+  form.Route([this] { form.session.Label1Text.clear(); });
   const QImage clockAlone = statusLine();
   // The clock's first column of ink, and a clear column before it.
   int clockLeft = clockAlone.width();
@@ -224,7 +221,7 @@ TEST_F(Form1Test, TheHintIsCutWhereItWouldRunIntoTheClock) {
 }
 
 TEST_F(Form1Test, TheTimeToBeatIsOnlyRewrittenWhenTheHintChanges) {
-  form.BestTime = 350;
+  form.session.BestTime = 350;
   Move({20, 200});
   Move({30, 210});
   EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");

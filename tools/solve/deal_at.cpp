@@ -12,7 +12,7 @@ namespace tarvine {
 namespace {
 
 // Draws as the window does: each pile the rules redraw, into Base, over what it held; the deal's
-// portrait goes into the art. A win is noticed.
+// portrait goes into the art.
 class TableWindow : public NoWindow {
  public:
   TableWindow(Art& art, Table& table, const Game& game) : art_(art), table_(table), game_(game) {}
@@ -21,8 +21,6 @@ class TableWindow : public NoWindow {
   }
   void ArenaUpdate() override { table_.ArenaUpdate(game_); }
   void PortraitSwap(int k) override { tarvine::PortraitSwap(art_, k); }
-  void EndGame(bool result) override { won = won || result; }
-  bool won = false;
 
  private:
   Art& art_;
@@ -62,8 +60,7 @@ std::vector<Bitmap> TablesAlong(std::uint32_t state, const std::vector<SolveStep
   std::vector<Bitmap> tables{table.Base};
   for (const SolveStep& step : steps) {
     PickCard(game, window, step.pickCol, step.pickRow, 100, 100);
-    if (step.place) PlaceCard(game, window, step.placeCol, step.placeRow);
-    if (window.won) break;
+    if (step.place && PlaceCard(game, window, step.placeCol, step.placeRow)) break;
     tables.push_back(table.Base);
   }
   return tables;

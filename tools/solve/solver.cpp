@@ -12,13 +12,6 @@
 namespace tarvine {
 namespace {
 
-// Notices the end of a game, which a winning drop reports before it deals the next.
-class WinWatch : public NoWindow {
- public:
-  void EndGame(bool result) override { won = won || result; }
-  bool won = false;
-};
-
 // What distinguishes one position from another for the rules ahead. Build piles of one kind
 // are alike, and so are stacks down to their last card; their order is left out.
 std::string Key(const Game& game) {
@@ -110,10 +103,9 @@ std::vector<Child> Children(const Game& game) {
           triedEmpty[kind] = true;
         }
         Game placed = picked;
-        WinWatch watch;
-        PlaceCard(placed, watch, c, r);
+        const bool won = PlaceCard(placed, quiet, c, r);
         if (placed.MoveCount != 0) continue;  // refused
-        const bool completes = watch.won || placed.CompletedSuits > game.CompletedSuits;
+        const bool completes = won || placed.CompletedSuits > game.CompletedSuits;
         int rank = 3;
         if (completes) {
           rank = 0;
@@ -122,7 +114,7 @@ std::vector<Child> Children(const Game& game) {
         } else if (col == ReserveColumn) {
           rank = 4;
         }
-        out.push_back({{col, row, true, c, r}, placed, rank, watch.won});
+        out.push_back({{col, row, true, c, r}, placed, rank, won});
       }
     }
   };
@@ -162,17 +154,12 @@ class Search {
   std::unordered_set<std::string> seen_;
 };
 
-// The position after one step; `won` tells whether the step won the game (which then deals
-// the next).
+// The position after one step; `won` tells whether the step won the game, after which the
+// position means nothing.
 Game Apply(Game game, const SolveStep& step, bool& won) {
   NoWindow quiet;
   PickCard(game, quiet, step.pickCol, step.pickRow, 100, 100);
-  won = false;
-  if (step.place) {
-    WinWatch watch;
-    PlaceCard(game, watch, step.placeCol, step.placeRow);
-    won = watch.won;
-  }
+  won = step.place && PlaceCard(game, quiet, step.placeCol, step.placeRow);
   return game;
 }
 

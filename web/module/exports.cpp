@@ -43,16 +43,15 @@ int tarvine_input(int kind, int a, int b, int c, int d) { return Take(kind, a, b
 
 const TarvineView* tarvine_view(void) {
   static TarvineView view;
-  tarvine::web::Front& front = TheFront();
-  const tarvine::Rect changed = front.TakeChangedPixels();
-  const tarvine::WindowState& w = front.State().Window;
-  view.client_width = w.ClientWidth;
-  view.client_height = w.ClientHeight;
-  view.table_width = w.ClientWidth;
-  view.table_height = front.TableHeight();
-  view.base_width = front.Base().Width();
-  view.base_height = front.Base().Height();
-  view.base_pixels = front.Pixels().data();
+  tarvine::Rect changed;
+  const tarvine::SessionView& now = TheFront().TakeView(changed);
+  view.client_width = now.ClientWidth;
+  view.client_height = now.ClientHeight;
+  view.table_width = now.ClientWidth;
+  view.table_height = now.TableBottom;
+  view.base_width = now.Base->Width();
+  view.base_height = now.Base->Height();
+  view.base_pixels = TheFront().Pixels().data();
   view.changed_left = changed.left;
   view.changed_top = changed.top;
   view.changed_right = changed.right;

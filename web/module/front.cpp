@@ -3,58 +3,52 @@
 
 #include <algorithm>
 
-#include "core/drawing/faces.h"
-#include "core/rules/random.h"
-
 namespace tarvine::web {
+namespace {
 
-Front::Front() : art_(LoadBuiltinArt()), table_(art_) {}
+// The smallest rectangle that holds every one drawn, within Base.
+Rect Bounds(const std::vector<Rect>& drawn, const Bitmap& base) {
+  if (drawn.empty()) return {};
+  Rect all = drawn.front();
+  for (const Rect& r : drawn) {
+    all = {std::min(all.left, r.left), std::min(all.top, r.top), std::max(all.right, r.right),
+           std::max(all.bottom, r.bottom)};
+  }
+  return {std::max(all.left, 0), std::max(all.top, 0), std::min(all.right, base.Width()),
+          std::min(all.bottom, base.Height())};
+}
+
+}  // namespace
 
 void Front::Start(int hour, int minute, int second, int millisecond) {
-  // As the desktop window is created: Base starts as the pip picture, and the deal draws into it
-  // before the first resize gives it the client size.
-  table_.Base = art_.SuitPic;
-  game_.Rng.SetState(Random::SeedFromTimeOfDay(hour, minute, second, millisecond / 10));
-  Deal(game_, *this);
+  session_.Start(hour, minute, second, millisecond);
   started_ = true;
 }
 
 void Front::Resize(int clientWidth, int clientHeight) {
-  WindowState& w = game_.Window;
-  w.ClientWidth = static_cast<std::int16_t>(
-      std::max(clientWidth, geometry::MinOuterWidth - geometry::FrameWidth));
-  w.ClientHeight = static_cast<std::int16_t>(
-      std::max(clientHeight, geometry::MinOuterHeight - geometry::FrameHeight));
-  table_.Resize(w.ClientWidth, w.ClientHeight, TableHeight());
-  ArenaUpdate();
+  session_.Resize(clientWidth, clientHeight);
 }
 
-void Front::UpdatePile(std::int16_t col, std::int16_t row) {
-  table_.UpdatePile(game_, col, row);
-  drawn_ = true;
-}
-
-void Front::ArenaUpdate() {
-  table_.ArenaUpdate(game_);
-  drawn_ = true;
-}
-
-void Front::PortraitSwap(int k) { tarvine::PortraitSwap(art_, k); }
-
-Rect Front::TakeChangedPixels() {
-  if (!drawn_) return {};
-  drawn_ = false;
-  const Bitmap& base = table_.Base;
-  const std::size_t count = static_cast<std::size_t>(base.Width()) * base.Height();
-  pixels_.resize(count * 4);
-  const std::uint8_t* from = base.Data();
-  for (std::size_t i = 0; i < count; ++i) {
-    pixels_[4 * i] = from[3 * i];
-    pixels_[4 * i + 1] = from[3 * i + 1];
-    pixels_[4 * i + 2] = from[3 * i + 2];
-    pixels_[4 * i + 3] = 255;
+const SessionView& Front::TakeView(Rect& changed) {
+  const SessionView& view = session_.View();
+  const Bitmap& base = *view.Base;
+  // Base took another size: every pixel is new.
+  if (base.Width() != pixelsWidth_ || base.Height() != pixelsHeight_) {
+    pixelsWidth_ = base.Width();
+    pixelsHeight_ = base.Height();
+    pixels_.assign(static_cast<std::size_t>(pixelsWidth_) * pixelsHeight_ * 4, 255);
+    changed = {0, 0, pixelsWidth_, pixelsHeight_};
+  } else {
+    changed = Bounds(view.Redrawn, base);
   }
-  return {0, 0, base.Width(), base.Height()};
+  const std::uint8_t* from = base.Data();
+  for (int y = changed.top; y < changed.bottom; ++y) {
+    for (int x = changed.left; x < changed.right; ++x) {
+      const std::size_t i = static_cast<std::size_t>(y) * base.Width() + x;
+      std::copy_n(from + 3 * i, 3, pixels_.data() + 4 * i);
+    }
+  }
+  return view;
 }
 
 }  // namespace tarvine::web

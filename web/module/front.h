@@ -1,23 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The game behind the web page: what the desktop window's creation and resize do, drawn into
-// Base, and Base's pixels as a canvas takes them.
+// The game behind the web page: the core's session, taking the page's inputs, and Base's pixels
+// as a canvas takes them. Until the page keeps the player's files in the browser's storage, they
+// live in memory for as long as the page does; card backs are read by the core's bitmap decoder.
 
 #include <cstdint>
 #include <vector>
 
-#include "core/art/art.h"
-#include "core/drawing/table.h"
-#include "core/pixels/canvas.h"
-#include "core/rules/model.h"
+#include "core/art/bmp_decode.h"
+#include "core/files/memory_storage.h"
+#include "core/session/session.h"
 
 namespace tarvine::web {
 
-class Front : public WindowEffects {
+class Front {
  public:
-  Front();
-
   bool Started() const { return started_; }
   // Seeds the generator from the local time of day and deals the first game.
   void Start(int hour, int minute, int second, int millisecond);
@@ -25,29 +23,19 @@ class Front : public WindowEffects {
   // drawn anew.
   void Resize(int clientWidth, int clientHeight);
 
-  const Game& State() const { return game_; }
-  const Bitmap& Base() const { return table_.Base; }
-  int TableHeight() const { return game_.Window.ClientHeight - game_.Window.Panel1Height; }
-
-  // Base in R G B A bytes, four a pixel, brought up to date; returns the part drawn since the
-  // previous call (empty when nothing was).
-  Rect TakeChangedPixels();
+  // The session's view, with Base in R G B A bytes, four a pixel, brought up to date; changed is
+  // the part drawn since the previous call (empty when nothing was).
+  const SessionView& TakeView(Rect& changed);
   const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
 
  private:
-  void UpdatePile(std::int16_t col, std::int16_t row) override;
-  void ArenaUpdate() override;
-  void PortraitSwap(int k) override;
-  // No input of the page picks cards up yet, so the rules never ask for these two.
-  void ComposeCarriedImage(const TCard&, const TCard&) override {}
-  void EndGame(bool) override {}
-
-  Art art_;
-  Table table_;
-  Game game_;
+  MemoryStorage storage_;
+  BitmapFileDecoder decoder_;
+  Session session_{storage_, decoder_};
   bool started_ = false;
-  bool drawn_ = false;
   std::vector<std::uint8_t> pixels_;
+  int pixelsWidth_ = 0;  // the size of Base that pixels_ holds
+  int pixelsHeight_ = 0;
 };
 
 }  // namespace tarvine::web

@@ -29,4 +29,12 @@ inline constexpr std::int64_t kMaxBitmapFileBytes =
 // WithinDecodedSizeLimit takes, refused before any pixel is allocated.
 std::optional<Bitmap> DecodeBitmapFile(std::span<const std::uint8_t> file);
 
+// The card back's decoder for a session, whichever front end it runs in.
+class BitmapFileDecoder final : public PictureDecoder {
+ public:
+  std::optional<Bitmap> Decode(std::span<const std::uint8_t> file) override {
+    return DecodeBitmapFile(file);
+  }
+};
+
 }  // namespace tarvine::inline core

@@ -3,6 +3,10 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "core/art/bmp_decode.h"
 
 namespace tarvine::inline core {
 namespace {
@@ -35,6 +39,19 @@ bool WithinDecodedSizeLimit(std::int64_t width, std::int64_t height) {
   constexpr std::int64_t kMaxPixels = kMaxDecodedPictureBytes / 4;
   if (width <= 0 || height == 0 || height == INT64_MIN) return false;
   return width <= kMaxPixels / std::llabs(height);
+}
+
+LoadedPicture LoadPicture(Storage& storage, PictureDecoder& decoder, std::string_view name) {
+  LoadedPicture loaded;
+  std::vector<std::uint8_t> bytes;
+  loaded.Read = storage.ReadPicture(name, kMaxBitmapFileBytes, bytes).Outcome;
+  if (std::optional<std::string> message = ExtensionError(name)) {
+    loaded.Error = std::move(*message);
+    return loaded;
+  }
+  if (loaded.Read == ReadOutcome::Read) loaded.Picture = decoder.Decode(bytes);
+  if (!loaded.Picture) loaded.Error = kInvalidBitmapMessage;
+  return loaded;
 }
 
 void PaintCardBack(Bitmap& back, const Bitmap& picture, CornerStep corners) {

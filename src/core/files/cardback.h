@@ -4,11 +4,14 @@
 // The custom card back: which names the dialog takes, what the picture loader reports, and the
 // painting of a picture onto the 55 x 80 back.
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
+#include "core/files/storage.h"
 #include "core/pixels/canvas.h"
 
 namespace tarvine::inline core {
@@ -17,6 +20,26 @@ inline constexpr std::string_view kInvalidBitmapMessage = "Bitmap image is not v
 
 // Pictures whose decoded pixels, four bytes each, would take more than this are not loaded.
 inline constexpr std::int64_t kMaxDecodedPictureBytes = std::int64_t{64} << 20;
+
+// Turns a picture file's bytes into a bitmap, or nothing when they are not a valid bitmap. Every
+// front end's session decodes with the core's bitmap decoder (art/bmp_decode.h).
+class PictureDecoder {
+ public:
+  virtual ~PictureDecoder() = default;
+  virtual std::optional<Bitmap> Decode(std::span<const std::uint8_t> file) = 0;
+};
+
+// The picture, or the loader's message when there is none.
+struct LoadedPicture {
+  ReadOutcome Read = ReadOutcome::Missing;  // how reading the file went
+  std::optional<Bitmap> Picture;
+  std::string Error;
+};
+
+// The picture file named `name`, read from the storage and decoded. A name without the extension
+// bmp gets the extension message; a file that was not read, and bytes that are not a valid
+// bitmap, get kInvalidBitmapMessage.
+LoadedPicture LoadPicture(Storage& storage, PictureDecoder& decoder, std::string_view name);
 
 // The dialog's check on a typed name: its last three characters are b, m and p in any case.
 // No dot is needed before them.

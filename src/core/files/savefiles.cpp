@@ -1,16 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/files/savefiles.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <utility>
 
-#include "core/files/atomic_file.h"
 #include "core/files/cp1252.h"
 
 namespace tarvine::inline core {
@@ -46,43 +38,6 @@ std::int16_t GetNumber(std::span<const std::uint8_t> record) {
 void PutRecord(std::span<std::uint8_t> record, const std::string& name, std::int16_t number) {
   PutShortString(record, Utf8ToCp1252(name));
   PutNumber(record, number);
-}
-
-ReadResult Unreadable(std::string reason) { return {ReadOutcome::Unreadable, std::move(reason)}; }
-
-// Up to maxBytes from the start of the file.
-ReadResult ReadPrefix(const std::filesystem::path& path, std::size_t maxBytes, Bytes& bytes) {
-  // Looked up before it is opened, so that a file that is not there is told apart from one
-  // that could not be opened for want of a descriptor.
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    return errno == ENOENT ? ReadResult{} : Unreadable(std::strerror(errno));
-  }
-  // Without blocking: opening a named pipe would wait for a writer that may never come.
-  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return Unreadable(std::strerror(errno));
-  ReadResult result{ReadOutcome::Read, {}};
-  if (::fstat(fd, &st) != 0) {
-    result = Unreadable(std::strerror(errno));
-  } else if (!S_ISREG(st.st_mode)) {
-    result = Unreadable("not a regular file");
-  } else {
-    bytes.assign(maxBytes, 0);
-    std::size_t got = 0;
-    while (got < maxBytes) {
-      const ssize_t n = ::read(fd, bytes.data() + got, maxBytes - got);
-      if (n < 0 && errno == EINTR) continue;
-      if (n < 0) {
-        result = Unreadable(std::strerror(errno));
-        break;
-      }
-      if (n == 0) break;
-      got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);
-  }
-  ::close(fd);
-  return result;
 }
 
 }  // namespace
@@ -127,15 +82,15 @@ std::string UnreadableFileMessage(std::string_view fileName, std::string_view re
          "); this run keeps to the defaults and leaves the file as it is";
 }
 
-ReadResult ReadSettingsFile(const std::filesystem::path& path, Settings& settings) {
+ReadResult ReadSettingsFile(Storage& storage, Settings& settings) {
   Bytes bytes;
-  const ReadResult result = ReadPrefix(path, kSettingsFileSize, bytes);
+  const ReadResult result = storage.Read(kSettingsFileName, kSettingsFileSize, bytes);
   if (result.Outcome == ReadOutcome::Read) DecodeSettings(bytes, settings);
   return result;
 }
 
-bool WriteSettingsFile(const std::filesystem::path& path, const Settings& settings) {
-  return ReplaceFileAtomically(path, EncodeSettings(settings));
+bool WriteSettingsFile(Storage& storage, const Settings& settings) {
+  return storage.Write(kSettingsFileName, EncodeSettings(settings));
 }
 
 std::optional<Bytes> EncodeCardFace(std::string_view deckBackFile) {
@@ -151,16 +106,16 @@ std::string DecodeCardFace(std::span<const std::uint8_t> file) {
   return GetShortString(record);
 }
 
-ReadResult ReadCardFaceFile(const std::filesystem::path& path, std::string& deckBackFile) {
+ReadResult ReadCardFaceFile(Storage& storage, std::string& deckBackFile) {
   Bytes bytes;
-  const ReadResult result = ReadPrefix(path, kCardFaceFileSize, bytes);
+  const ReadResult result = storage.Read(kCardFaceFileName, kCardFaceFileSize, bytes);
   if (result.Outcome == ReadOutcome::Read) deckBackFile = DecodeCardFace(bytes);
   return result;
 }
 
-bool WriteCardFaceFile(const std::filesystem::path& path, std::string_view deckBackFile) {
+bool WriteCardFaceFile(Storage& storage, std::string_view deckBackFile) {
   const auto record = EncodeCardFace(deckBackFile);
-  return record && ReplaceFileAtomically(path, *record);
+  return record && storage.Write(kCardFaceFileName, *record);
 }
 
 }  // namespace tarvine::inline core

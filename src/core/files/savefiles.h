@@ -6,13 +6,13 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/files/storage.h"
 #include "core/rules/lowtimes.h"
 
 namespace tarvine::inline core {
@@ -55,22 +55,12 @@ std::vector<std::uint8_t> EncodeSettings(const Settings& settings);
 // records after it leave their parts as they were, and bytes after the last record are ignored.
 void DecodeSettings(std::span<const std::uint8_t> file, Settings& settings);
 
-// How the start-up read of a data file went. A file that is there but could not be opened or
-// read (no permission, an I/O error, too many open files, or it is not a regular file, which
-// could block the read for good) is unreadable, for the reason given; the game then plays on
-// what it had, and leaves the file as it is.
-enum class ReadOutcome { Missing, Read, Unreadable };
-struct ReadResult {
-  ReadOutcome Outcome = ReadOutcome::Missing;
-  std::string Reason;  // why an unreadable file could not be read
-};
-
 // The line for standard error about a data file that could not be read.
 std::string UnreadableFileMessage(std::string_view fileName, std::string_view reason);
 
-// Only a file that was read changes settings.
-ReadResult ReadSettingsFile(const std::filesystem::path& path, Settings& settings);
-bool WriteSettingsFile(const std::filesystem::path& path, const Settings& settings);
+// "tarvine2.dat" in the storage; only a file that was read changes settings.
+ReadResult ReadSettingsFile(Storage& storage, Settings& settings);
+bool WriteSettingsFile(Storage& storage, const Settings& settings);
 
 // "cardface.dat" is one 256-byte record: a length byte and the bytes of the picture's path, as
 // the system names it. A path longer than 255 bytes cannot be stored: nothing comes back.
@@ -78,9 +68,9 @@ std::optional<std::vector<std::uint8_t>> EncodeCardFace(std::string_view deckBac
 // A shorter file reads as if padded with zero bytes.
 std::string DecodeCardFace(std::span<const std::uint8_t> file);
 
-// Only a file that was read sets deckBackFile.
-ReadResult ReadCardFaceFile(const std::filesystem::path& path, std::string& deckBackFile);
+// "cardface.dat" in the storage; only a file that was read sets deckBackFile.
+ReadResult ReadCardFaceFile(Storage& storage, std::string& deckBackFile);
 // False when the path could not be stored or the file not written.
-bool WriteCardFaceFile(const std::filesystem::path& path, std::string_view deckBackFile);
+bool WriteCardFaceFile(Storage& storage, std::string_view deckBackFile);
 
 }  // namespace tarvine::inline core

@@ -54,6 +54,13 @@ constexpr int FrameWidth = 8;
 constexpr int FrameHeight = 44;
 constexpr int MinOuterWidth = 378;
 constexpr int MinOuterHeight = 422;
+constexpr int MinClientWidth = MinOuterWidth - FrameWidth;
+constexpr int MinClientHeight = MinOuterHeight - FrameHeight;
+
+// The Deal and Pause buttons stand in the grid's top middle. The first resize moves their left
+// edge from where the layout put it to ButtonLeft, as every resize does.
 constexpr int ButtonLeft(int clientWidth) { return (clientWidth + FrameWidth) / 2 - 90; }
+constexpr int LaidOutButtonLeft = 136;
+constexpr Rect DealButtonArea(int left) { return {left, 16, left + 89, 16 + 25}; }
 
 }  // namespace tarvine::inline core::geometry

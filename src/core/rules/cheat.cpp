@@ -13,7 +13,7 @@ void Select(CheatList& list, int index) {
   list.ItemIndex = index >= 0 && index < list.Count ? index : -1;
 }
 
-void ShowClock(Game& game) { game.Window.Panel1Caption = ClockCaption(game.ElapsedTime); }
+void ShowClock(Game& game) { game.Window.Panel1Time = game.ElapsedTime; }
 
 void InsertIntoReserve(Game& game, CardRef card) {
   game.ReserveCount = static_cast<std::int16_t>(game.ReserveCount + 1);
@@ -102,7 +102,7 @@ void CheatList2MouseMove(CheatState& cheat, std::int16_t x, std::int16_t y) {
   Select(cheat.CheatList2, ItemAtPoint(cheat.CheatList2, x, y));
 }
 
-void CheatList1Click(Game& game, CheatState& cheat, const std::function<void()>& winGame) {
+bool CheatList1Click(Game& game, CheatState& cheat) {
   cheat.CheatPnl2.Visible = false;
   const int index = cheat.CheatList1.ItemIndex;
   if (index >= 0 && index < static_cast<int>(SuitNames.size())) {
@@ -122,8 +122,13 @@ void CheatList1Click(Game& game, CheatState& cheat, const std::function<void()>&
   } else if (index == LessTimeItem) {
     --game.ElapsedTime;
   } else if (index == WinGameItem) {
-    winGame();
+    return true;
   }
+  ClampAndShowClock(game);
+  return false;
+}
+
+void ClampAndShowClock(Game& game) {
   if (game.ElapsedTime > ClockCeiling) game.ElapsedTime = ClockCeiling;
   if (game.ElapsedTime < 0) game.ElapsedTime = 0;
   ShowClock(game);

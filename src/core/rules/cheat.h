@@ -98,9 +98,12 @@ int ItemAtPoint(const CheatList& list, std::int16_t x, std::int16_t y);
 void CheatList1MouseMove(CheatState& cheat, std::int16_t x, std::int16_t y);
 void CheatList2MouseMove(CheatState& cheat, std::int16_t x, std::int16_t y);
 
-// A click on the suit list after the list selected the item. `winGame` ends the game as won
-// and deals a new one; the clock is clamped to 0..ClockCeiling and shown afterwards.
-void CheatList1Click(Game& game, CheatState& cheat, const std::function<void()>& winGame);
+// A click on the suit list after the list selected the item. True for "Win Game", which the
+// caller carries out: it ends the game as won, deals a new one, and then ends the click with
+// ClampAndShowClock, which every other item's click ends with here.
+[[nodiscard]] bool CheatList1Click(Game& game, CheatState& cheat);
+// The clock clamped to 0..ClockCeiling and shown.
+void ClampAndShowClock(Game& game);
 void CheatList1DblClick(Game& game, const CheatState& cheat);
 
 // A click on the rank list after the list selected the item: the chosen card applied to the

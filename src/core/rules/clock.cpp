@@ -9,7 +9,7 @@ void Timer1Timer(Game& game, PauseState& pause, bool formActive, bool autopause)
   const bool autopauses = !formActive && autopause && pause.Paused == 0;
   if (!autopauses && game.ElapsedTime < ClockCeiling) {
     ++game.ElapsedTime;
-    game.Window.Panel1Caption = ClockCaption(game.ElapsedTime);
+    game.Window.Panel1Time = game.ElapsedTime;
     return;
   }
   if (!formActive) PauseButtonClick(game, pause);

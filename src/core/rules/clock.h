@@ -20,7 +20,7 @@ inline constexpr const char* ResumeCaption = "Resume";
 
 struct PauseState {
   // PauseButton; its Tag is Paused: 1 while the game is paused, 0 otherwise.
-  std::int16_t PauseButtonLeft = 136;
+  std::int16_t PauseButtonLeft = geometry::LaidOutButtonLeft;
   std::int16_t PauseButtonTop = 40;
   std::int16_t PauseButtonWidth = 89;
   std::int16_t PauseButtonHeight = 41;

@@ -235,7 +235,7 @@ void PickCard(Game& game, WindowEffects& window, std::int16_t column, std::int16
   SetCarried(w);
 }
 
-void PlaceCard(Game& game, WindowEffects& window, std::int16_t column, std::int16_t row) {
+bool PlaceCard(Game& game, WindowEffects& window, std::int16_t column, std::int16_t row) {
   WindowState& w = game.Window;
   if (IsGridSlot(column, row)) game.TargetCopy = game.Pile(column, row);
   w.TempPicVisible = false;
@@ -260,15 +260,13 @@ void PlaceCard(Game& game, WindowEffects& window, std::int16_t column, std::int1
     window.UpdatePile(column, row);
   }
   window.UpdatePile(game.SourceCol, game.SourceRow);
-  w.Panel1Caption = ClockCaption(game.ElapsedTime);
+  w.Panel1Time = game.ElapsedTime;
 
-  if (game.CompletedSuits > 3 && !game.CheatMode) {
-    window.EndGame(true);
-    Deal(game, window);
-  }
+  if (game.CompletedSuits > 3 && !game.CheatMode) return true;
   if (game.ElapsedTime < 0) game.ElapsedTime = 0;
   w.DealButtonEnabled = true;
   w.DragCardsEnabled = true;
+  return false;
 }
 
 void Undo1Click(Game& game, WindowEffects& window) {

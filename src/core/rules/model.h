@@ -3,7 +3,7 @@
 
 // The state of one game of Tarvine and its rules: the deal, picking up, placing, undo.
 // Plain data; what the rules ask of the window goes through WindowEffects or lands in
-// WindowState, which the window mirrors onto its components.
+// WindowState, which the window shows on its components.
 
 #include <cstdint>
 #include <string>
@@ -45,8 +45,8 @@ struct TPile {
   bool operator==(const TPile&) const = default;
 };
 
-// Component properties that the rules read and write, under the window's names. The window
-// copies them onto its widgets after each call into the model (and before any box it shows).
+// Component properties that the rules read and write, under the window's names, which the
+// window shows after each call into the rules.
 struct WindowState {
   // TempPic, the image of the carried cards; cards are carried exactly while it is visible.
   std::int16_t TempPicLeft = 232;
@@ -64,8 +64,9 @@ struct WindowState {
   std::int32_t Timer1Interval = 0;
   std::int32_t Timer1Tag = 1000;
 
-  // Panel1's caption, the clock display.
-  std::string Panel1Caption = "Time: 0 ";
+  // The seconds the clock display, Panel1's caption, shows; ClockCaption makes its text where
+  // it is shown, which keeps a Game, copied for every trial move, free of strings.
+  std::int32_t Panel1Time = 0;
 
   // Geometry the pick-up reads to keep the carried image on the table.
   std::int16_t ClientWidth = geometry::InitialClientWidth;
@@ -91,8 +92,6 @@ class WindowEffects {
   // Makes TempPic's picture the carried image of the run from bottom to top; the model has
   // already set TempPicWidth (55 for one card, 69 for a run) and TempPicHeight (80).
   virtual void ComposeCarriedImage(const TCard& bottom, const TCard& top) = 0;
-  // Ends the game (stops the clock, hides TempPic, may congratulate and record a low time).
-  virtual void EndGame(bool won) = 0;
 };
 
 struct Game {
@@ -146,7 +145,12 @@ void NewArena(Game& game);
 void Deal(Game& game, WindowEffects& window);
 void PickCard(Game& game, WindowEffects& window, std::int16_t column, std::int16_t row,
               std::int16_t x, std::int16_t y);
-void PlaceCard(Game& game, WindowEffects& window, std::int16_t column, std::int16_t row);
+// True when the drop completed the fourth suit outside cheat mode: the game is won, and the
+// caller ends it (EndGame) and deals the next (Deal), which ends the drop. The drop's last steps,
+// the clock's clamp at 0 and the Deal button and Drag Cards enabled, would change nothing after
+// that deal, which does all three.
+[[nodiscard]] bool PlaceCard(Game& game, WindowEffects& window, std::int16_t column,
+                             std::int16_t row);
 // The undo exchange; does nothing while cards are carried or while Undo1 is disabled.
 void Undo1Click(Game& game, WindowEffects& window);
 

@@ -3,7 +3,8 @@
 
 #include <QDialog>
 
-#include "ui/app_names.h"
+#include "core/session/texts.h"
+#include "ui/texts.h"
 
 namespace tarvine::ui {
 
@@ -39,7 +40,7 @@ QString ScriptedDialogs::OpenFile(const FileOpenRequest& request) {
 }
 
 void ScriptedDialogs::Error(const QString& text) {
-  shown.push_back({Kind::Error, kApplicationTitle, text, {}, BoxIcon::Error});
+  shown.push_back({Kind::Error, ToQString(kApplicationTitle), text, {}, BoxIcon::Error});
 }
 
 void ScriptedDialogs::ShowModal(QDialog& window) {

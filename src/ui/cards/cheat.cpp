@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cheat mode's side of the main window: the entry gesture on the Deal button, the reserve's
-// popup, the suit and rank lists, and the commands they carry out through the core.
+// popup and the suit and rank lists, whose input goes to the session.
 
 #include <QAction>
 #include <QFrame>
@@ -8,11 +8,12 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "core/session/texts.h"
 #include "ui/cards/cheat_list.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
-#include "ui/dialogs.h"
 #include "ui/pointer_position.h"
+#include "ui/texts.h"
 
 namespace tarvine::ui {
 namespace {
@@ -28,24 +29,6 @@ QFrame* ListPanel(QWidget* parent, const QString& name) {
   panel->setAttribute(Qt::WA_NoMousePropagation);
   panel->hide();
   return panel;
-}
-
-void PlacePanel(QFrame* panel, const CheatPanel& state) {
-  panel->setGeometry(state.Left, state.Top, state.Width, state.Height);
-  if (state.Visible) {
-    panel->raise();
-    panel->show();
-  } else {
-    panel->hide();
-  }
-}
-
-// A press on an item first selects it, as a list box does by itself; a press below the last
-// item selects nothing.
-void SelectAt(CheatList& list, QPoint at) {
-  const int index =
-      ItemAtPoint(list, static_cast<std::int16_t>(at.x()), static_cast<std::int16_t>(at.y()));
-  list.ItemIndex = index < list.Count ? index : -1;
 }
 
 // Installed after the window's own filter of the Deal button, so it sees the button's presses
@@ -81,6 +64,7 @@ class DealButtonGesture final : public QObject {
 }  // namespace
 
 void TForm1::CreateCheatComponents() {
+  const CheatState& cheat = session.cheat;
   CheatPnl1 = ListPanel(Client, QStringLiteral("CheatPnl1"));
   CheatList1 = new CheatListBox(CheatList1Items, CheatPnl1);
   CheatList1->setObjectName(QStringLiteral("CheatList1"));
@@ -91,15 +75,11 @@ void TForm1::CreateCheatComponents() {
     CheatList1MouseMove(CheatList1, shift, at.x(), at.y());
   });
   connect(CheatList1, &CheatListBox::Pressed, this, [this](Qt::MouseButton button, QPoint at) {
-    if (button != Qt::LeftButton) return;
-    SelectAt(cheat.CheatList1, at);
-    CheatList1Click();
+    if (button == Qt::LeftButton) CheatListClick(CheatListId::Suits, at);
   });
   connect(CheatList1, &CheatListBox::DoublePressed, this,
           [this](Qt::MouseButton button, QPoint at) {
-            if (button != Qt::LeftButton) return;
-            SelectAt(cheat.CheatList1, at);
-            CheatList1DblClick();
+            if (button == Qt::LeftButton) CheatList1DblClick(at);
           });
 
   CheatPnl2 = ListPanel(Client, QStringLiteral("CheatPnl2"));
@@ -110,96 +90,44 @@ void TForm1::CreateCheatComponents() {
     CheatList2MouseMove(CheatList2, shift, at.x(), at.y());
   });
   connect(CheatList2, &CheatListBox::Pressed, this, [this](Qt::MouseButton button, QPoint at) {
-    if (button != Qt::LeftButton) return;
-    SelectAt(cheat.CheatList2, at);
-    CheatList2Click();
+    if (button == Qt::LeftButton) CheatListClick(CheatListId::Ranks, at);
   });
 
   PopupMenu1 = new QMenu(this);
   PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  Add1 = PopupMenu1->addAction(QStringLiteral("Add"));
+  Add1 = PopupMenu1->addAction(ToQString(kAdd1Caption));
   Add1->setObjectName(QStringLiteral("Add1"));
-  Remove1 = PopupMenu1->addAction(QStringLiteral("Remove"));
+  Remove1 = PopupMenu1->addAction(ToQString(kRemove1Caption));
   Remove1->setObjectName(QStringLiteral("Remove1"));
   connect(Add1, &QAction::triggered, this, &TForm1::Add1Click);
   connect(Remove1, &QAction::triggered, this, &TForm1::Remove1Click);
 
   DealButton->installEventFilter(new DealButtonGesture(*this));
-  MirrorCheat();
-}
-
-void TForm1::MirrorCheat() {
-  PlacePanel(CheatPnl1, cheat.CheatPnl1);
-  PlacePanel(CheatPnl2, cheat.CheatPnl2);
-  CheatList1->ShowSelection(cheat.CheatList1.ItemIndex);
-  CheatList2->ShowSelection(cheat.CheatList2.ItemIndex);
-  Add1->setEnabled(cheat.Add1Enabled);
-  Remove1->setEnabled(cheat.Remove1Enabled);
-}
-
-bool TForm1::DealButtonMouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers shift, int, int) {
-  if (!CheatGestureAsks(Autopause1->isChecked(), shift.testFlag(Qt::ShiftModifier),
-                        shift.testFlag(Qt::AltModifier))) {
-    return false;
-  }
-  const QString text = QString::fromLatin1(CheatConfirmation.data(),
-                                           static_cast<qsizetype>(CheatConfirmation.size()));
-  if (dialogs_.Confirm(QStringLiteral("Information"), text, BoxIcon::Information)) {
-    EnterCheatMode(game);
-    MirrorState();
-  }
-  return true;
-}
-
-void TForm1::HideCheatLists() {
-  core::HideCheatLists(cheat);
-  MirrorCheat();
-}
-
-void TForm1::CheatMouseDown(Qt::MouseButton, Qt::KeyboardModifiers, int x, int y) {
-  const CheatMenu menu = core::CheatMouseDown(
-      game, cheat, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-      [this](std::int16_t& col, std::int16_t& row) { GetPileCoordinates(col, row); });
-  MirrorCheat();
-  if (menu == CheatMenu::ReservePopup) PopupMenu1->popup(Client->mapToGlobal(QPoint(x, y)));
 }
 
 void TForm1::Add1Click() {
   const QPoint at = CoveringPixel(Client->mapFromGlobal(PointerGlobal()));
-  OpenSuitList(game.Window, cheat, static_cast<std::int16_t>(at.x()),
-               static_cast<std::int16_t>(at.y()));
-  MirrorCheat();
+  Route([&] { session.Add1Click(at.x(), at.y()); });
 }
 
-void TForm1::Remove1Click() { core::Remove1Click(game, cheat, *this); }
+void TForm1::Remove1Click() {
+  Route([this] { session.Remove1Click(); });
+}
 
 void TForm1::CheatList1MouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
-  core::CheatList1MouseMove(cheat, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
-  MirrorCheat();
+  Route([&] { session.CheatListMove(CheatListId::Suits, x, y); });
 }
 
 void TForm1::CheatList2MouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
-  core::CheatList2MouseMove(cheat, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
-  MirrorCheat();
+  Route([&] { session.CheatListMove(CheatListId::Ranks, x, y); });
 }
 
-void TForm1::CheatList1Click() {
-  core::CheatList1Click(game, cheat, [this] {
-    EndGame(true);
-    Deal(game, *this);
-  });
-  MirrorState();
-  MirrorCheat();
+void TForm1::CheatListClick(CheatListId list, QPoint at) {
+  Route([&] { session.CheatListClick(list, at.x(), at.y()); });
 }
 
-void TForm1::CheatList1DblClick() {
-  core::CheatList1DblClick(game, cheat);
-  MirrorState();
-}
-
-void TForm1::CheatList2Click() {
-  core::CheatList2Click(game, cheat, *this);
-  MirrorCheat();
+void TForm1::CheatList1DblClick(QPoint at) {
+  Route([&] { session.CheatListDoubleClick(CheatListId::Suits, at.x(), at.y()); });
 }
 
 }  // namespace tarvine::ui

@@ -1,22 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The game clock, the pause cover and autopause.
-
-#include <QAction>
+// The game clock's tick and the Pause button.
 
 #include "ui/cards/form1.h"
 
 namespace tarvine::ui {
 
 void TForm1::Timer1Timer() {
-  core::Timer1Timer(game, pause, MainWindowActive(), Autopause1->isChecked());
-  MirrorState();
+  Route([this] { session.Tick(); });
 }
 
-void TForm1::PauseButtonClick() {
-  core::PauseButtonClick(game, pause);
-  MirrorState();
-}
-
-void TForm1::ResizePauseButton() { PauseButtonResize(game.Window, pause); }
+void TForm1::PauseButtonClick() { Choose(Command::Pause); }
 
 }  // namespace tarvine::ui

@@ -1,29 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// TForm1, the main window: the table, the two buttons, the status line and the menus. Its
-// handlers carry the game's names and delegate to the core, whose functions of the same names
-// they call as core::; what the rules ask of the window arrives through WindowEffects and through
-// Game::Window, which MirrorState copies onto the widgets after every call into the model.
+// TForm1, the main window: the table, the two buttons, the status line and the menus, over the
+// core's Session, which holds the game and everything it keeps. Every handler goes the one way
+// of Route: the input to the session, every widget brought up to date from the session's view,
+// and the box the view asks for shown, its answer handed back the same way.
 
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
+#include <array>
 #include <cstdint>
-#include <string_view>
+#include <functional>
 
-#include "core/art/art.h"
-#include "core/drawing/table.h"
-#include "core/files/savefiles.h"
-#include "core/rules/cheat.h"
-#include "core/rules/clock.h"
-#include "core/rules/lowtimes.h"
-#include "core/rules/model.h"
-#include "ui/deckedit.h"
+#include "core/art/bmp_decode.h"
+#include "core/files/disk_storage.h"
+#include "core/session/session.h"
 
 class QAction;
-class QDialog;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -37,21 +32,28 @@ class CheatListBox;
 class ClientArea;
 class Dialogs;
 class TAboutBox;
+class TDeckForm;
 class TForm2;
 class TableImage;
 
-class TForm1 : public QMainWindow, public WindowEffects {
+class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Runs FormCreate: defaults, saved files, the first deal.
+  // Creates the components and starts the session: defaults, saved files, the first deal.
   TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The windows created after this one, which its commands show.
+  // The windows created after this one, which the session's boxes show.
   TDeckForm* DeckForm = nullptr;
   TForm2* Form2 = nullptr;
   TAboutBox* AboutBox = nullptr;
+
+  // The player's files in the current directory, and the decoder of chosen card backs.
+  DiskStorage storage;
+  BitmapFileDecoder decoder;
+  // The game, its drawing and everything it keeps.
+  Session session{storage, decoder};
 
   // Components, under the game's names.
   ClientArea* Client;
@@ -78,8 +80,7 @@ class TForm1 : public QMainWindow, public WindowEffects {
   QAction* Help2;
   QAction* AboutTarvine1;
 
-  // Cheat mode's lists and the reserve's popup, with the state they show.
-  CheatState cheat;
+  // Cheat mode's lists and the reserve's popup.
   QFrame* CheatPnl1;
   CheatListBox* CheatList1;
   QFrame* CheatPnl2;
@@ -88,19 +89,14 @@ class TForm1 : public QMainWindow, public WindowEffects {
   QAction* Add1;
   QAction* Remove1;
 
-  // The game and what outlives a game.
-  Game game;
-  Art art;
-  Table table;
-  Bitmap tempPicture;  // TempPic's picture
-  LowTimes lowTimes = DefaultLowTimes();
-  std::int32_t BestTime = kInitialBestTime;
-  std::string PlayerName = "New Player";
-  PauseState pause;  // the Pause button, Pause1 and Deal1 as the clock leaves them
+  // The one way every input takes: `input` calls the session; then every widget shows the
+  // session's view, and the box it asks for, if any, is shown and answered the same way. An
+  // input that comes while a box is up (a tick, the activation) is shown at once; the box's own
+  // route goes on once the box is closed.
+  void Route(const std::function<void()>& input);
 
-  // The card back chosen in DeckForm, and the picture holder it is loaded into.
-  DeckBackChoice deckBack;
-  Bitmap DeckPicture;
+  // The menu item of a command.
+  QAction* ItemOf(Command command) const;
 
   // The low-times window's lines.
   QStringList LowTimesLines() const;
@@ -109,17 +105,8 @@ class TForm1 : public QMainWindow, public WindowEffects {
   void FormResize();
   void FormShow();
   void FormClose();
-  void Deal1Click();
-  void Exit1Click();
-  void HighScores1Click();
-  void ClearHighScores1Click();
-  void AboutTarvine1Click();
-  void Help2Click();
-  void Deck1Click();
-  void Undo1Click();
+  void Choose(Command command);
   void DoHint(const QString& hint);
-  // Label1's text, cut where it would run into the clock display.
-  void ShowLabel1(const QString& text);
 
   void FormMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                      int y);
@@ -136,62 +123,55 @@ class TForm1 : public QMainWindow, public WindowEffects {
                            int x, int y);
   void CheatList1MouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
   void CheatList2MouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y);
-  void CheatList1Click();
-  void CheatList1DblClick();
-  void CheatList2Click();
+  void CheatListClick(CheatListId list, QPoint at);
+  void CheatList1DblClick(QPoint at);
   void Add1Click();
   void Remove1Click();
-
-  // The pile under the pointer, from the cursor's position mapped into the client area, on the
-  // logical pixel drawn under it.
-  void GetPileCoordinates(std::int16_t& column, std::int16_t& row) const;
-
-  // Copies Game::Window onto the widgets.
-  void MirrorState();
-
-  // WindowEffects.
-  void UpdatePile(std::int16_t col, std::int16_t row) override;
-  void ArenaUpdate() override;
-  void PortraitSwap(int k) override;
-  void ComposeCarriedImage(const TCard& bottom, const TCard& top) override;
-  void EndGame(bool won) override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateComponents();
   void CreateMenus();
-  void FormCreate();
-  // What the settings file keeps: the name, the two ticks and the low times.
-  Settings SettingsToKeep() const;
-  // The pause cover over the whole client area, or the button in its place beside Deal.
-  void ResizePauseButton();
-  bool MainWindowActive() const;
+  void CreateCheatComponents();
+
+  // A press or release with the pointer's place in client coordinates, which the pile under it
+  // is found from.
+  PointerEvent Pointer(PointerSource source, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                       int x, int y) const;
+
+  // Brings every widget up to date with the session's view.
+  void Render();
+  void RenderView(const SessionView& view);
+  void RenderItems(const SessionView& view);
+  void RenderCheat(const SessionView& view);
+  // Shows one box modally and gives its answer.
+  BoxAnswer ShowBox(const Box& box);
+  // Label1's text, cut where it would run into the clock display.
   void FitLabel1();
 
-  // One line on standard error when a data file is there but could not be read.
-  static void ReportIfUnreadable(std::string_view fileName, const ReadResult& read);
-  // The card back named in "cardface.dat", painted without restoring the frame's corners.
-  void LoadCardBackAtStartUp();
-  // DeckBackFile into DeckPicture; a failure is reported in the error box.
-  bool LoadDeckPicture();
-
-  // The cheat branch: the lists a press closes, and what a right or middle press opens.
-  void HideCheatLists();
-  void CheatMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
-  void CreateCheatComponents();
-  // Copies the cheat state onto the lists, their panels and the popup's items.
-  void MirrorCheat();
-
   Dialogs& dialogs_;
-  ApplicationHint* hint_;
-  // "tarvine2.dat" was there at start-up but could not be read, so exit leaves it alone.
-  bool settingsFileUnreadable_ = false;
-  QString label1Text_;  // what Label1 shows when there is room
+  ApplicationHint* hint_ = nullptr;
+  std::array<QAction*, kCommandCount> items_{};
+
+  // What the widgets show of the view, where telling a change costs less than showing it again.
+  bool shownOnce_ = false;
+  std::array<ItemState, kCommandCount> shownItems_{};
+  std::int32_t shownClock_ = 0;
+  std::string shownLabel1_;
+  std::uint32_t shownPicture_ = 0;
+  std::uint32_t shownDescription_ = 0;
+  std::uint32_t shownPopup_ = 0;
+
+  bool rendering_ = false;
+  bool renderAgain_ = false;
+  bool showingBox_ = false;
+  bool closing_ = false;
 };
 
 }  // namespace tarvine::ui

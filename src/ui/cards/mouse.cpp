@@ -1,65 +1,74 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Mouse play: presses and releases pick up and drop through the rules; moves carry the image.
+// Mouse play: presses, releases and moves on the table, the carried image and the Deal button,
+// handed to the session with the component that reported them.
 
-#include <QAction>
 #include <QPushButton>
 
-#include "core/layout/pointer.h"
-#include "core/rules/movers.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
 #include "ui/pointer_position.h"
 
 namespace tarvine::ui {
+namespace {
 
-void TForm1::GetPileCoordinates(std::int16_t& column, std::int16_t& row) const {
-  const QPoint at = CoveringPixel(Client->mapFromGlobal(PointerGlobal()));
-  core::GetPileCoordinates(at.x(), at.y(), Client->width(), game.ReserveCount,
-                           game.Window.TempPicVisible, column, row);
+MouseButton ButtonOf(Qt::MouseButton button) {
+  switch (button) {
+    case Qt::LeftButton:
+      return MouseButton::Left;
+    case Qt::RightButton:
+      return MouseButton::Right;
+    default:
+      return MouseButton::Middle;
+  }
+}
+
+Modifiers KeysOf(Qt::KeyboardModifiers shift) {
+  return {shift.testFlag(Qt::ShiftModifier), shift.testFlag(Qt::ControlModifier),
+          shift.testFlag(Qt::AltModifier)};
+}
+
+}  // namespace
+
+// The pile under the pointer is found from where the cursor is, whichever component reports,
+// on the logical pixel drawn under it.
+PointerEvent TForm1::Pointer(PointerSource source, Qt::MouseButton button,
+                             Qt::KeyboardModifiers shift, int x, int y) const {
+  const QPoint cursor = CoveringPixel(Client->mapFromGlobal(PointerGlobal()));
+  return {source, ButtonOf(button), KeysOf(shift), x, y, cursor.x(), cursor.y()};
 }
 
 void TForm1::FormMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
                            int y) {
-  HideCheatLists();
-  if (button != Qt::LeftButton) {
-    CheatMouseDown(button, shift, x, y);
-    return;
-  }
-  if (!DragCards->isChecked()) return;
-  std::int16_t column = 0;
-  std::int16_t row = 0;
-  GetPileCoordinates(column, row);
-  PickCard(game, *this, column, row, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
-  MirrorState();
+  const PointerEvent event = Pointer(PointerSource::Window, button, shift, x, y);
+  Route([&] { session.MouseDown(event); });
 }
 
-void TForm1::FormMouseUp(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers, int x, int y) {
-  if (button != Qt::LeftButton) return;
-  std::int16_t column = 0;
-  std::int16_t row = 0;
-  GetPileCoordinates(column, row);
-  if (game.Window.TempPicVisible) {
-    PlaceCard(game, *this, column, row);
-  } else if (!DragCards->isChecked()) {
-    PickCard(game, *this, column, row, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
-  }
-  MirrorState();
+void TForm1::FormMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                         int x, int y) {
+  const PointerSource source = sender == TempPic ? PointerSource::TempPic : PointerSource::Window;
+  const PointerEvent event = Pointer(source, button, shift, x, y);
+  Route([&] { session.MouseUp(event); });
 }
 
-void TForm1::FormMouseMove(QObject* sender, Qt::KeyboardModifiers, int x, int y) {
-  SenderOrigin origin;
-  if (sender == DealButton) {
-    origin = {static_cast<std::int16_t>(DealButton->x()),
-              static_cast<std::int16_t>(DealButton->y())};
-  }
-  core::FormMouseMove(game.Window, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y),
-                      origin);
-  MirrorState();
+// A move maps no pile, so the cursor is not asked for.
+void TForm1::FormMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y) {
+  const PointerSource source =
+      sender == DealButton ? PointerSource::DealButton : PointerSource::Window;
+  const PointerEvent event{source, MouseButton::Left, KeysOf(shift), x, y, x, y};
+  Route([&] { session.MouseMove(event); });
 }
 
-void TForm1::TempPicMouseMove(QObject*, Qt::KeyboardModifiers, int x, int y) {
-  core::TempPicMouseMove(game.Window, static_cast<std::int16_t>(x), static_cast<std::int16_t>(y));
-  MirrorState();
+void TForm1::TempPicMouseMove(QObject*, Qt::KeyboardModifiers shift, int x, int y) {
+  const PointerEvent event{PointerSource::TempPic, MouseButton::Left, KeysOf(shift), x, y, x, y};
+  Route([&] { session.MouseMove(event); });
+}
+
+bool TForm1::DealButtonMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                                 int x, int y) {
+  const PointerEvent event = Pointer(PointerSource::DealButton, button, shift, x, y);
+  bool asked = false;
+  Route([&] { asked = session.DealButtonMouseDown(event); });
+  return asked;
 }
 
 }  // namespace tarvine::ui

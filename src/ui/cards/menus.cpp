@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu bar, built from the core's description of it, and its commands.
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "ui/cards/form1.h"
+#include "ui/texts.h"
+
+namespace tarvine::ui {
+
+void TForm1::CreateMenus() {
+  QMenuBar* bar = menuBar();
+  std::vector<QMenu*> menus;
+  const auto setUp = [this](QAction* action, const MenuItem& item) {
+    action->setObjectName(ToQString(item.Name));
+    action->setStatusTip(ToQString(item.Hint));
+    action->setShortcut(
+        QKeySequence::fromString(ToQString(item.Shortcut), QKeySequence::PortableText));
+    action->setCheckable(item.Checkable);
+    const Command command = *item.Id;
+    items_[static_cast<std::size_t>(command)] = action;
+    // Drag Cards and Autopause reverse their own ticks when chosen, and the session its own.
+    connect(action, &QAction::triggered, this, [this, command] { Choose(command); });
+  };
+  for (const MenuBarEntry& entry : kMenuBar) {
+    if (entry.Title.Id) {
+      setUp(bar->addAction(ToQString(entry.Title.Caption)), entry.Title);
+      continue;
+    }
+    QMenu* menu = bar->addMenu(ToQString(entry.Title.Caption));
+    menu->setObjectName(ToQString(entry.Title.Name));
+    menu->menuAction()->setCheckable(entry.Title.Checkable);
+    menus.push_back(menu);
+    for (const MenuItem& item : entry.Items) {
+      if (item.Id) {
+        setUp(menu->addAction(ToQString(item.Caption)), item);
+      } else {
+        menu->addSeparator();
+      }
+    }
+  }
+  Game1 = menus[0];
+  Options1 = menus[1];
+  Help1 = menus[2];
+  Deal1 = ItemOf(Command::Deal);
+  Pause1 = ItemOf(Command::Pause);
+  HighScores1 = ItemOf(Command::ShowLowTimes);
+  ClearHighScores1 = ItemOf(Command::ClearLowTimes);
+  Exit1 = ItemOf(Command::Exit);
+  Deck1 = ItemOf(Command::Deck);
+  DragCards = ItemOf(Command::DragCards);
+  Autopause1 = ItemOf(Command::Autopause);
+  Undo1 = ItemOf(Command::Undo);
+  Help2 = ItemOf(Command::Help);
+  AboutTarvine1 = ItemOf(Command::About);
+}
+
+QAction* TForm1::ItemOf(Command command) const { return items_[static_cast<std::size_t>(command)]; }
+
+void TForm1::Choose(Command command) {
+  Route([this, command] { session.Choose(command); });
+}
+
+}  // namespace tarvine::ui

@@ -1,0 +1,218 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one route onto the widgets: an input to the session, the widgets brought up to date from
+// its view, and the boxes it asks for shown and answered.
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QUrl>
+#include <cstdio>
+
+#include "ui/about.h"
+#include "ui/accessibility.h"
+#include "ui/app_names.h"
+#include "ui/bitmap_image.h"
+#include "ui/cards/cheat_list.h"
+#include "ui/cards/form1.h"
+#include "ui/cards/widgets.h"
+#include "ui/cardshs.h"
+#include "ui/deckedit.h"
+#include "ui/dialogs.h"
+#include "ui/texts.h"
+
+namespace tarvine::ui {
+namespace {
+
+void PlacePanel(QFrame* panel, const CheatPanel& state) {
+  const QRect area(state.Left, state.Top, state.Width, state.Height);
+  if (panel->geometry() != area) panel->setGeometry(area);
+  if (state.Visible == panel->isVisible()) return;
+  if (state.Visible) {
+    panel->raise();
+    panel->show();
+  } else {
+    panel->hide();
+  }
+}
+
+}  // namespace
+
+void TForm1::Route(const std::function<void()>& input) {
+  input();
+  Render();
+  // A box already up gets its answer where it was shown.
+  if (showingBox_) return;
+  while (const Box* box = session.PendingBox()) {
+    showingBox_ = true;
+    const BoxAnswer answer = ShowBox(*box);
+    showingBox_ = false;
+    session.Answer(answer);
+    Render();
+  }
+}
+
+// Showing a widget can send events that come back here, such as the hint of a control that
+// appears under the pointer: their input reaches the session at once, and the widgets show the
+// view once more when this pass is done.
+void TForm1::Render() {
+  if (rendering_) {
+    renderAgain_ = true;
+    return;
+  }
+  rendering_ = true;
+  do {
+    renderAgain_ = false;
+    RenderView(session.View());
+  } while (renderAgain_);
+  rendering_ = false;
+}
+
+void TForm1::RenderView(const SessionView& view) {
+  const QRect table(0, 0, view.ClientWidth, view.TableBottom);
+  if (Base->geometry() != table) Base->setGeometry(table);
+  const QRect status(0, view.TableBottom, view.ClientWidth, view.ClientHeight - view.TableBottom);
+  bool fitLabel1 = false;
+  if (Panel1->geometry() != status) {
+    Panel1->setGeometry(status);
+    fitLabel1 = true;
+  }
+  for (const Rect& drawn : view.Redrawn) Base->update(ToQRect(drawn));
+
+  if (!shownOnce_ || view.TempPictureSerial != shownPicture_) {
+    TempPic->SetPicture(*view.TempPicture);
+    shownPicture_ = view.TempPictureSerial;
+  }
+  const QRect carried = ToQRect(view.TempPic);
+  if (TempPic->geometry() != carried) TempPic->setGeometry(carried);
+  if (TempPic->isVisible() != view.TempPicVisible) TempPic->setVisible(view.TempPicVisible);
+
+  const QRect deal = ToQRect(view.DealButton);
+  if (DealButton->geometry() != deal) DealButton->setGeometry(deal);
+  if (DealButton->isEnabled() != view.DealButtonEnabled) {
+    DealButton->setEnabled(view.DealButtonEnabled);
+  }
+  const QRect pause = ToQRect(view.PauseButton);
+  if (PauseButton->geometry() != pause) {
+    // Qt tells of a pointer entering or leaving a widget when the pointer moves or the widget is
+    // shown or hidden, not when it grows or shrinks under a resting pointer: hidden while it
+    // changes, the button lets the hint follow the cover.
+    PauseButton->hide();
+    PauseButton->setGeometry(pause);
+    PauseButton->show();
+  }
+  const QString pauseCaption = ToQString(view.PauseButtonCaption);
+  if (PauseButton->text() != pauseCaption) PauseButton->setText(pauseCaption);
+
+  RenderItems(view);
+
+  const int running = Timer1.isActive() ? Timer1.interval() : 0;
+  if (view.Timer1Interval != running) {
+    if (view.Timer1Interval <= 0) {
+      Timer1.stop();
+    } else {
+      Timer1.start(view.Timer1Interval);
+    }
+  }
+
+  if (!shownOnce_ || view.ClockTime != shownClock_) {
+    Panel1->setText(QString::fromStdString(ClockCaption(view.ClockTime)));
+    shownClock_ = view.ClockTime;
+    fitLabel1 = true;
+  }
+  if (!shownOnce_ || view.Label1Text != shownLabel1_) {
+    shownLabel1_ = view.Label1Text;
+    // Read whole, however it is cut on the screen.
+    Label1->setAccessibleName(QString::fromStdString(shownLabel1_));
+    fitLabel1 = true;
+  }
+  if (fitLabel1) FitLabel1();
+
+  RenderCheat(view);
+
+  if (!shownOnce_ || view.DescriptionSerial != shownDescription_) {
+    DescribeTable(*this, view);
+    shownDescription_ = view.DescriptionSerial;
+  }
+  shownOnce_ = true;
+
+  for (const std::string& notice : view.Notices) std::fputs((notice + "\n").c_str(), stderr);
+  if (view.Closed && !closing_) {
+    closing_ = true;
+    close();
+  }
+}
+
+void TForm1::RenderItems(const SessionView& view) {
+  for (std::size_t i = 0; i < kCommandCount; ++i) {
+    const ItemState& item = view.Items[i];
+    ItemState& shown = shownItems_[i];
+    QAction* action = items_[i];
+    if (!shownOnce_ || item.Caption != shown.Caption) action->setText(ToQString(item.Caption));
+    if (!shownOnce_ || item.Enabled != shown.Enabled) action->setEnabled(item.Enabled);
+    if (!shownOnce_ || item.Visible != shown.Visible) action->setVisible(item.Visible);
+    if (action->isCheckable() && action->isChecked() != item.Checked) {
+      action->setChecked(item.Checked);
+    }
+    shown = item;
+  }
+  QAction* cheatTick = Options1->menuAction();
+  if (cheatTick->isChecked() != view.Options1Checked) cheatTick->setChecked(view.Options1Checked);
+}
+
+void TForm1::RenderCheat(const SessionView& view) {
+  PlacePanel(CheatPnl1, view.CheatPnl1);
+  PlacePanel(CheatPnl2, view.CheatPnl2);
+  CheatList1->ShowSelection(view.CheatList1Index);
+  CheatList2->ShowSelection(view.CheatList2Index);
+  if (Add1->isEnabled() != view.Add1Enabled) Add1->setEnabled(view.Add1Enabled);
+  if (Remove1->isEnabled() != view.Remove1Enabled) Remove1->setEnabled(view.Remove1Enabled);
+  if (view.Popup.Serial != shownPopup_) {
+    shownPopup_ = view.Popup.Serial;
+    PopupMenu1->popup(Client->mapToGlobal(QPoint(view.Popup.X, view.Popup.Y)));
+  }
+}
+
+BoxAnswer TForm1::ShowBox(const Box& box) {
+  const QString caption = ToQString(box.Caption);
+  const QString text = ToQString(box.Text);
+  switch (box.Kind) {
+    case BoxKind::Message:
+      dialogs_.Message(ProgramFileName(), text);
+      return {true, {}};
+    case BoxKind::Confirm:
+      return {dialogs_.Confirm(caption, text, box.Icon), {}};
+    case BoxKind::NameInput: {
+      const std::optional<QString> typed =
+          dialogs_.Input(caption, text, ToQString(box.DefaultText));
+      if (!typed) return {false, {}};
+      return {true, typed->toStdString()};
+    }
+    case BoxKind::Error:
+      dialogs_.Error(text);
+      return {true, {}};
+    case BoxKind::LowTimesWindow:
+      if (Form2) dialogs_.ShowModal(*Form2);
+      return {true, {}};
+    case BoxKind::About:
+      if (AboutBox) dialogs_.ShowModal(*AboutBox);
+      return {true, {}};
+    case BoxKind::DeckBack:
+      if (!DeckForm) return {false, {}};
+      DeckForm->Choice.DeckBackChosen = false;
+      dialogs_.ShowModal(*DeckForm);
+      return {DeckForm->Choice.DeckBackChosen, DeckForm->Choice.DeckBackFile};
+    case BoxKind::Help: {
+      const QString document = QDir::current().absoluteFilePath(text);
+      if (QFileInfo::exists(document)) QDesktopServices::openUrl(QUrl::fromLocalFile(document));
+      return {true, {}};
+    }
+  }
+  return {};
+}
+
+}  // namespace tarvine::ui
