@@ -131,8 +131,10 @@ class KillDuringWrite : public ::testing::Test {
     const std::string window = WaitForWindow(
         "Tarvine", [this] { return game_->Wait(std::chrono::milliseconds(0)).has_value(); });
     ASSERT_FALSE(window.empty()) << "no window";
+    ASSERT_TRUE(OpenMenu(window, "alt+g")) << "the Game menu did not open";
+    // The tracer holds the game from here on, before Exit starts the write.
     tracer_ = std::make_unique<SyscallTracer>(game_->Pid());
-    TypeInto(window, {"alt+g", "x"});
+    PressKey("x");
   }
 
   void ExpectCleanExit() {

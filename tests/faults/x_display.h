@@ -68,11 +68,32 @@ inline std::string WaitForWindow(const std::string& title, const std::function<b
   return {};
 }
 
-// Keys reach the window that has the input focus; without a window manager nothing gives it.
-inline void TypeInto(const std::string& window, const std::vector<std::string>& keys) {
-  std::vector<std::string> argv{"xdotool", "windowfocus", "--sync", window, "key", "--delay", "50"};
-  argv.insert(argv.end(), keys.begin(), keys.end());
-  Output(argv);
+// Whether a drop-down menu is open. Of the windows shown, a menu is the one that places itself,
+// bypassing any window manager.
+inline bool MenuOpen() {
+  const std::string ids = Output({"xdotool", "search", "--onlyvisible", "--name", ""});
+  std::size_t from = 0;
+  for (std::size_t end; (end = ids.find('\n', from)) != std::string::npos; from = end + 1) {
+    const std::string info = Output({"xwininfo", "-id", ids.substr(from, end - from)});
+    if (info.find("Override Redirect State: yes") != std::string::npos) return true;
+  }
+  return false;
 }
+
+// Opens a menu of the window by its access key and waits until it shows, so that the key of an
+// item sent next reaches the menu, not the window. False when no menu opened within kPatience.
+// Keys reach the window that has the input focus; without a window manager nothing gives it.
+inline bool OpenMenu(const std::string& window, const std::string& key) {
+  Output({"xdotool", "windowfocus", "--sync", window, "key", key});
+  const auto end = std::chrono::steady_clock::now() + kPatience;
+  while (!MenuOpen()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// Sends a key to whatever has the input focus.
+inline void PressKey(const std::string& key) { Output({"xdotool", "key", key}); }
 
 }  // namespace tarvine::faults
