@@ -1,6 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=bash
-# Sourced by the measuring scripts.
+# Sourced by the measuring scripts: a private Xvfb and an empty runtime folder in the caller's
+# scratch folder $scratch, and a program started on it; the caller ends the server and the
+# program.
 # shellcheck source=tests/e2e/x_server.sh
 source "$(dirname "${BASH_SOURCE[0]}")/../tests/e2e/x_server.sh"
 
@@ -20,3 +22,25 @@ cpu_ns() {
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+# Starts the program in a fresh empty folder of $scratch on the display given, and waits (a
+# minute at most) for its main window; sets pid, window, and client_x and client_y, the screen
+# position of the client area's corner (its bottom 408 rows lie below the menu bar).
+# shellcheck disable=SC2034,SC2154 # $scratch is the caller's; the caller uses what this sets
+start_program() {
+  local program=$1 display=$2 end=$((SECONDS + 60)) X Y HEIGHT
+  window=""
+  rm -rf "$scratch/run" && mkdir "$scratch/run"
+  (cd "$scratch/run" && DISPLAY=$display exec "$program" >"$scratch/program.log" 2>&1) &
+  pid=$!
+  while [ "$SECONDS" -lt "$end" ] && kill -0 "$pid" 2>/dev/null; do
+    window=$(xdotool search --onlyvisible --pid "$pid" 2>/dev/null | head -n1 || true)
+    [ -n "$window" ] && break
+    sleep 0.05
+  done
+  [ -n "$window" ] || { echo "$program showed no window" >&2; cat "$scratch/program.log" >&2; exit 1; }
+  xdotool windowfocus "$window" 2>/dev/null || true
+  eval "$(xdotool getwindowgeometry --shell "$window" | grep -E '^(X|Y|HEIGHT)=')"
+  client_x=$X
+  client_y=$((Y + HEIGHT - 408))
+}

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Tarvine: one running copy, the four windows, the event loop.
+// Tarvine: one running copy, the main window (the other three when first asked for), the event
+// loop.
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <cstdio>
+#include <optional>
 
 #include "core/session/texts.h"
 #include "ui/about.h"
@@ -38,12 +40,14 @@ int main(int argc, char** argv) {
   QtDialogs dialogs;
   TForm1 form1(dialogs);
   dialogs.SetOwner(&form1);
-  TDeckForm deckForm(dialogs);
-  TForm2 form2([&form1] { return form1.LowTimesLines(); });
-  TAboutBox aboutBox(form1.session.art.AboutIcon);
-  form1.DeckForm = &deckForm;
-  form1.Form2 = &form2;
-  form1.AboutBox = &aboutBox;
+  std::optional<TDeckForm> deckForm;
+  std::optional<TForm2> form2;
+  std::optional<TAboutBox> aboutBox;
+  form1.CreateWindows = [&] {
+    form1.DeckForm = &deckForm.emplace(dialogs);
+    form1.Form2 = &form2.emplace([&form1] { return form1.LowTimesLines(); });
+    form1.AboutBox = &aboutBox.emplace(form1.session.art.AboutIcon);
+  };
 
   form1.show();
   app.exec();

@@ -12,22 +12,13 @@
 #include <QWindow>
 
 #include "core/rules/model.h"
+#include "support/ui/paint_counter.h"
 #include "support/ui/scripted_dialogs.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
 
 namespace tarvine::ui {
 namespace {
-
-// Counts the paints of the widgets it watches, to show that each move's repaint is in the cost.
-class PaintCounter : public QObject {
- public:
-  bool eventFilter(QObject*, QEvent* event) override {
-    paints += event->type() == QEvent::Paint ? 1 : 0;
-    return false;
-  }
-  long paints = 0;
-};
 
 void BM_MouseMoveCarryingARun(benchmark::State& state) {
   ScriptedDialogs dialogs;
@@ -53,6 +44,7 @@ void BM_MouseMoveCarryingARun(benchmark::State& state) {
     state.SkipWithError("no run carried");
   }
 
+  // The paints counted show whether each move's repaint is in the cost.
   PaintCounter counter;
   form.Base->installEventFilter(&counter);
   form.TempPic->installEventFilter(&counter);
@@ -73,12 +65,3 @@ BENCHMARK(BM_MouseMoveCarryingARun)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tarvine::ui
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

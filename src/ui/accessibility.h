@@ -19,6 +19,10 @@ void DescribeMainWindow(TForm1& form);
 // The words for the table and the carried cards, as the session's view gives them.
 void DescribeTable(TForm1& form, const SessionView& view);
 
+// The table's places and the keyboard cursor's as the view gives them: a move of the cursor moves
+// the accessibility focus to its place, and what a move did is told there.
+void FollowTheCursor(TForm1& form, const SessionView& view);
+
 // Names and descriptions of the low-times window's controls.
 void DescribeLowTimesWindow(TForm2& form);
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/bitmap_image.h"
 
+#include "core/art/art.h"
+
 namespace tarvine::ui {
 
 QImage ViewImage(const Bitmap& bitmap) {
@@ -16,7 +18,7 @@ QImage ToImage(const Bitmap& bitmap) { return ViewImage(bitmap).copy(); }
 
 QImage IconImage(const Bitmap& icon) {
   QImage image = ToImage(icon).convertToFormat(QImage::Format_ARGB32);
-  const QRgb ground = qRgb(clSilver.r, clSilver.g, clSilver.b);
+  const QRgb ground = qRgb(kIconGround.r, kIconGround.g, kIconGround.b);
   for (int y = 0; y < image.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
     for (int x = 0; x < image.width(); ++x) {

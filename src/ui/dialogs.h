@@ -15,9 +15,6 @@ class QWidget;
 
 namespace tarvine::ui {
 
-// The most characters an input box takes.
-inline constexpr int kMaxInputLength = 255;
-
 struct FileOpenRequest {
   QString caption;
   QString filter;       // Qt form: "Bitmap files (*.bmp)"

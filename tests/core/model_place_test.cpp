@@ -2,8 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/drop_rules.h"
 #include "model_fixture.h"
 #include "support/dump.h"
+#include "support/no_window.h"
+#include "support/random_player.h"
 
 namespace tarvine {
 namespace {
@@ -84,6 +87,9 @@ TEST_F(PlaceCardTest, EachPileTakesOnlyWhatItsRulesAllow) {
     c.setUp(*this);
     CarryFromReserve(c.suit, c.low, c.high);
     const Game picked = game;
+    EXPECT_EQ(
+        DropAccepted(picked, static_cast<std::int16_t>(c.col), static_cast<std::int16_t>(c.row)),
+        c.accepted);
     window.calls.clear();
     Place(c.col, c.row);
     SCOPED_TRACE(Dump(game));
@@ -145,6 +151,10 @@ TEST_F(PlaceCardTest, DroppingBackOnTheSourceLeavesItAsBeforeThePick) {
     game = dealt;
     c.setUp(*this);
     const Game before = game;
+    Pick(c.col, c.row);
+    EXPECT_FALSE(
+        DropAccepted(game, static_cast<std::int16_t>(c.col), static_cast<std::int16_t>(c.row)));
+    game = before;
     window.calls.clear();
     Move({c.col, c.row}, {c.col, c.row});
     SCOPED_TRACE(Dump(game));
@@ -323,6 +333,45 @@ TEST_F(PlaceCardTest, TheClockStartsAtTheFirstAcceptedDropAndKeepsRunning) {
   Move({1, 2}, {4, 2});
   EXPECT_EQ(game.Window.Timer1Interval, 1000);
   EXPECT_EQ(ClockCaption(game.Window.Panel1Time), "Time: 9 ");
+}
+
+// The judgement alone, as the solver asks for it before copying a game to try a drop, must be the
+// one PlaceCard makes: on every position random play reaches while carrying, cheat edits among
+// them, for every place a drop can name.
+TEST(DropAccepted, AgreesWithPlaceCardOnEveryPlaceWhileCarrying) {
+  for (const bool cheats : {false, true}) {
+    SCOPED_TRACE(cheats);
+    RandomPlayer player(cheats ? 0xC0FFEEu : 7u, cheats);
+    NoWindow window;
+    long accepted = 0;
+    long refused = 0;
+    for (std::uint32_t deal = 1; deal <= 40; ++deal) {
+      Game game;
+      game.Rng.SetState(deal * 0x9E3779B9u);
+      Deal(game, window);
+      for (int step = 0; step < 600; ++step) {
+        player.Step(game, window);
+        if (!game.Window.TempPicVisible) continue;
+        for (int col = -1; col <= 6; ++col) {
+          for (const int row : {-1, 0, 1, 2, 3, 4, 5, 16, 17, 99}) {
+            const auto c = static_cast<std::int16_t>(col);
+            const auto r = static_cast<std::int16_t>(row);
+            Game placed = game;
+            (void)PlaceCard(placed, window, c, r);
+            // An accepted drop clears MoveCount; a refused one keeps the count of the carried
+            // run.
+            const bool byPlaceCard = placed.MoveCount == 0;
+            ASSERT_EQ(DropAccepted(game, c, r), byPlaceCard)
+                << "drop on " << col << " " << row << "\n"
+                << Dump(game);
+            ++(byPlaceCard ? accepted : refused);
+          }
+        }
+      }
+    }
+    EXPECT_GT(accepted, 1000);
+    EXPECT_GT(refused, 1000);
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "core/files/savefiles.h"
 #include "core/layout/geometry.h"
 #include "core/rules/table_words.h"
+#include "session_player.h"
 #include "support/dump.h"
 #include "support/no_window.h"
 
@@ -26,22 +27,8 @@ struct Point {
   int y = 0;
 };
 
-class SessionTest : public ::testing::Test {
+class SessionTest : public ::testing::Test, public SessionPlayer {
  protected:
-  SessionTest() {
-    session.Start(10, 20, 30, 0);
-    session.Resize(kWidth, geometry::InitialClientHeight);
-    session.Show();
-    session.Activate(true);
-    session.View();
-  }
-
-  void DealFrom(std::uint32_t state) {
-    session.game.Rng.SetState(state);
-    Deal(session.game, session);
-    session.View();
-  }
-
   static PointerEvent At(Point at, MouseButton button = MouseButton::Left) {
     return {PointerSource::Window, button, {}, at.x, at.y, at.x, at.y};
   }
@@ -59,23 +46,10 @@ class SessionTest : public ::testing::Test {
 
   const Box* Asked() { return session.View().PendingBox; }
   void Answer(bool ok, std::string text = {}) { session.Answer({ok, std::move(text)}); }
-
-  MemoryStorage storage;
-  BitmapFileDecoder decoder;
-  Session session{storage, decoder};
-  Game& game = session.game;
 };
 
 TEST_F(SessionTest, TheFourthSuitWinsAndDealsWithinTheSameDrop) {
-  DealFrom(99);
-  game.CompletedSuits = 3;
-  TPile& build = game.Pile(1, 2);
-  build.Empty = false;
-  build.BottomCard = CardNumber(1, 1);
-  build.TopCard = CardNumber(1, 12);
-  TPile& stack = game.Pile(2, 2);
-  stack.StackCards[stack.StackIndex] = CardNumber(1, 13);
-  game.ElapsedTime = 42;
+  OneMoveFromTheWin();
   const Random before = game.Rng;
 
   Press(StackFace(2, 2));
@@ -215,6 +189,7 @@ TEST_F(SessionTest, WinGameEndsAndDealsBeforeTheClockIsClampedAndShown) {
   const Box* box = Asked();
   ASSERT_NE(box, nullptr);
   EXPECT_EQ(box->Text, "Good job!  Your time was 10001.");
+  EXPECT_EQ(session.View().Announcement, "Game won in 10001 seconds");
   EXPECT_TRUE(game.CheatMode);
   EXPECT_EQ(session.View().ClockTime, 10001);
 

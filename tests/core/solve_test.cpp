@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <string>
+#include <utility>
 
 #include "core/rules/model.h"
 #include "deal_at.h"
@@ -88,6 +91,37 @@ TEST(Solve, GivesUpAtThePositionLimit) {
   EXPECT_FALSE(result.won);
   EXPECT_TRUE(result.steps.empty());
   EXPECT_LE(result.positions, 501);
+}
+
+// What the solver finds for a deal, as tests/core/solver_findings.txt records it.
+std::string Findings(std::uint32_t state, long limit) {
+  const SolveResult result = Solve(state, limit);
+  return std::to_string(state) + (result.won ? " won" : " not won") + " after " +
+         std::to_string(result.positions) + " positions\n" + StepLines(result.steps);
+}
+
+// The recorded findings, each deal's generator state with its lines; comment lines left out.
+std::vector<std::pair<std::uint32_t, std::string>> RecordedFindings() {
+  std::ifstream file(TARVINE_SOURCE_DIR "/tests/core/solver_findings.txt");
+  std::vector<std::pair<std::uint32_t, std::string>> deals;
+  std::string line;
+  while (std::getline(file, line)) {
+    if (line.empty() || line[0] == '#') continue;
+    if (line[0] >= '0' && line[0] <= '9')
+      deals.emplace_back(static_cast<std::uint32_t>(std::stoul(line)), std::string());
+    if (!deals.empty()) deals.back().second += line + "\n";
+  }
+  return deals;
+}
+
+// Making the search cheaper must not change what it finds: the order it tries moves in, the
+// positions it counts as seen and the shortened path all show in these lines.
+TEST(Solve, FindsForASampleOfDealsWhatItFoundBefore) {
+  const auto recorded = RecordedFindings();
+  ASSERT_EQ(recorded.size(), 10u);
+  for (const auto& [state, lines] : recorded) {
+    EXPECT_EQ(Findings(state, 20000), lines);
+  }
 }
 
 TEST(Solve, StepsReadAsPickAndPlaceLines) {

@@ -82,6 +82,12 @@ std::string WidgetsAgainstView(const TForm1& form, const SessionView& v) {
   d.Check("TempPic description", form.TempPic->accessibleDescription(),
           ToQString(v.CarriedDescription));
 
+  d.Check("Cursor geometry", form.Cursor->geometry(), ToQRect(v.CursorFrame));
+  d.Check("Cursor visible", form.Cursor->isVisible(), v.CursorVisible);
+  d.Check("Cursor's place", static_cast<int>(form.Base->CursorIndex),
+          static_cast<int>(v.CursorIndex));
+  d.Check("places", static_cast<int>(form.Base->Places.size()), static_cast<int>(v.Places.size()));
+
   d.Check("DealButton geometry", form.DealButton->geometry(), ToQRect(v.DealButton));
   d.Check("DealButton enabled", form.DealButton->isEnabled(), v.DealButtonEnabled);
   d.Check("PauseButton geometry", form.PauseButton->geometry(), ToQRect(v.PauseButton));
@@ -218,9 +224,17 @@ class WidgetsFollowTheView : public CheatTest, public ::testing::WithParamInterf
       return "a cheat list";
     }
     const int kind = Pick(100);
-    if (kind < 30) {
+    if (kind < 20) {
       PointerEvent(QEvent::MouseMove, AnyPoint(), Qt::NoButton);
       return "a move";
+    }
+    if (kind < 30) {
+      static constexpr Qt::Key kKeys[] = {Qt::Key_Left,  Qt::Key_Right,  Qt::Key_Up,
+                                          Qt::Key_Down,  Qt::Key_Home,   Qt::Key_End,
+                                          Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape};
+      const Qt::Key key = kKeys[Pick(static_cast<int>(std::size(kKeys)))];
+      QTest::keyClick(&form, key);
+      return "the key " + QKeySequence(key).toString().toStdString();
     }
     if (kind < 55) {
       // Cheat mode's menus open on the right and middle buttons.

@@ -1,39 +1,59 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What every browser test stands on: the built page served on 127.0.0.1, and the core's own
-// drawing of a first deal, from the native build.
-import { execFileSync } from "node:child_process";
+// What every browser test stands on: the built page served on 127.0.0.1 in a browser window the
+// size of the desktop window's client area and menu bar, and the page's table and files read.
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { test as base, expect } from "@playwright/test";
 
 import { serve } from "../../web/serve.mjs";
-import { readPng, readPpm } from "./pixels.js";
+import { readPng } from "./pixels.js";
+
+export { coreFirstTable } from "./core.js";
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const pageDir = process.env.TARVINE_WEB_PAGE ?? path.join(top, "build-web/page");
-const firstTable = process.env.TARVINE_FIRST_TABLE ?? path.join(top, "build/tests/web/first_table");
 
-// Base after a start-up at a time of day written HH:MM:SS.cc, as the desktop game draws it.
-export function coreFirstTable(timeOfDay) {
-  return readPpm(execFileSync(firstTable, [timeOfDay], { maxBuffer: 1 << 24 }));
+// The game's window fills the browser's: 401 x 408 table pixels of client area below a menu bar
+// of 21 make the desktop window's initial size, in CSS pixels of a table pixel's size.
+export function windowFor(ratio) {
+  const pixel = Math.max(1, Math.round(ratio)) / ratio;
+  return { width: Math.round(401 * pixel), height: Math.round((408 + 21) * pixel) };
 }
 
-// Opens the page with its clock standing at `instant` and waits until the table is drawn.
-async function openGame(page, site, instant) {
-  await page.clock.setFixedTime(instant);
+// Opens the page with its clock standing at `instant` and waits until the table is drawn. With
+// `ticking: false` the page's timers run only as the test lets them (page.clock.runFor).
+async function openGame(page, site, instant, { ticking = true } = {}) {
+  if (ticking) {
+    await page.clock.setFixedTime(instant);
+  } else {
+    await page.clock.install({ time: new Date(instant.getTime() - 1000) });
+    await page.clock.pauseAt(instant);
+  }
   await page.goto(site);
   await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
 }
 
-// The device pixels of the whole page, and where the table's canvas lies among them.
+// The device pixels of the whole page, where the table's canvas lies among them, and the
+// buttons over the table, in table pixels, each with a pixel around it where the browser may
+// smooth its edge.
 async function screenWithTable(page) {
-  const box = await page.locator("#Base").evaluate((canvas) => {
+  const { box, buttons } = await page.locator("#Base").evaluate((canvas) => {
     const r = canvas.getBoundingClientRect();
     const ratio = window.devicePixelRatio;
-    return { x: r.x * ratio, y: r.y * ratio, width: r.width * ratio, height: r.height * ratio };
+    const pixel = r.width / canvas.width;
+    const client = document.getElementById("client").getBoundingClientRect();
+    const tableRect = (element) => {
+      const b = element.getBoundingClientRect();
+      return [b.left - client.left, b.top - client.top, b.right - client.left,
+              b.bottom - client.top].map((v, i) => Math.round(v / pixel) + (i < 2 ? -1 : 1));
+    };
+    return {
+      box: { x: r.x * ratio, y: r.y * ratio, width: r.width * ratio, height: r.height * ratio },
+      buttons: ["DealButton", "PauseButton"].map((id) => tableRect(document.getElementById(id))),
+    };
   });
-  return { screen: readPng(await page.screenshot({ fullPage: true })), box };
+  return { screen: readPng(await page.screenshot({ fullPage: true })), box, buttons };
 }
 
 export const test = base.extend({
@@ -46,7 +66,7 @@ export const test = base.extend({
     { scope: "worker" },
   ],
   openGame: async ({ page, site }, use) => {
-    await use((instant) => openGame(page, site, instant));
+    await use((instant, options) => openGame(page, site, instant, options));
   },
   screenWithTable: async ({ page }, use) => {
     await use(() => screenWithTable(page));

@@ -18,7 +18,7 @@ bool Take(int kind, int a = 0, int b = 0, int c = 0, int d = 0) {
 
 TEST(WebModule, RefusesWhatItCannotTake) {
   EXPECT_FALSE(Take(0));
-  EXPECT_FALSE(Take(3, 401, 408));
+  EXPECT_FALSE(Take(999, 401, 408));
   EXPECT_FALSE(Take(TARVINE_INPUT_RESIZE, 401, 408)) << "a resize before the start";
   struct Clock {
     int hour, minute, second, millisecond;

@@ -24,14 +24,19 @@ function colour(picture, x, y) {
   return [picture.data[at], picture.data[at + 1], picture.data[at + 2]];
 }
 
+const inside = (x, y) => ([left, top, right, bottom]) =>
+  x >= left && x < right && y >= top && y < bottom;
+
 // Holds `screen` against `table` drawn at `scale` device pixels a table pixel with its top-left
-// corner at device pixel `origin`, over the table's first `width` x `height` pixels. Returns how
-// many device pixels differ and the first that does.
-export function compareScaled(screen, origin, scale, table, width, height) {
+// corner at device pixel `origin`, over the table's first `width` x `height` pixels but those in
+// the rectangles `covered` ([left, top, right, bottom] in table pixels, where the page shows
+// something over the table). Returns how many device pixels differ and the first that does.
+export function compareScaled(screen, origin, scale, table, width, height, covered = []) {
   let differing = 0;
   let first = null;
   for (let y = 0; y < height; ++y) {
     for (let x = 0; x < width; ++x) {
+      if (covered.some(inside(x, y))) continue;
       const want = colour(table, x, y);
       for (let dy = 0; dy < scale; ++dy) {
         for (let dx = 0; dx < scale; ++dx) {

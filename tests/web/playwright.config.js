@@ -14,6 +14,9 @@ export default defineConfig({
   use: {
     browserName: "chromium",
     headless: true,
+    // The desktop window's initial client area and menu bar, at a device pixel ratio of 1
+    // (fixtures.js, windowFor).
+    viewport: { width: 401, height: 429 },
     launchOptions: { executablePath: chromiumPath(), args: chromiumArgs },
   },
 });

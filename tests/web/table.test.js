@@ -1,19 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's table: the first deal for the page's clock, drawn pixel for pixel as the core
 // draws it, and crisp at every device pixel ratio.
-import { coreFirstTable, expect, test } from "./fixtures.js";
+import { coreFirstTable, expect, test, windowFor } from "./fixtures.js";
 import { compareScaled } from "./pixels.js";
 
 // The table on the screen must be the core's table, each table pixel a square of `scale` device
-// pixels. The table's logical size is 401 x 387 (the client area's 401 x 408 less the status
-// line); where the ratio is not whole, the layout's box may miss the device pixel by a fraction,
-// which the browser snaps away.
+// pixels, below the menu bar's 21 and but for the buttons over it. The table's logical size is
+// 401 x 387 (the client area's 401 x 408 less the status line), its canvas 21 rows taller, which
+// the bar covers; where the ratio is not whole, the layout's box may miss the device pixel by a
+// fraction, which the browser snaps away.
 async function expectTable(screenWithTable, scale, core) {
-  const { screen, box } = await screenWithTable();
+  const { screen, box, buttons } = await screenWithTable();
   expect([box.x, box.y]).toEqual([0, 0]);
   expect(box.width).toBeCloseTo(401 * scale, 1);
-  expect(box.height).toBeCloseTo(387 * scale, 1);
-  const { differing, first } = compareScaled(screen, { x: 0, y: 0 }, scale, core, 401, 387);
+  expect(box.height).toBeCloseTo((21 + 387) * scale, 1);
+  const origin = { x: 0, y: 21 * scale };
+  const { differing, first } = compareScaled(screen, origin, scale, core, 401, 387, buttons);
   expect(first).toBeNull();
   expect(differing).toBe(0);
 }
@@ -49,7 +51,7 @@ const ratios = [
 
 for (const { ratio, scale } of ratios) {
   test.describe(`at a device pixel ratio of ${ratio}`, () => {
-    test.use({ deviceScaleFactor: ratio, timezoneId: "UTC" });
+    test.use({ deviceScaleFactor: ratio, timezoneId: "UTC", viewport: windowFor(ratio) });
 
     test(`draws each table pixel as ${scale} x ${scale} device pixels`, async ({
       openGame,

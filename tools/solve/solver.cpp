@@ -7,14 +7,20 @@
 #include <unordered_set>
 
 #include "core/layout/places.h"
+#include "core/rules/drop_rules.h"
+#include "position_key.h"
 #include "support/no_window.h"
 
 namespace tarvine {
 namespace {
 
+// The two court piles, six lower build piles and six stacks two bytes each, the completed suits,
+// then the reserve's cards.
+using SearchKey = PositionKey<2 * 2 + 6 * 2 + 6 * 2 + 1 + 52>;
+
 // What distinguishes one position from another for the rules ahead. Build piles of one kind
 // are alike, and so are stacks down to their last card; their order is left out.
-std::string Key(const Game& game) {
+SearchKey Key(const Game& game) {
   std::array<std::uint16_t, 2> court{};
   std::array<std::uint16_t, 6> lower{};
   std::array<std::uint16_t, 6> stacks{};
@@ -48,17 +54,12 @@ std::string Key(const Game& game) {
   std::sort(court.begin(), court.end());
   std::sort(lower.begin(), lower.end());
   std::sort(stacks.begin(), stacks.end());
-  std::string key;
-  key.reserve(48);
-  auto put = [&key](std::uint16_t v) {
-    key += static_cast<char>(v >> 8);
-    key += static_cast<char>(v & 0xFF);
-  };
-  for (std::uint16_t v : court) put(v);
-  for (std::uint16_t v : lower) put(v);
-  for (std::uint16_t v : stacks) put(v);
-  key += static_cast<char>(game.CompletedSuits);
-  for (int i = 1; i <= game.ReserveCount; ++i) key += static_cast<char>(game.Deck[i]);
+  SearchKey key;
+  for (std::uint16_t v : court) key.Put16(v);
+  for (std::uint16_t v : lower) key.Put16(v);
+  for (std::uint16_t v : stacks) key.Put16(v);
+  key.Put(static_cast<std::uint8_t>(game.CompletedSuits));
+  for (int i = 1; i <= game.ReserveCount; ++i) key.Put(game.Deck[i]);
   return key;
 }
 
@@ -72,13 +73,15 @@ int EmptyKind(int col, int row) {
 struct Child {
   SolveStep step;
   Game game;
-  int rank;  // lower is tried first
+  int rank;  // lower is tried first, from 0 to kLastRank
   bool won;
 };
+constexpr int kLastRank = 4;
 
 // Every pick that takes cards, followed by every drop that the rules accept.
 std::vector<Child> Children(const Game& game) {
   std::vector<Child> out;
+  out.reserve(32);
   NoWindow quiet;
   auto tryPick = [&](std::int16_t col, std::int16_t row) {
     Game picked = game;
@@ -102,9 +105,9 @@ std::vector<Child> Children(const Game& game) {
             continue;
           triedEmpty[kind] = true;
         }
+        if (!DropAccepted(picked, c, r)) continue;
         Game placed = picked;
         const bool won = PlaceCard(placed, quiet, c, r);
-        if (placed.MoveCount != 0) continue;  // refused
         const bool completes = won || placed.CompletedSuits > game.CompletedSuits;
         int rank = 3;
         if (completes) {
@@ -134,14 +137,16 @@ class Search {
   bool Run(const Game& game) {
     if (!seen_.insert(Key(game)).second) return false;
     if (static_cast<long>(seen_.size()) > limit_) return false;
-    std::vector<Child> children = Children(game);
-    std::stable_sort(children.begin(), children.end(),
-                     [](const Child& a, const Child& b) { return a.rank < b.rank; });
-    for (Child& child : children) {
-      path.push_back(child.step);
-      if (child.won || Run(child.game)) return true;
-      path.pop_back();
-      if (static_cast<long>(seen_.size()) > limit_) return false;
+    const std::vector<Child> children = Children(game);
+    // By rank, and within a rank in the order found.
+    for (int rank = 0; rank <= kLastRank; ++rank) {
+      for (const Child& child : children) {
+        if (child.rank != rank) continue;
+        path.push_back(child.step);
+        if (child.won || Run(child.game)) return true;
+        path.pop_back();
+        if (static_cast<long>(seen_.size()) > limit_) return false;
+      }
     }
     return false;
   }
@@ -151,7 +156,7 @@ class Search {
 
  private:
   long limit_;
-  std::unordered_set<std::string> seen_;
+  std::unordered_set<SearchKey, SearchKey::Hash> seen_;
 };
 
 // The position after one step; `won` tells whether the step won the game, after which the
@@ -163,29 +168,33 @@ Game Apply(Game game, const SolveStep& step, bool& won) {
   return game;
 }
 
+// At most, for each of the eight build piles and the six stacks that are outlined: whether it is
+// empty, then its two cards, or its slot, its face and the six cards of a stack; then the
+// completed suits and the reserve's cards.
+using PathKey = PositionKey<8 * 3 + 6 * 9 + 1 + 52>;
+
 // Everything the rules ahead read, each pile in its place: along a path, whose later steps name
 // piles by place, positions alike in this sense are interchangeable.
-std::string ExactKey(const Game& game) {
-  std::string key;
+PathKey ExactKey(const Game& game) {
+  PathKey key;
   for (int col = 1; col <= 4; ++col) {
     for (int row = 1; row <= 4; ++row) {
       const TPile& p = game.Pile(col, row);
       if (!p.Outlined) continue;
-      key += p.Empty ? 'e' : 'f';
+      key.Put(p.Empty ? 'e' : 'f');
       if (p.Empty) continue;
       if (p.IsStack) {
-        key += static_cast<char>(p.StackIndex);
-        key += p.FaceUp ? 'u' : 'd';
-        for (int slot = p.StackIndex; slot <= 6; ++slot)
-          key += static_cast<char>(p.StackCards[slot]);
+        key.Put(static_cast<std::uint8_t>(p.StackIndex));
+        key.Put(p.FaceUp ? 'u' : 'd');
+        for (int slot = p.StackIndex; slot <= 6; ++slot) key.Put(p.StackCards[slot]);
       } else {
-        key += static_cast<char>(p.BottomCard);
-        key += static_cast<char>(p.TopCard);
+        key.Put(p.BottomCard);
+        key.Put(p.TopCard);
       }
     }
   }
-  key += static_cast<char>(game.CompletedSuits);
-  for (int i = 1; i <= game.ReserveCount; ++i) key += static_cast<char>(game.Deck[i]);
+  key.Put(static_cast<std::uint8_t>(game.CompletedSuits));
+  for (int i = 1; i <= game.ReserveCount; ++i) key.Put(game.Deck[i]);
   return key;
 }
 
@@ -194,7 +203,7 @@ std::string ExactKey(const Game& game) {
 bool ShortenOnce(const Game& start, std::vector<SolveStep>& path) {
   const std::size_t n = path.size();
   std::vector<Game> positions{start};
-  std::unordered_map<std::string, std::size_t> latest;
+  std::unordered_map<PathKey, std::size_t, PathKey::Hash> latest;
   for (std::size_t j = 0; j < n; ++j) {
     latest[ExactKey(positions.back())] = j;
     bool won = false;

@@ -1,34 +1,155 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The C functions the page calls; see tarvine_web.h.
+#include <string>
+#include <vector>
+
 #include "front.h"
 #include "tarvine_web.h"
+#include "view_json.h"
 
 namespace {
+
+using tarvine::web::Front;
+using tarvine::web::PagePointer;
 
 // Larger clients than this are refused: Base and its pixels for the page take seven bytes a
 // pixel, and the module's memory is 32-bit.
 constexpr int kLargestClient = 8192;
 
-tarvine::web::Front& TheFront() {
-  static tarvine::web::Front front;
-  return front;
+struct Module {
+  Front front;
+  bool started = false;
+  std::string text;
+  std::vector<std::uint8_t> bytes;
+};
+
+Module& TheModule() {
+  static Module module;
+  return module;
 }
 
 bool Within(int value, int least, int most) { return value >= least && value <= most; }
 
-bool Take(int kind, int a, int b, int c, int d) {
-  tarvine::web::Front& front = TheFront();
+bool ReadPointer(int source, int buttonAndKeys, int x, int y, PagePointer& pointer) {
+  const int button = buttonAndKeys & 7;
+  if (!Within(source, 0, 2) || !Within(button, 0, 2) || (buttonAndKeys & ~63) != 0) return false;
+  pointer.Source = static_cast<tarvine::PointerSource>(source);
+  pointer.Button = static_cast<tarvine::MouseButton>(button);
+  pointer.Keys = {(buttonAndKeys & 8) != 0, (buttonAndKeys & 16) != 0, (buttonAndKeys & 32) != 0};
+  pointer.ClientX = x;
+  pointer.ClientY = y;
+  return true;
+}
+
+// The inputs taken before the start.
+bool TakeBeforeStart(Module& m, int kind, int a, int b, int c, int d) {
   switch (kind) {
     case TARVINE_INPUT_START:
-      if (front.Started() || !Within(a, 0, 23) || !Within(b, 0, 59) || !Within(c, 0, 59) ||
-          !Within(d, 0, 999))
+      if (!Within(a, 0, 23) || !Within(b, 0, 59) || !Within(c, 0, 59) || !Within(d, 0, 999)) {
         return false;
-      front.Start(a, b, c, d);
+      }
+      m.front.Start(a, b, c, d);
+      m.started = true;
       return true;
+    case TARVINE_INPUT_PUT_FILE:
+      m.front.Files().files[m.text] = m.bytes;
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool TakePointer(Module& m, int kind, int a, int b, int c, int d) {
+  PagePointer pointer;
+  if (!ReadPointer(a, b, c, d, pointer)) return false;
+  tarvine::Session& session = m.front.Game();
+  const tarvine::PointerEvent event = m.front.Pointer(pointer);
+  switch (kind) {
+    case TARVINE_INPUT_POINTER_DOWN:
+      session.MouseDown(event);
+      return true;
+    case TARVINE_INPUT_POINTER_UP:
+      session.MouseUp(event);
+      return true;
+    case TARVINE_INPUT_POINTER_MOVE:
+      session.MouseMove(event);
+      return true;
+    default:
+      return session.DealButtonMouseDown(event);
+  }
+}
+
+bool TakeCheat(Module& m, int kind, int a, int b, int c) {
+  tarvine::Session& session = m.front.Game();
+  if (kind == TARVINE_INPUT_ADD1) {
+    session.Add1Click(a, b);
+    return true;
+  }
+  if (kind == TARVINE_INPUT_REMOVE1) {
+    session.Remove1Click();
+    return true;
+  }
+  if (!Within(a, 0, 1)) return false;
+  const auto list = a == 0 ? tarvine::CheatListId::Suits : tarvine::CheatListId::Ranks;
+  if (kind == TARVINE_INPUT_CHEAT_LIST_MOVE) {
+    session.CheatListMove(list, b, c);
+  } else if (kind == TARVINE_INPUT_CHEAT_LIST_CLICK) {
+    session.CheatListClick(list, b, c);
+  } else {
+    session.CheatListDoubleClick(list, b, c);
+  }
+  return true;
+}
+
+bool TakeStarted(Module& m, int kind, int a, int b, int c, int d) {
+  tarvine::Session& session = m.front.Game();
+  switch (kind) {
     case TARVINE_INPUT_RESIZE:
-      if (!front.Started() || !Within(a, 0, kLargestClient) || !Within(b, 0, kLargestClient))
-        return false;
-      front.Resize(a, b);
+      if (!Within(a, 0, kLargestClient) || !Within(b, 0, kLargestClient)) return false;
+      session.Resize(a, b);
+      return true;
+    case TARVINE_INPUT_SHOW:
+      session.Show();
+      return true;
+    case TARVINE_INPUT_CLOSE:
+      session.Close();
+      return true;
+    case TARVINE_INPUT_ACTIVATE:
+      session.Activate(a != 0);
+      return true;
+    case TARVINE_INPUT_TICK:
+      session.Tick();
+      return true;
+    case TARVINE_INPUT_HINT:
+      session.Hint(m.text);
+      return true;
+    case TARVINE_INPUT_POINTER_DOWN:
+    case TARVINE_INPUT_POINTER_UP:
+    case TARVINE_INPUT_POINTER_MOVE:
+    case TARVINE_INPUT_DEAL_BUTTON_DOWN:
+      return TakePointer(m, kind, a, b, c, d);
+    case TARVINE_INPUT_COMMAND:
+      if (!Within(a, 0, static_cast<int>(tarvine::kCommandCount) - 1)) return false;
+      session.Choose(static_cast<tarvine::Command>(a));
+      return true;
+    case TARVINE_INPUT_CHEAT_LIST_MOVE:
+    case TARVINE_INPUT_CHEAT_LIST_CLICK:
+    case TARVINE_INPUT_CHEAT_LIST_DOUBLE_CLICK:
+    case TARVINE_INPUT_ADD1:
+    case TARVINE_INPUT_REMOVE1:
+      return TakeCheat(m, kind, a, b, c);
+    case TARVINE_INPUT_ANSWER:
+      session.Answer({a != 0, m.text});
+      return true;
+    case TARVINE_INPUT_DECK_ANSWER:
+      m.front.AnswerDeck(a != 0, m.text);
+      return true;
+    case TARVINE_INPUT_PUT_PICTURE:
+      m.front.Files().pictures[m.text] = m.bytes;
+      return true;
+    case TARVINE_INPUT_KEY:
+      if (!Within(a, 0, static_cast<int>(tarvine::PlayKey::Escape))) return false;
+      session.KeyDown(static_cast<tarvine::PlayKey>(a));
       return true;
     default:
       return false;
@@ -39,24 +160,57 @@ bool Take(int kind, int a, int b, int c, int d) {
 
 extern "C" {
 
-int tarvine_input(int kind, int a, int b, int c, int d) { return Take(kind, a, b, c, d) ? 1 : 0; }
+int tarvine_input(int kind, int a, int b, int c, int d) {
+  Module& m = TheModule();
+  if (kind == TARVINE_INPUT_PUT_PICTURE && !m.started) {
+    m.front.Files().pictures[m.text] = m.bytes;
+    return 1;
+  }
+  const bool taken =
+      m.started ? TakeStarted(m, kind, a, b, c, d) : TakeBeforeStart(m, kind, a, b, c, d);
+  return taken ? 1 : 0;
+}
+
+char* tarvine_text(int length) {
+  std::string& text = TheModule().text;
+  text.assign(static_cast<std::size_t>(length < 0 ? 0 : length), '\0');
+  return text.data();
+}
+
+uint8_t* tarvine_bytes(int length) {
+  std::vector<std::uint8_t>& bytes = TheModule().bytes;
+  bytes.assign(static_cast<std::size_t>(length < 0 ? 0 : length), 0);
+  return bytes.data();
+}
 
 const TarvineView* tarvine_view(void) {
   static TarvineView view;
-  tarvine::Rect changed;
-  const tarvine::SessionView& now = TheFront().TakeView(changed);
-  view.client_width = now.ClientWidth;
-  view.client_height = now.ClientHeight;
-  view.table_width = now.ClientWidth;
-  view.table_height = now.TableBottom;
-  view.base_width = now.Base->Width();
-  view.base_height = now.Base->Height();
-  view.base_pixels = TheFront().Pixels().data();
+  Front& front = TheModule().front;
+  const tarvine::Rect changed = front.TakeView();
+  const tarvine::SessionView& v = front.View();
+  view.client_width = v.ClientWidth;
+  view.client_height = v.ClientHeight;
+  view.table_width = v.ClientWidth;
+  view.table_height = v.TableBottom;
+  view.base_width = v.Base->Width();
+  view.base_height = v.Base->Height();
+  view.base_pixels = front.BasePixels().data();
   view.changed_left = changed.left;
   view.changed_top = changed.top;
   view.changed_right = changed.right;
   view.changed_bottom = changed.bottom;
+  view.json = front.Json().data();
+  view.json_length = static_cast<int32_t>(front.Json().size());
+  view.carried_pixels = front.CarriedPixels().data();
+  view.carried_width = v.TempPicture->Width();
+  view.carried_height = v.TempPicture->Height();
   return &view;
+}
+
+const char* tarvine_description(void) {
+  static const std::string description =
+      tarvine::web::DescriptionJson(TheModule().front.Game().art);
+  return description.c_str();
 }
 
 }  // extern "C"

@@ -3,52 +3,113 @@
 
 #include <algorithm>
 
-namespace tarvine::web {
-namespace {
+#include "core/files/cardback.h"
+#include "view_json.h"
 
-// The smallest rectangle that holds every one drawn, within Base.
-Rect Bounds(const std::vector<Rect>& drawn, const Bitmap& base) {
-  if (drawn.empty()) return {};
-  Rect all = drawn.front();
-  for (const Rect& r : drawn) {
-    all = {std::min(all.left, r.left), std::min(all.top, r.top), std::max(all.right, r.right),
-           std::max(all.bottom, r.bottom)};
+namespace tarvine::web {
+
+Front::Front() : session_(storage_, decoder_) {}
+
+PointerEvent Front::Pointer(const PagePointer& pointer) const {
+  int left = 0;
+  int top = 0;
+  if (view_ && pointer.Source == PointerSource::TempPic) {
+    left = view_->TempPic.left;
+    top = view_->TempPic.top;
+  } else if (view_ && pointer.Source == PointerSource::DealButton) {
+    left = view_->DealButton.left;
+    top = view_->DealButton.top;
   }
-  return {std::max(all.left, 0), std::max(all.top, 0), std::min(all.right, base.Width()),
-          std::min(all.bottom, base.Height())};
+  return {pointer.Source,        pointer.Button,  pointer.Keys,   pointer.ClientX - left,
+          pointer.ClientY - top, pointer.ClientX, pointer.ClientY};
 }
 
-}  // namespace
+void Front::AnswerDeck(bool ok, const std::string& name) {
+  if (ok && storage_.pictures.count(name) != 0 && EndsInBmp(name)) {
+    session_.Answer({true, name});
+  } else {
+    session_.Answer({false, {}});
+  }
+}
+
+// Base is three bytes a pixel; the page's canvas takes four.
+void Front::CopyPixels(const Bitmap& from, Rect area, std::vector<std::uint8_t>& to) {
+  const int width = from.Width();
+  const std::size_t size = static_cast<std::size_t>(width) * from.Height() * 4;
+  if (to.size() != size) {
+    to.assign(size, 255);
+    area = {0, 0, width, from.Height()};
+  }
+  area.left = std::max(area.left, 0);
+  area.top = std::max(area.top, 0);
+  area.right = std::min(area.right, width);
+  area.bottom = std::min(area.bottom, from.Height());
+  for (int y = area.top; y < area.bottom; ++y) {
+    const std::uint8_t* in = from.Data() + (static_cast<std::size_t>(y) * width + area.left) * 3;
+    std::uint8_t* out = to.data() + (static_cast<std::size_t>(y) * width + area.left) * 4;
+    for (int x = area.left; x < area.right; ++x, in += 3, out += 4) {
+      out[0] = in[0];
+      out[1] = in[1];
+      out[2] = in[2];
+    }
+  }
+}
 
 void Front::Start(int hour, int minute, int second, int millisecond) {
   session_.Start(hour, minute, second, millisecond);
   started_ = true;
 }
 
-void Front::Resize(int clientWidth, int clientHeight) {
-  session_.Resize(clientWidth, clientHeight);
+// The desktop writes the settings when its window closes, which a process always finishes; a
+// closed tab may not finish a write begun as it goes, so the page's game writes them as soon as
+// they change as well, the same bytes, and when its window closes.
+void Front::KeepSettings() {
+  const Settings now{session_.PlayerName, session_.Autopause, session_.DragCards,
+                     session_.lowTimes};
+  if (kept_ && *kept_ != now) WriteSettingsFile(storage_, now);
+  kept_ = now;
 }
 
-const SessionView& Front::TakeView(Rect& changed) {
+Rect Front::TakeView() {
+  if (started_) KeepSettings();
   const SessionView& view = session_.View();
-  const Bitmap& base = *view.Base;
-  // Base took another size: every pixel is new.
-  if (base.Width() != pixelsWidth_ || base.Height() != pixelsHeight_) {
-    pixelsWidth_ = base.Width();
-    pixelsHeight_ = base.Height();
-    pixels_.assign(static_cast<std::size_t>(pixelsWidth_) * pixelsHeight_ * 4, 255);
-    changed = {0, 0, pixelsWidth_, pixelsHeight_};
-  } else {
-    changed = Bounds(view.Redrawn, base);
-  }
-  const std::uint8_t* from = base.Data();
-  for (int y = changed.top; y < changed.bottom; ++y) {
-    for (int x = changed.left; x < changed.right; ++x) {
-      const std::size_t i = static_cast<std::size_t>(y) * base.Width() + x;
-      std::copy_n(from + 3 * i, 3, pixels_.data() + 4 * i);
+  view_ = &view;
+  Rect bounds{};
+  const bool resized =
+      base_.size() != static_cast<std::size_t>(view.Base->Width()) * view.Base->Height() * 4;
+  for (const Rect& drawn : view.Redrawn) {
+    CopyPixels(*view.Base, drawn, base_);
+    if (bounds.right <= bounds.left) {
+      bounds = drawn;
+    } else {
+      bounds = {std::min(bounds.left, drawn.left), std::min(bounds.top, drawn.top),
+                std::max(bounds.right, drawn.right), std::max(bounds.bottom, drawn.bottom)};
     }
   }
-  return view;
+  if (resized && !view.Redrawn.empty()) bounds = {0, 0, view.Base->Width(), view.Base->Height()};
+  if (!carriedShown_ || view.TempPictureSerial != carriedSerial_) {
+    carried_.clear();
+    CopyPixels(*view.TempPicture, {0, 0, view.TempPicture->Width(), view.TempPicture->Height()},
+               carried_);
+    carriedSerial_ = view.TempPictureSerial;
+    carriedShown_ = true;
+  }
+
+  ViewNews news;
+  news.Description = view.DescriptionSerial != describedSerial_;
+  describedSerial_ = view.DescriptionSerial;
+  news.Announcement = view.AnnouncementSerial != announcedSerial_;
+  announcedSerial_ = view.AnnouncementSerial;
+  // Each file written by the input once, as it now stands.
+  for (const std::string& name : storage_.writes) {
+    const auto same = [&name](const WrittenFile& file) { return file.Name == name; };
+    if (std::none_of(news.Written.begin(), news.Written.end(), same)) {
+      news.Written.push_back({name, &storage_.files.at(name)});
+    }
+  }
+  storage_.writes.clear();
+  json_ = ViewJson(session_, view, news);
+  return bounds;
 }
 
 }  // namespace tarvine::web

@@ -1,41 +1,85 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The game behind the web page: the core's session, taking the page's inputs, and Base's pixels
-// as a canvas takes them. Until the page keeps the player's files in the browser's storage, they
-// live in memory for as long as the page does; card backs are read by the core's bitmap decoder.
+// The game behind the web page: the core's session over the files the page hands over, its
+// inputs as the page gives them (client coordinates, texts and bytes in buffers), and its view
+// as the page takes it: Base and the carried image in R G B A bytes, brought up to date only
+// where drawn, and everything else in one JSON text (view_json.h). Each file the game writes
+// comes back in the view, for the page to store.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "core/art/bmp_decode.h"
 #include "core/files/memory_storage.h"
+#include "core/files/savefiles.h"
 #include "core/session/session.h"
 
 namespace tarvine::web {
 
+// A pointer input from the page: the component under the pointer, the button (presses and
+// releases), the keys held, and the pointer in client coordinates.
+struct PagePointer {
+  PointerSource Source = PointerSource::Window;
+  MouseButton Button = MouseButton::Left;
+  Modifiers Keys;
+  int ClientX = 0;
+  int ClientY = 0;
+};
+
 class Front {
  public:
-  bool Started() const { return started_; }
-  // Seeds the generator from the local time of day and deals the first game.
-  void Start(int hour, int minute, int second, int millisecond);
-  // The client area takes the given size, never less than the window's minimum; the table is
-  // drawn anew.
-  void Resize(int clientWidth, int clientHeight);
+  Front();
 
-  // The session's view, with Base in R G B A bytes, four a pixel, brought up to date; changed is
-  // the part drawn since the previous call (empty when nothing was).
-  const SessionView& TakeView(Rect& changed);
-  const std::vector<std::uint8_t>& Pixels() const { return pixels_; }
+  Session& Game() { return session_; }
+  const Session& Game() const { return session_; }
+  // The player's files as the page hands them over before the start, and a picture the player
+  // chooses when it is chosen.
+  MemoryStorage& Files() { return storage_; }
+
+  // The session's start, which reads the files handed over so far.
+  void Start(int hour, int minute, int second, int millisecond);
+
+  // The session's pointer event, in the coordinates of the component that reports it, as the
+  // desktop's widgets give them: the component where the last view put it, which is where the
+  // page shows it.
+  PointerEvent Pointer(const PagePointer& pointer) const;
+
+  // The deck dialog's OK: as on the desktop, the name is taken only when it names a picture
+  // (here, one the page has handed over) and ends in bmp; otherwise the dialog closes unchosen.
+  void AnswerDeck(bool ok, const std::string& name);
+
+  // Takes the session's view: Base's pixels brought up to date where drawn, the carried image's
+  // when it is new, the settings file written if what it holds has changed, the JSON text
+  // built. Returns the bounding box of what was drawn.
+  Rect TakeView();
+
+  const SessionView& View() const { return *view_; }
+  const std::vector<std::uint8_t>& BasePixels() const { return base_; }
+  const std::vector<std::uint8_t>& CarriedPixels() const { return carried_; }
+  const std::string& Json() const { return json_; }
 
  private:
+  void CopyPixels(const Bitmap& from, Rect area, std::vector<std::uint8_t>& to);
+  void KeepSettings();
+
   MemoryStorage storage_;
+  // The desktop's decoder, so the page takes and refuses the pictures the desktop does.
   BitmapFileDecoder decoder_;
-  Session session_{storage_, decoder_};
+  Session session_;
+  const SessionView* view_ = nullptr;
+  std::vector<std::uint8_t> base_;
+  std::vector<std::uint8_t> carried_;
+  std::uint32_t carriedSerial_ = 0;
+  bool carriedShown_ = false;
+  std::uint32_t describedSerial_ = 0;
+  std::uint32_t announcedSerial_ = 0;
+  std::string json_;
   bool started_ = false;
-  std::vector<std::uint8_t> pixels_;
-  int pixelsWidth_ = 0;  // the size of Base that pixels_ holds
-  int pixelsHeight_ = 0;
+  // What the settings file holds, once the game has read it.
+  std::optional<Settings> kept_;
 };
 
 }  // namespace tarvine::web

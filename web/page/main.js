@@ -1,25 +1,40 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Starts the game with the page's clock and shows its table at the initial client size.
-import { Game } from "./module.js";
+// Starts the game in the one tab that may play it: the stored files handed over, the game
+// started with the page's clock, sized to the browser's window and shown, then every input of
+// the page sent on its route until the game closes or the page goes.
+import { withTheOnlyCopy } from "./lock.js";
+import { Game, Input } from "./module.js";
+import { Route } from "./route.js";
 import { followDevicePixelRatio } from "./scale.js";
-import { TableCanvas } from "./table.js";
+import { Storage } from "./storage.js";
 
-followDevicePixelRatio();
-const game = await Game.load();
-const client = document.getElementById("client");
-const table = new TableCanvas(document.getElementById("Base"));
+async function play() {
+  const [game, storage] = await Promise.all([Game.load(), Storage.open()]);
+  const stored = await storage.load();
+  for (const [name, bytes] of stored.files) game.inputWith(Input.PutFile, name, bytes);
+  for (const [name, bytes] of stored.pictures) game.inputWith(Input.PutPicture, name, bytes);
+  const route = new Route(game, storage, new Map(stored.pictures));
 
-function show() {
-  const view = game.view();
-  client.style.setProperty("--width", view.client.width);
-  client.style.setProperty("--height", view.client.height);
-  table.show(view);
-  return view;
+  document.getElementById("Form1").hidden = false;
+  game.start(new Date());
+  route.render();
+  route.resizeToWindow();
+  route.send(Input.Show);
+  ratioChanged = () => route.resizeToWindow();
+  addEventListener("resize", () => route.resizeToWindow());
+  addEventListener("keydown", (event) => route.key(event));
+  for (const change of ["focus", "blur"]) addEventListener(change, () => route.activate());
+  document.addEventListener("visibilitychange", () => route.activate());
+  // Leaving the page closes the window; a page brought back from the browser's cache starts
+  // afresh, as a new window would.
+  addEventListener("pagehide", () => route.send(Input.Close));
+  addEventListener("pageshow", (event) => {
+    if (event.persisted) location.reload();
+  });
+  document.body.dataset.ready = "true";
+  await route.ended;
 }
 
-game.start(new Date());
-const created = show();
-// The first resize gives the window the size it was created with, as on the desktop.
-game.resize(created.client.width, created.client.height);
-show();
-document.body.dataset.ready = "true";
+let ratioChanged = () => {};
+followDevicePixelRatio(() => ratioChanged());
+withTheOnlyCopy(play);

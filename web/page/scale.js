@@ -10,9 +10,12 @@ function setPixel() {
   document.documentElement.style.setProperty("--pixel", `${devicePixels / ratio}px`);
 }
 
-// The ratio changes with the browser's zoom and when the window moves to another screen.
-export function followDevicePixelRatio() {
+// The ratio changes with the browser's zoom and when the window moves to another screen;
+// `changed` is told each time.
+export function followDevicePixelRatio(changed = () => {}) {
   setPixel();
-  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener(
-    "change", followDevicePixelRatio, { once: true });
+  matchMedia(`(resolution: ${window.devicePixelRatio}dppx)`).addEventListener("change", () => {
+    followDevicePixelRatio(changed);
+    changed();
+  }, { once: true });
 }

@@ -29,6 +29,9 @@ struct Art {
   Bitmap AboutIcon;   // 32 x 32, the plain blue back
 };
 
+// The icons' ground, which shows as transparent wherever an icon is shown.
+inline constexpr Rgb kIconGround = clSilver;
+
 // Decodes every embedded picture. The working surfaces start as their stored pictures.
 Art LoadBuiltinArt();
 

@@ -5,14 +5,10 @@
 #include <utility>
 
 #include "core/layout/places.h"
+#include "core/rules/drop_rules.h"
 
 namespace tarvine::inline core {
 namespace {
-
-// Does a run starting with `bottom` continue a run whose highest card is `top`?
-bool Continues(const TCard& top, const TCard& bottom) {
-  return top.Suit == bottom.Suit && bottom.Rank - 1 == top.Rank;
-}
 
 // One card's face, or a run's lowest card showing a strip of its face beside the highest.
 std::int16_t CarriedImageWidth(const TCard& bottom, const TCard& top) {
@@ -27,33 +23,21 @@ void SetCarried(WindowState& w) {
 // Applies the target pile's rules to the carried run; returns whether the pile accepts it.
 // A build pile in rows 2 to 4 is only judged here: it takes the run once the move stands.
 bool ApplyRules(Game& game, int col, int row) {
-  if (!IsGridPile(col, row)) return false;
+  if (!PileTakesRun(game, col, row)) return false;
   TPile& t = game.Pile(col, row);
-  const TCard& bottom = game.Card(game.MoveBottom);
-  const TCard& top = game.Card(game.MoveTop);
   if (IsBuildColumn(col) && row == 1) {
-    if (bottom.Rank <= 10) return false;
     if (t.Empty) {
       t.Empty = false;
       t.BottomCard = game.MoveBottom;
-      t.TopCard = game.MoveTop;
-      return true;
     }
-    if (Continues(game.Card(t.TopCard), bottom)) {
-      t.TopCard = game.MoveTop;
-      return true;
-    }
-    return false;
-  }
-  if (IsBuildColumn(col)) return t.Empty || Continues(game.Card(t.TopCard), bottom);
-  if (t.Empty && bottom.Rank == top.Rank && bottom.Rank > 10) {
+    t.TopCard = game.MoveTop;
+  } else if (!IsBuildColumn(col)) {
     t.StackIndex = 6;
     t.StackCards[6] = game.MoveBottom;
     t.FaceUp = true;
     t.Empty = false;
-    return true;
   }
-  return false;
+  return true;
 }
 
 void SettleSource(Game& game, bool accepted) {
@@ -240,8 +224,7 @@ bool PlaceCard(Game& game, WindowEffects& window, std::int16_t column, std::int1
   if (IsGridSlot(column, row)) game.TargetCopy = game.Pile(column, row);
   w.TempPicVisible = false;
 
-  bool accepted = ApplyRules(game, column, row);
-  if (column == game.SourceCol && row == game.SourceRow) accepted = false;
+  const bool accepted = ApplyRules(game, column, row) && !IsDropOnSource(game, column, row);
   SettleSource(game, accepted);
 
   if (accepted) {

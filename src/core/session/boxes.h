@@ -15,6 +15,9 @@ namespace tarvine::inline core {
 
 enum class BoxIcon { None, Question, Information, Error };
 
+// The most characters the name prompt's line takes.
+inline constexpr int kMaxInputLength = 255;
+
 enum class BoxKind {
   Message,         // the plain box: Text and one OK button, no icon
   Confirm,         // Caption, Icon, Text, OK and Cancel

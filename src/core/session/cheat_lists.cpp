@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Cheat mode's lists and the reserve's popup.
 
+#include "core/rules/table_words.h"
 #include "core/session/session.h"
 
 namespace tarvine::inline core {
@@ -46,8 +47,9 @@ void Session::CheatListDoubleClick(CheatListId list, int x, int y) {
 
 // "Win Game": the game ends as won and a new one is dealt; only then is the click's clock shown.
 void Session::WinGame() {
+  Announce(GameWonWords(game.ElapsedTime));
   EndGameThen(true, [this] {
-    Deal(game, *this);
+    DealAnew();
     ClampAndShowClock(game);
   });
 }

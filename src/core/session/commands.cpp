@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu commands and the two buttons' clicks.
 
+#include "core/rules/table_words.h"
 #include "core/session/session.h"
 #include "core/session/texts.h"
 
@@ -34,6 +35,10 @@ void Session::Choose(Command command) {
       Autopause = !Autopause;
       break;
     case Command::Undo:
+      if (game.Window.Undo1Enabled && !game.Window.TempPicVisible) {
+        moveUndone_ = !moveUndone_;
+        Announce(std::string(moveUndone_ ? kMoveUndone : kMoveBroughtBack));
+      }
       Undo1Click(game, *this);
       break;
     case Command::Help:
@@ -47,7 +52,12 @@ void Session::Choose(Command command) {
 
 void Session::Deal1Click() {
   EndGame(false);
+  DealAnew();
+}
+
+void Session::DealAnew() {
   Deal(game, *this);
+  Announce(std::string(kNewGameDealt));
 }
 
 void Session::ClearHighScores1Click() {

@@ -22,6 +22,7 @@ void Session::Locate(int x, int y, std::int16_t& column, std::int16_t& row) cons
 
 void Session::MouseDown(const PointerEvent& event) {
   if (Asking()) return;
+  CursorShown = false;
   HideCheatLists(cheat);
   if (event.Button != MouseButton::Left) {
     CheatMouseDown(event);
@@ -31,7 +32,7 @@ void Session::MouseDown(const PointerEvent& event) {
   std::int16_t column = 0;
   std::int16_t row = 0;
   Locate(event.CursorX, event.CursorY, column, row);
-  PickCard(game, *this, column, row, Px(event.X), Px(event.Y));
+  PickAt(column, row, event.X, event.Y);
 }
 
 void Session::MouseUp(const PointerEvent& event) {
@@ -40,9 +41,9 @@ void Session::MouseUp(const PointerEvent& event) {
   std::int16_t row = 0;
   Locate(event.CursorX, event.CursorY, column, row);
   if (game.Window.TempPicVisible) {
-    if (PlaceCard(game, *this, column, row)) EndGameThen(true, [this] { Deal(game, *this); });
+    DropAt(column, row);
   } else if (!DragCards) {
-    PickCard(game, *this, column, row, Px(event.X), Px(event.Y));
+    PickAt(column, row, event.X, event.Y);
   }
 }
 

@@ -21,6 +21,7 @@
 #include "core/drawing/table.h"
 #include "core/files/cardback.h"
 #include "core/files/storage.h"
+#include "core/layout/cursor.h"
 #include "core/pixels/canvas.h"
 #include "core/rules/cheat.h"
 #include "core/rules/clock.h"
@@ -57,6 +58,10 @@ struct PointerEvent {
   int CursorY = 0;
 };
 
+// The keys of keyboard play: the cursor's moves, the click at its place, and the carried cards
+// put back.
+enum class PlayKey { Left, Right, Up, Down, Home, End, Act, Escape };
+
 // CheatList1 (the suits, the clock items and the win) and CheatList2 (the ranks).
 enum class CheatListId { Suits, Ranks };
 
@@ -91,6 +96,10 @@ class Session : public WindowEffects {
   // A press on the enabled Deal button: true when it made the cheat gesture, which then asks
   // its confirmation; such a press is not the button's.
   bool DealButtonMouseDown(const PointerEvent& event);
+
+  // A key of keyboard play. The first shows the cursor where it stands; a mouse press hides it.
+  // Act is the click interface's click at the cursor's place, whatever the Drag Cards option.
+  void KeyDown(PlayKey key);
 
   // A menu command, or the Deal or Pause button's click.
   void Choose(Command command);
@@ -136,6 +145,10 @@ class Session : public WindowEffects {
   bool DragCards = true;
   bool Autopause = true;
 
+  // The keyboard cursor: where it stands, and whether it is in use (from a key to a mouse press).
+  Place CursorPlace = kFirstStack;
+  bool CursorShown = false;
+
   // What outlives a game.
   std::int32_t BestTime = kInitialBestTime;
   std::string PlayerName = "New Player";
@@ -163,7 +176,17 @@ class Session : public WindowEffects {
   void ClearHighScores1Click();
   void Deal1Click();
   void WinGame();
+  // A deal after the game before it, told as a new game.
+  void DealAnew();
   void CheatMouseDown(const PointerEvent& event);
+
+  // A pick-up and a drop at a pile, as a press or a release gives them, told in words.
+  void PickAt(std::int16_t column, std::int16_t row, int x, int y);
+  void DropAt(std::int16_t column, std::int16_t row);
+  void Announce(std::string words);
+  // Carried cards stand over the cursor's place while it is in use.
+  void CarryToCursor();
+  void ActAtCursor();
 
   // The pile under the pointer at client (x, y), written over column and row as the mapping
   // assigns them.
@@ -199,6 +222,12 @@ class Session : public WindowEffects {
   std::string tableDescription_;
   std::string carriedDescription_;
   std::uint32_t descriptionSerial_ = 0;
+  std::vector<PlaceView> places_;
+
+  std::string announcement_;
+  std::uint32_t announcementSerial_ = 0;
+  // Whether the last accepted move is undone now, which the next Undo brings back.
+  bool moveUndone_ = false;
 
   SessionView view_;
 };

@@ -2,6 +2,9 @@
 // The view a front end reads after every input, and the table's description, built again only
 // when the table or what is carried has changed.
 
+#include <algorithm>
+
+#include "core/layout/places.h"
 #include "core/rules/table_words.h"
 #include "core/session/session.h"
 
@@ -27,6 +30,7 @@ const std::array<ItemState, kCommandCount>& DescribedItems() {
 }  // namespace
 
 const SessionView& Session::View() {
+  CursorPlace = SettleCursor(CursorPlace, game.ReserveCount);
   DescribeIfChanged();
   BuildView();
   view_.Redrawn.swap(redrawn_);
@@ -44,6 +48,18 @@ void Session::DescribeIfChanged() {
   if (!tableChanged_ && carriedSame) return;
   tableDescription_ = TableDescription(game);
   carriedDescription_ = CarriedWords(game);
+  places_.clear();
+  const auto add = [this](std::int16_t col, std::int16_t row) {
+    const Place at{col, row};
+    places_.push_back(
+        {at, PlaceBounds(game, game.Window.ClientWidth, at), PlaceName(game, col, row)});
+  };
+  for (std::int16_t row = 1; row <= 4; ++row) {
+    for (std::int16_t col = 1; col <= 4; ++col) {
+      if (IsCursorPlace({col, row}, game.ReserveCount)) add(col, row);
+    }
+  }
+  for (std::int16_t card = 1; card <= game.ReserveCount; ++card) add(ReserveColumn, card);
   ++descriptionSerial_;
   tableChanged_ = false;
   describedCarrying_ = w.TempPicVisible;
@@ -98,6 +114,17 @@ void Session::BuildView() {
   v.TableDescription = tableDescription_;
   v.CarriedDescription = carriedDescription_;
   v.DescriptionSerial = descriptionSerial_;
+
+  v.CursorVisible = CursorShown && pause.Paused == 0;
+  v.CursorPlace = CursorPlace;
+  v.CursorFrame = core::CursorFrame(game, w.ClientWidth, CursorPlace);
+  v.Places = places_;
+  v.CursorIndex = static_cast<std::size_t>(
+      std::find_if(places_.begin(), places_.end(),
+                   [this](const PlaceView& place) { return place.At == CursorPlace; }) -
+      places_.begin());
+  v.Announcement = announcement_;
+  v.AnnouncementSerial = announcementSerial_;
 
   v.PendingBox = box_ ? &*box_ : nullptr;
   v.Closed = closed_;

@@ -10,10 +10,12 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/layout/cursor.h"
 #include "core/pixels/canvas.h"
 #include "core/rules/cheat.h"
 #include "core/session/boxes.h"
@@ -34,6 +36,13 @@ struct PopupRequest {
   std::uint32_t Serial = 0;
   int X = 0;
   int Y = 0;
+};
+
+// A place the keyboard cursor can stand on, as assistive tools present it.
+struct PlaceView {
+  Place At;
+  Rect Bounds;
+  std::string Name;
 };
 
 struct SessionView {
@@ -87,6 +96,21 @@ struct SessionView {
   std::string_view TableDescription;
   std::string_view CarriedDescription;
   std::uint32_t DescriptionSerial = 0;
+
+  // The keyboard cursor: whether its frame shows, the place it stands on, and the frame, a ring
+  // kCursorRing pixels wide just inside this rectangle. It shows neither before the first key
+  // nor over the pause's cover.
+  bool CursorVisible = false;
+  Place CursorPlace;
+  Rect CursorFrame;
+  // Every place, row by row and then the reserve's cards, new when the description is; the
+  // cursor stands on Places[CursorIndex].
+  std::span<const PlaceView> Places;
+  std::size_t CursorIndex = 0;
+  // What the last pick-up, drop or undo did, told in words, new when the serial is; empty once
+  // the cursor has moved on.
+  std::string Announcement;
+  std::uint32_t AnnouncementSerial = 0;
 
   // The box to show, if any.
   const Box* PendingBox = nullptr;

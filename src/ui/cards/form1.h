@@ -30,6 +30,7 @@ class ApplicationHint;
 class CarriedImage;
 class CheatListBox;
 class ClientArea;
+class CursorFrameImage;
 class Dialogs;
 class TAboutBox;
 class TDeckForm;
@@ -48,6 +49,9 @@ class TForm1 : public QMainWindow {
   TDeckForm* DeckForm = nullptr;
   TForm2* Form2 = nullptr;
   TAboutBox* AboutBox = nullptr;
+  // Creates those windows; run the first time a box needs one of them, for the first frame needs
+  // none and the program shows it sooner without them.
+  std::function<void()> CreateWindows;
 
   // The player's files in the current directory, and the decoder of chosen card backs.
   DiskStorage storage;
@@ -59,6 +63,7 @@ class TForm1 : public QMainWindow {
   ClientArea* Client;
   TableImage* Base;  // the widget that shows Table::Base, the bitmap of the client area
   CarriedImage* TempPic;
+  CursorFrameImage* Cursor;  // the keyboard cursor's frame
   QLabel* Panel1;
   QLabel* Label1;
   QPushButton* DealButton;
@@ -133,6 +138,7 @@ class TForm1 : public QMainWindow {
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -152,6 +158,7 @@ class TForm1 : public QMainWindow {
   void RenderCheat(const SessionView& view);
   // Shows one box modally and gives its answer.
   BoxAnswer ShowBox(const Box& box);
+  void CreateWindowsOnce();
   // Label1's text, cut where it would run into the clock display.
   void FitLabel1();
 

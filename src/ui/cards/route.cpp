@@ -81,15 +81,18 @@ void TForm1::RenderView(const SessionView& view) {
     Panel1->setGeometry(status);
     fitLabel1 = true;
   }
-  for (const Rect& drawn : view.Redrawn) Base->update(ToQRect(drawn));
+  for (const Rect& drawn : view.Redrawn) Base->Redrawn(drawn);
 
   if (!shownOnce_ || view.TempPictureSerial != shownPicture_) {
     TempPic->SetPicture(*view.TempPicture);
     shownPicture_ = view.TempPictureSerial;
   }
-  const QRect carried = ToQRect(view.TempPic);
-  if (TempPic->geometry() != carried) TempPic->setGeometry(carried);
+  TempPic->Place(ToQRect(view.TempPic));
   if (TempPic->isVisible() != view.TempPicVisible) TempPic->setVisible(view.TempPicVisible);
+
+  const QRect frame = ToQRect(view.CursorFrame);
+  if (Cursor->geometry() != frame) Cursor->setGeometry(frame);
+  if (Cursor->isVisible() != view.CursorVisible) Cursor->setVisible(view.CursorVisible);
 
   const QRect deal = ToQRect(view.DealButton);
   if (DealButton->geometry() != deal) DealButton->setGeometry(deal);
@@ -138,6 +141,7 @@ void TForm1::RenderView(const SessionView& view) {
     DescribeTable(*this, view);
     shownDescription_ = view.DescriptionSerial;
   }
+  FollowTheCursor(*this, view);
   shownOnce_ = true;
 
   for (const std::string& notice : view.Notices) std::fputs((notice + "\n").c_str(), stderr);
@@ -177,6 +181,13 @@ void TForm1::RenderCheat(const SessionView& view) {
   }
 }
 
+void TForm1::CreateWindowsOnce() {
+  if (!CreateWindows) return;
+  const std::function<void()> create = std::move(CreateWindows);
+  CreateWindows = nullptr;
+  create();
+}
+
 BoxAnswer TForm1::ShowBox(const Box& box) {
   const QString caption = ToQString(box.Caption);
   const QString text = ToQString(box.Text);
@@ -196,12 +207,15 @@ BoxAnswer TForm1::ShowBox(const Box& box) {
       dialogs_.Error(text);
       return {true, {}};
     case BoxKind::LowTimesWindow:
+      CreateWindowsOnce();
       if (Form2) dialogs_.ShowModal(*Form2);
       return {true, {}};
     case BoxKind::About:
+      CreateWindowsOnce();
       if (AboutBox) dialogs_.ShowModal(*AboutBox);
       return {true, {}};
     case BoxKind::DeckBack:
+      CreateWindowsOnce();
       if (!DeckForm) return {false, {}};
       DeckForm->Choice.DeckBackChosen = false;
       dialogs_.ShowModal(*DeckForm);

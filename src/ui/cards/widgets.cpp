@@ -5,6 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "core/layout/cursor.h"
 #include "ui/bitmap_image.h"
 #include "ui/cards/form1.h"
 #include "ui/pointer_position.h"
@@ -36,33 +37,75 @@ void ClientArea::resizeEvent(QResizeEvent* event) {
   form_.FormResize();
 }
 
-TableImage::TableImage(const Bitmap& bitmap, QWidget* parent) : QWidget(parent), bitmap_(bitmap) {
+TableImage::TableImage(const Bitmap& bitmap, QWidget* parent) : QWidget(parent), copy_(bitmap) {
   setAttribute(Qt::WA_TransparentForMouseEvents);
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TableImage::paintEvent(QPaintEvent* event) {
-  QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect dirty = event->rect();
-  painter.drawImage(dirty, ViewImage(bitmap_), dirty);
+void TableImage::Redrawn(Rect area) {
+  copy_.Redrawn(area, devicePixelRatioF());
+  update(ToQRect(area));
 }
 
-CarriedImage::CarriedImage(TForm1& form, QWidget* parent) : QWidget(parent), form_(form) {
+void TableImage::Paint(QPainter& painter, const QRect& dirty) { copy_.Paint(painter, dirty); }
+
+void TableImage::paintEvent(QPaintEvent* event) {
+  QPainter painter(this);
+  Paint(painter, event->rect());
+}
+
+CursorFrameImage::CursorFrameImage(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("CursorFrame"));
+  setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void CursorFrameImage::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QColor colour = ToColor(kCursorColour);
+  const int w = width();
+  const int h = height();
+  const int ring = kCursorRing;
+  painter.fillRect(0, 0, w, ring, colour);
+  painter.fillRect(0, h - ring, w, ring, colour);
+  painter.fillRect(0, ring, ring, h - 2 * ring, colour);
+  painter.fillRect(w - ring, ring, ring, h - 2 * ring, colour);
+}
+
+// The image covers all of itself, yet Qt is not told so: a widget that says it is opaque is moved
+// by copying its pixels in the backing store at once, on the X server for every move, where a
+// move of one that is not is only marked to be repainted.
+CarriedImage::CarriedImage(TForm1& form, QWidget* parent)
+    : QWidget(parent), form_(form), picture_(form.session.tempPicture) {
   setMouseTracking(true);
-  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+// Qt leaves out of a widget's repaint what its opaque children cover, so the trail is marked on
+// each widget beneath it, the table above all.
+void CarriedImage::Place(const QRect& place) {
+  if (geometry() == place) return;
+  if (isVisible()) {
+    trail_ = trail_.united(geometry()).united(place);
+    QWidget* under = parentWidget();
+    under->update(trail_);
+    for (QObject* child : under->children()) {
+      auto* sibling = qobject_cast<QWidget*>(child);
+      if (!sibling || sibling == this || !sibling->isVisible()) continue;
+      const QRect covered = sibling->geometry().intersected(trail_);
+      if (!covered.isEmpty()) sibling->update(covered.translated(-sibling->pos()));
+    }
+  }
+  setGeometry(place);
 }
 
 void CarriedImage::SetPicture(const Bitmap& picture) {
-  picture_ = ToImage(picture);
+  picture_.Reset(picture, devicePixelRatioF());
   update();
 }
 
 void CarriedImage::paintEvent(QPaintEvent* event) {
+  trail_ = QRect();
   QPainter painter(this);
-  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  const QRect dirty = event->rect();
-  painter.drawImage(dirty, picture_, dirty);
+  picture_.Paint(painter, event->rect());
 }
 
 void CarriedImage::mousePressEvent(QMouseEvent* event) { event->accept(); }

@@ -4,9 +4,17 @@
 // The main window's own widgets: its client area, the table image and the carried image.
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+class QPainter;
 
 #include "core/pixels/canvas.h"
+#include "core/session/view.h"
+#include "ui/device_copy.h"
 
 namespace tarvine::ui {
 
@@ -31,18 +39,46 @@ class ClientArea : public QWidget {
 };
 
 // Base: shows the table bitmap pixel for pixel; whole-pixel scaling on a dense screen. It takes
-// no mouse input of its own, so the client area gets it.
+// no mouse input of its own, so the client area gets it. It holds the keyboard focus, and the
+// places of the table as assistive tools read them, the cursor's place focused among them.
 class TableImage : public QWidget {
   Q_OBJECT
 
  public:
   TableImage(const Bitmap& bitmap, QWidget* parent);
 
+  // The core drew this part of the bitmap anew.
+  void Redrawn(Rect area);
+  // Paints the part of the table inside the dirty rectangle, as a paint event does.
+  void Paint(QPainter& painter, const QRect& dirty);
+  // The bitmap as it is painted, each pixel a block at the device scale.
+  const QImage& Copy() const { return copy_.Image(); }
+
+  // As the session's view last gave them.
+  std::vector<PlaceView> Places;
+  std::uint32_t PlacesSerial = 0;
+  std::size_t CursorIndex = 0;
+  bool CursorVisible = false;
+  QString Announcement;
+  std::uint32_t AnnouncementSerial = 0;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const Bitmap& bitmap_;
+  DeviceCopy copy_;
+};
+
+// The keyboard cursor's frame, over the table and the carried cards: a ring around its place,
+// which lets every other pixel and every press through.
+class CursorFrameImage : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CursorFrameImage(QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
 };
 
 // TempPic: the picture of the carried cards.
@@ -53,7 +89,11 @@ class CarriedImage : public QWidget {
   CarriedImage(TForm1& form, QWidget* parent);
 
   void SetPicture(const Bitmap& picture);
-  const QImage& Picture() const { return picture_; }
+  // Moves the image. While it shows, everything it has covered since it was last drawn is
+  // repainted as one rectangle, however many moves come before the repaint.
+  void Place(const QRect& place);
+  // The picture it paints, in the picture's own size.
+  QImage Picture() const { return picture_.Logical(); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -63,7 +103,8 @@ class CarriedImage : public QWidget {
 
  private:
   TForm1& form_;
-  QImage picture_;
+  DeviceCopy picture_;
+  QRect trail_;  // where the image has been since it was last drawn
 };
 
 }  // namespace tarvine::ui

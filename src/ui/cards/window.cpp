@@ -22,8 +22,10 @@
 #include "ui/cards/widgets.h"
 #include "ui/dialogs.h"
 #include "ui/fonts.h"
+#include "ui/frame_pacer.h"
 #include "ui/hint.h"
 #include "ui/pointer_position.h"
+#include "ui/table_accessible.h"
 #include "ui/texts.h"
 
 namespace tarvine::ui {
@@ -37,10 +39,12 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
   setFont(SystemFont());
   TrackPointer();
 
+  InstallTableAccessibility();
   CreateComponents();
   CreateMenus();
   CreateCheatComponents();
   DescribeMainWindow(*this);
+  new FramePacer(*this);
   hint_ = new ApplicationHint(this);
   connect(hint_, &ApplicationHint::HintChanged, this, &TForm1::DoHint);
   const QTime now = QTime::currentTime();
@@ -68,6 +72,9 @@ void TForm1::CreateComponents() {
 
   Base = new TableImage(session.table.Base, Client);
   Base->setObjectName(QStringLiteral("Base"));
+  // The table keeps the keyboard focus, which keyboard play and assistive tools follow.
+  Base->setFocusPolicy(Qt::StrongFocus);
+  Base->setFocus();
 
   TempPic = new CarriedImage(*this, Client);
   TempPic->setObjectName(QStringLiteral("TempPic"));
@@ -102,6 +109,10 @@ void TForm1::CreateComponents() {
   PauseButton->setStatusTip(ToQString(kPauseHint));
   PauseButton->setFocusPolicy(Qt::NoFocus);
   connect(PauseButton, &QPushButton::clicked, this, &TForm1::PauseButtonClick);
+
+  // Over everything else on the table, the carried cards included.
+  Cursor = new CursorFrameImage(Client);
+  Cursor->hide();
 
   Timer1.setObjectName(QStringLiteral("Timer1"));
   connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);

@@ -1,0 +1,111 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/layout/cursor.h"
+
+#include <algorithm>
+
+#include "core/layout/geometry.h"
+#include "core/layout/places.h"
+
+namespace tarvine::inline core {
+namespace {
+
+int FirstRow(int col) { return IsStackColumn(col) ? 2 : 1; }
+int LastRow(int col, int reserveCount) { return col == ReserveColumn ? reserveCount : 4; }
+
+// The height of a place's middle, and the place of a column at a height: each row and each
+// reserve card owns the band from its top to the next one's.
+int MiddleOf(Place place) {
+  return place.Column == ReserveColumn ? geometry::ReserveCardTop(place.Row) + 9
+                                       : geometry::PileTop(place.Row) + kFaceHeight / 2;
+}
+std::int16_t RowAt(int col, int y, int reserveCount) {
+  const int row = col == ReserveColumn ? (y - geometry::ReserveCardTop(1)) / 18 + 1
+                                       : (y - geometry::PileTop(1)) / geometry::RowPitch + 1;
+  return static_cast<std::int16_t>(std::clamp(row, FirstRow(col), LastRow(col, reserveCount)));
+}
+
+Place Across(Place from, int col, int reserveCount) {
+  if (col < 1 || col > ReserveColumn || (col == ReserveColumn && reserveCount == 0)) return from;
+  return {static_cast<std::int16_t>(col), RowAt(col, MiddleOf(from), reserveCount)};
+}
+
+Place InColumn(Place from, int row, int reserveCount) {
+  const Place to{from.Column, static_cast<std::int16_t>(row)};
+  return IsCursorPlace(to, reserveCount) ? to : from;
+}
+
+}  // namespace
+
+bool IsCursorPlace(Place place, int reserveCount) {
+  if (place.Column == ReserveColumn) return place.Row >= 1 && place.Row <= reserveCount;
+  return IsGridPile(place.Column, place.Row);
+}
+
+Place MoveCursor(Place from, CursorMove move, int reserveCount) {
+  switch (move) {
+    case CursorMove::Left:
+      return Across(from, from.Column - 1, reserveCount);
+    case CursorMove::Right:
+      return Across(from, from.Column + 1, reserveCount);
+    case CursorMove::Up:
+      return InColumn(from, from.Row - 1, reserveCount);
+    case CursorMove::Down:
+      return InColumn(from, from.Row + 1, reserveCount);
+    case CursorMove::Home:
+      return InColumn(from, FirstRow(from.Column), reserveCount);
+    case CursorMove::End:
+      return InColumn(from, LastRow(from.Column, reserveCount), reserveCount);
+  }
+  return from;
+}
+
+Place SettleCursor(Place place, int reserveCount) {
+  if (place.Column != ReserveColumn || place.Row <= reserveCount) return place;
+  if (reserveCount > 0) return {place.Column, static_cast<std::int16_t>(reserveCount)};
+  return {4, RowAt(4, MiddleOf(place), 0)};
+}
+
+ClientPoint PlacePoint(int clientWidth, Place place) {
+  if (place.Column == ReserveColumn) {
+    return {geometry::ReserveLeft(clientWidth) + kFaceWidth / 2, MiddleOf(place)};
+  }
+  return {geometry::PileLeft(clientWidth, place.Column) + 34, MiddleOf(place)};
+}
+
+Rect PlaceBounds(const Game& game, int clientWidth, Place place) {
+  if (place.Column == ReserveColumn) {
+    const int left = geometry::ReserveLeft(clientWidth);
+    const int top = geometry::ReserveCardTop(place.Row);
+    const int shown = place.Row < game.ReserveCount ? 18 : kFaceHeight;
+    return {left, top, left + kFaceWidth, top + shown};
+  }
+  // The outline is as wide as a stack with its card turned up beside the backs; the backs below
+  // a stack's card lie up to three pixels lower, and a run fans out right and down.
+  const int left = geometry::PileLeft(clientWidth, place.Column);
+  const int top = geometry::PileTop(place.Row);
+  Rect bounds{left, top, left + 69, top + kFaceHeight};
+  const TPile& pile = game.Pile(place.Column, place.Row);
+  if (pile.Empty) return bounds;
+  if (pile.IsStack) {
+    if (pile.StackIndex < 6) bounds.bottom += 3 - pile.StackIndex / 2;
+    return bounds;
+  }
+  const int run = game.Card(pile.TopCard).Rank - game.Card(pile.BottomCard).Rank + 1;
+  if (run > 1) {
+    bounds.right = std::max(bounds.right, left + geometry::FanLeft + run / 2 + kFaceWidth);
+    bounds.bottom += run / 2;
+  }
+  return bounds;
+}
+
+Rect CursorFrame(const Game& game, int clientWidth, Place place) {
+  const Rect b = PlaceBounds(game, clientWidth, place);
+  return {b.left - kCursorRing, b.top - kCursorRing, b.right + kCursorRing, b.bottom + kCursorRing};
+}
+
+ClientPoint CarriedImageCorner(const Game& game, int clientWidth, Place place) {
+  const Rect b = PlaceBounds(game, clientWidth, place);
+  return {b.right - kFaceWidth + 22, b.top + 26};
+}
+
+}  // namespace tarvine::inline core

@@ -1,0 +1,76 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keyboard play: the cursor moves over the places, and a key clicks where it stands, as the
+// click interface's click does there.
+
+#include "core/layout/cursor.h"
+#include "core/rules/cheat.h"
+#include "core/session/session.h"
+
+namespace tarvine::inline core {
+namespace {
+
+CursorMove MoveOf(PlayKey key) {
+  switch (key) {
+    case PlayKey::Left:
+      return CursorMove::Left;
+    case PlayKey::Right:
+      return CursorMove::Right;
+    case PlayKey::Up:
+      return CursorMove::Up;
+    case PlayKey::Down:
+      return CursorMove::Down;
+    case PlayKey::Home:
+      return CursorMove::Home;
+    default:
+      return CursorMove::End;
+  }
+}
+
+}  // namespace
+
+void Session::KeyDown(PlayKey key) {
+  // Under the pause's cover, as under a box, the table takes no input.
+  if (!started_ || closed_ || Asking() || pause.Paused != 0) return;
+  if (key == PlayKey::Escape) {
+    // A drop on no pile.
+    if (game.Window.TempPicVisible) DropAt(0, 0);
+    return;
+  }
+  if (!CursorShown) {
+    CursorShown = true;
+  } else if (key == PlayKey::Act) {
+    ActAtCursor();
+  } else {
+    const Place to = MoveCursor(CursorPlace, MoveOf(key), game.ReserveCount);
+    if (to == CursorPlace) return;
+    CursorPlace = to;
+    announcement_.clear();
+  }
+  CarryToCursor();
+}
+
+// A click is a press and a release at one point; in the click interface the press only hides
+// the cheat lists and the release picks up or drops at the pile under the point.
+void Session::ActAtCursor() {
+  HideCheatLists(cheat);
+  const ClientPoint at = PlacePoint(game.Window.ClientWidth, CursorPlace);
+  std::int16_t column = 0;
+  std::int16_t row = 0;
+  Locate(at.X, at.Y, column, row);
+  if (game.Window.TempPicVisible) {
+    DropAt(column, row);
+  } else {
+    PickAt(column, row, at.X, at.Y);
+  }
+}
+
+void Session::CarryToCursor() {
+  WindowState& w = game.Window;
+  if (!w.TempPicVisible || !CursorShown) return;
+  const ClientPoint corner = CarriedImageCorner(game, w.ClientWidth, CursorPlace);
+  w.TempPicLeft = static_cast<std::int16_t>(corner.X);
+  w.TempPicTop = static_cast<std::int16_t>(corner.Y);
+  KeepTempPicOnTable(w);
+}
+
+}  // namespace tarvine::inline core

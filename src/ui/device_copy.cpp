@@ -1,0 +1,102 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/device_copy.h"
+
+#include <QPainter>
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace tarvine::ui {
+namespace {
+
+// A ratio such as 3 comes out of the painter's arithmetic a hair away from it.
+int WholeOrNone(qreal ratio) {
+  const qreal whole = std::round(ratio);
+  return whole >= 1 && qFuzzyCompare(ratio, whole) ? static_cast<int>(whole) : 0;
+}
+
+// The painter's device pixels to a logical pixel when that is a whole number; 0 otherwise, or
+// when the painter turns or shears.
+int WholeScale(const QPainter& painter) {
+  const QTransform t = painter.deviceTransform();
+  if (t.type() > QTransform::TxScale || !qFuzzyCompare(t.m11(), t.m22())) return 0;
+  return WholeOrNone(t.m11());
+}
+
+}  // namespace
+
+int DeviceCopy::ScaleFor(qreal ratio) { return std::max(1, WholeOrNone(ratio)); }
+
+void DeviceCopy::Reset(const Bitmap& bitmap, qreal ratio) {
+  bitmap_ = &bitmap;
+  scale_ = ScaleFor(ratio);
+  image_ = QImage(bitmap.Width() * scale_, bitmap.Height() * scale_, QImage::Format_RGB32);
+  Copy({0, 0, bitmap.Width(), bitmap.Height()});
+}
+
+void DeviceCopy::Redrawn(Rect area, qreal ratio) {
+  if (!Fits(ScaleFor(ratio))) {
+    Reset(*bitmap_, ratio);
+    return;
+  }
+  Copy(area);
+}
+
+QImage DeviceCopy::Logical() const {
+  // Each block holds one pixel; the nearest of a block's pixels is one of them.
+  const QImage logical = scale_ == 1 ? image_
+                                     : image_.scaled(image_.size() / scale_, Qt::IgnoreAspectRatio,
+                                                     Qt::FastTransformation);
+  return logical.convertToFormat(QImage::Format_RGB888);
+}
+
+bool DeviceCopy::Fits(int scale) const {
+  return scale == scale_ && image_.size() == QSize(bitmap_->Width(), bitmap_->Height()) * scale;
+}
+
+void DeviceCopy::Copy(Rect area) {
+  area = Intersection(area, {0, 0, bitmap_->Width(), bitmap_->Height()});
+  if (area.Empty()) return;
+  const int s = scale_;
+  const std::size_t rowBytes = static_cast<std::size_t>(area.Width()) * s * sizeof(QRgb);
+  uchar* const bits = image_.bits();
+  const qsizetype stride = image_.bytesPerLine();
+  for (int y = area.top; y < area.bottom; ++y) {
+    const std::uint8_t* from = bitmap_->Data() + y * bitmap_->BytesPerLine() + area.left * 3;
+    uchar* const first = bits + y * s * stride + area.left * s * sizeof(QRgb);
+    auto* to = reinterpret_cast<QRgb*>(first);
+    if (s == 1) {
+      // Apart, so that the compiler turns the row into whole vectors of pixels.
+      for (int x = 0; x < area.Width(); ++x) {
+        to[x] = 0xff000000u | static_cast<QRgb>(from[3 * x]) << 16 |
+                static_cast<QRgb>(from[3 * x + 1]) << 8 | from[3 * x + 2];
+      }
+      continue;
+    }
+    for (int x = area.left; x < area.right; ++x, from += 3) {
+      const QRgb pixel = qRgb(from[0], from[1], from[2]);
+      for (int i = 0; i < s; ++i) *to++ = pixel;
+    }
+    for (int i = 1; i < s; ++i) std::memcpy(first + i * stride, first, rowBytes);
+  }
+}
+
+void DeviceCopy::Paint(QPainter& painter, const QRect& dirty) {
+  const int scale = WholeScale(painter);
+  if (scale != 0) {
+    if (!Fits(scale)) Reset(*bitmap_, scale);
+    // In device pixels, so that the painter copies rows rather than scales, which it does even
+    // at 1 to 1 when its transformation is a scale.
+    const QRect source(dirty.topLeft() * scale, dirty.size() * scale);
+    painter.save();
+    painter.setWorldTransform(QTransform::fromScale(1.0 / scale, 1.0 / scale), true);
+    painter.drawImage(source.topLeft(), image_, source);
+    painter.restore();
+    return;
+  }
+  if (!Fits(1)) Reset(*bitmap_, 1.0);
+  painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  painter.drawImage(QRectF(dirty), image_, QRectF(dirty));
+}
+
+}  // namespace tarvine::ui

@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/table_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QPointer>
+#include <QWindow>
+#include <vector>
+
+#include "ui/cards/widgets.h"
+#include "ui/texts.h"
+
+namespace tarvine::ui {
+namespace {
+
+// One place of the table, by its number among the places the table holds now.
+class PlaceAccessible : public QAccessibleInterface {
+ public:
+  PlaceAccessible(TableImage* table, int index) : table_(table), index_(index) {}
+
+  bool isValid() const override {
+    return table_ && static_cast<std::size_t>(index_) < table_->Places.size();
+  }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return table_ ? table_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+  QAccessibleInterface* parent() const override {
+    return table_ ? QAccessible::queryAccessibleInterface(table_.data()) : nullptr;
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+  // The description is what the last move did, while the cursor stands here.
+  QString text(QAccessible::Text t) const override {
+    if (!isValid()) return {};
+    if (t == QAccessible::Name) return ToQString(Place().Name);
+    if (t == QAccessible::Description && Focused()) return table_->Announcement;
+    return {};
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!isValid()) return {};
+    const Rect& b = Place().Bounds;
+    return {table_->mapToGlobal(QPoint(b.left, b.top)), QSize(b.Width(), b.Height())};
+  }
+  QAccessible::Role role() const override { return QAccessible::ListItem; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.focusable = true;
+    state.focused = isValid() && table_->hasFocus() && Focused();
+    state.invisible = !table_ || !table_->isVisible();
+    return state;
+  }
+
+ private:
+  const PlaceView& Place() const { return table_->Places[static_cast<std::size_t>(index_)]; }
+  bool Focused() const { return table_->CursorIndex == static_cast<std::size_t>(index_); }
+
+  QPointer<TableImage> table_;
+  int index_;
+};
+
+// The table: its name and the whole table's description as the widget has them, and its places.
+// Each place keeps one interface for the table's life, so that a tool following it sees the
+// same object while the cursor stays.
+class TableAccessible : public QAccessibleWidget {
+ public:
+  explicit TableAccessible(TableImage* table)
+      : QAccessibleWidget(table, QAccessible::List), table_(table) {}
+  ~TableAccessible() override {
+    for (QAccessible::Id id : places_) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  int childCount() const override { return static_cast<int>(table_->Places.size()); }
+  QAccessibleInterface* child(int index) const override {
+    if (index < 0 || index >= childCount()) return nullptr;
+    while (places_.size() <= static_cast<std::size_t>(index)) {
+      places_.push_back(QAccessible::registerAccessibleInterface(
+          new PlaceAccessible(table_, static_cast<int>(places_.size()))));
+    }
+    return QAccessible::accessibleInterface(places_[static_cast<std::size_t>(index)]);
+  }
+  int indexOfChild(const QAccessibleInterface* place) const override {
+    for (int i = 0; i < childCount(); ++i) {
+      if (child(i) == place) return i;
+    }
+    return -1;
+  }
+  QAccessibleInterface* focusChild() const override {
+    if (!table_->hasFocus() || table_->Places.empty()) return nullptr;
+    return child(static_cast<int>(table_->CursorIndex));
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (int i = 0; i < childCount(); ++i) {
+      if (child(i)->rect().contains(x, y)) return child(i);
+    }
+    return nullptr;
+  }
+
+ private:
+  TableImage* table_;
+  mutable std::vector<QAccessible::Id> places_;
+};
+
+QAccessibleInterface* TableFactory(const QString&, QObject* object) {
+  auto* table = qobject_cast<TableImage*>(object);
+  return table ? new TableAccessible(table) : nullptr;
+}
+
+}  // namespace
+
+void InstallTableAccessibility() {
+  static const bool installed = [] {
+    QAccessible::installFactory(&TableFactory);
+    return true;
+  }();
+  (void)installed;
+}
+
+}  // namespace tarvine::ui

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Keyboard play in the window: the keys reach the session from the table's focus, the cursor's
+// frame stands where the core lays it out, over the table and never in it, and assistive tools
+// find the places as the table's items, the cursor's place focused and told of every move.
+
+#include <QAccessible>
+#include <QImage>
+#include <vector>
+
+#include "core/layout/cursor.h"
+#include "core/rules/table_words.h"
+#include "form1_fixture.h"
+#include "ui/bitmap_image.h"
+
+namespace tarvine::ui {
+namespace {
+
+class KeyboardPlayTest : public Form1Test {
+ protected:
+  KeyboardPlayTest() { DealFrom(12345); }
+
+  void Keys(std::initializer_list<Qt::Key> keys) {
+    for (Qt::Key key : keys) QTest::keyClick(&form, key);
+  }
+  QRect FrameAt(Place place) const {
+    return ToQRect(CursorFrame(form.session.game, form.Client->width(), place));
+  }
+  QAccessibleInterface* Table() const { return QAccessible::queryAccessibleInterface(form.Base); }
+  QString FocusedName() const {
+    QAccessibleInterface* focused = Table()->focusChild();
+    return focused ? focused->text(QAccessible::Name) : QStringLiteral("<none>");
+  }
+  QString Named(Place place) const {
+    return QString::fromStdString(PlaceName(form.session.game, place.Column, place.Row));
+  }
+};
+
+TEST_F(KeyboardPlayTest, TheFrameFollowsTheKeysOverTheTableAndAPressHidesIt) {
+  EXPECT_TRUE(form.Base->hasFocus());
+  EXPECT_FALSE(form.Cursor->isVisible());
+  const QImage table = form.Base->grab().toImage();
+  Keys({Qt::Key_Right});
+  EXPECT_TRUE(form.Cursor->isVisible());
+  EXPECT_EQ(form.Cursor->geometry(), FrameAt(kFirstStack));
+  Keys({Qt::Key_Right, Qt::Key_End, Qt::Key_Right, Qt::Key_Right});
+  const Place reserve{5, 16};
+  EXPECT_EQ(form.Cursor->geometry(), FrameAt(reserve));
+  EXPECT_EQ(form.Base->grab().toImage(), table) << "the frame is not drawn into the table";
+
+  // The frame's ring in its colour, its inside letting the table through.
+  const QImage frame = form.Client->grab(FrameAt(reserve)).toImage();
+  const QColor colour = ToColor(kCursorColour);
+  for (int i = 0; i < kCursorRing; ++i) {
+    EXPECT_EQ(frame.pixelColor(i, frame.height() / 2), colour);
+    EXPECT_EQ(frame.pixelColor(frame.width() / 2, frame.height() - 1 - i), colour);
+  }
+  EXPECT_EQ(frame.pixelColor(kCursorRing, kCursorRing),
+            table.pixelColor(FrameAt(reserve).topLeft() + QPoint(kCursorRing, kCursorRing)));
+
+  Press(PileCentre(1, 4));
+  Release(PileCentre(1, 4));
+  EXPECT_FALSE(form.Cursor->isVisible());
+  Keys({Qt::Key_Up});
+  EXPECT_TRUE(form.Cursor->isVisible());
+  EXPECT_EQ(form.Cursor->geometry(), FrameAt(reserve));
+}
+
+TEST_F(KeyboardPlayTest, SpaceAndEnterClickAtTheCursorAndEscapePutsBack) {
+  Keys({Qt::Key_Down, Qt::Key_Space});
+  ASSERT_TRUE(form.TempPic->isVisible());
+  Keys({Qt::Key_Left});
+  const ClientPoint corner = CarriedImageCorner(form.session.game, form.Client->width(), {1, 2});
+  EXPECT_EQ(form.TempPic->pos(), QPoint(corner.X, corner.Y));
+  EXPECT_GT(form.Cursor->y(), 0);
+  QTest::keyClick(&form, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_TRUE(form.Undo1->isEnabled()) << "the empty build pile took the card";
+  const Game& game = form.session.game;
+  EXPECT_FALSE(game.Pile(1, 2).Empty);
+  QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_TRUE(game.Pile(1, 2).Empty) << "Ctrl+Z still undoes";
+  Keys({Qt::Key_Right, Qt::Key_Return});
+  EXPECT_TRUE(form.TempPic->isVisible());
+  Keys({Qt::Key_Escape});
+  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_TRUE(game.Pile(2, 2).FaceUp) << "the card is back on its stack";
+  EXPECT_EQ(game.Pile(2, 2).StackIndex, 1);
+  // A key with Ctrl or Alt held is another key.
+  QTest::keyClick(&form, Qt::Key_Space, Qt::ControlModifier);
+  EXPECT_FALSE(form.TempPic->isVisible());
+}
+
+TEST_F(KeyboardPlayTest, PauseHidesTheFrameAndTheKeysWaitForTheResume) {
+  Keys({Qt::Key_Down, Qt::Key_Down});
+  QTest::keyClick(&form, Qt::Key_F3);
+  EXPECT_FALSE(form.Cursor->isVisible());
+  Keys({Qt::Key_Down, Qt::Key_Space});
+  EXPECT_FALSE(form.TempPic->isVisible());
+  QTest::keyClick(&form, Qt::Key_F3);
+  EXPECT_TRUE(form.Cursor->isVisible());
+  EXPECT_EQ(form.Cursor->geometry(), FrameAt({2, 3}));
+}
+
+TEST_F(KeyboardPlayTest, ThePlacesAreTheTablesItemsAndTheCursorsIsFocused) {
+  QAccessibleInterface* table = Table();
+  ASSERT_NE(table, nullptr);
+  EXPECT_EQ(table->role(), QAccessible::List);
+  EXPECT_EQ(table->text(QAccessible::Name), "Card table");
+  ASSERT_EQ(table->childCount(), 14 + 16);
+  EXPECT_EQ(table->child(0)->text(QAccessible::Name), Named({1, 1}));
+  EXPECT_EQ(table->child(2)->text(QAccessible::Name), Named({1, 2}));
+  EXPECT_EQ(table->child(29)->text(QAccessible::Name), Named({5, 16}));
+  EXPECT_EQ(table->child(29)->role(), QAccessible::ListItem);
+  const QRect card = table->child(29)->rect();
+  EXPECT_EQ(card.size(), QSize(55, 80));
+  EXPECT_EQ(table->childAt(card.center().x(), card.center().y()), table->child(29));
+
+  Keys({Qt::Key_Right, Qt::Key_Down});
+  EXPECT_EQ(FocusedName(), Named({2, 3}));
+  EXPECT_TRUE(table->child(7)->state().focused);
+  EXPECT_EQ(table->indexOfChild(table->focusChild()), 7);
+  Keys({Qt::Key_Space});
+  const QString picked =
+      "Picked up " +
+      QString::fromStdString(CardWords(form.session.game.Card(form.session.game.MoveBottom)));
+  EXPECT_EQ(table->focusChild()->text(QAccessible::Description), picked);
+  Keys({Qt::Key_Left});
+  EXPECT_EQ(table->focusChild()->text(QAccessible::Description), "") << "told where it was done";
+  Keys({Qt::Key_Space});
+  EXPECT_EQ(
+      FocusedName(),
+      "Build pile, column 1 row 3: " +
+          QString::fromStdString(CardWords(form.session.game.Card(form.session.game.MoveBottom))));
+  EXPECT_TRUE(table->focusChild()->text(QAccessible::Description).startsWith("Put "));
+}
+
+}  // namespace
+}  // namespace tarvine::ui

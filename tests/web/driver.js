@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Playing the page as a player does, with the mouse and the keyboard, and reading back what it
+// shows and stores: the table's canvas, the open box, the files in IndexedDB.
+import { expect } from "@playwright/test";
+
+import { compareScaled, readPng } from "./pixels.js";
+
+// A client point that the drawing and the pointer mapping both give to pile (col, row): on the
+// card, inside the row's band; the reserve is column 5.
+export function pilePoint([col, row]) {
+  if (col === 5) return [401 - 65 + 27, 18 * (row - 1) + 2 + 9];
+  return [80 * col - 72 + 30, 85 * row - 80 + 35];
+}
+
+// Where client point (x, y) is on the page, in CSS pixels: the middle of that table pixel.
+export async function pagePoint(page, [x, y]) {
+  const { left, top, pixel } = await page.locator("#client").evaluate((client) => {
+    const box = client.getBoundingClientRect();
+    const size = parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--pixel"));
+    return { left: box.left, top: box.top, pixel: size };
+  });
+  return [left + (x + 0.5) * pixel, top + (y + 0.5) * pixel];
+}
+
+export async function pointerTo(page, point, steps = 1) {
+  const [x, y] = await pagePoint(page, point);
+  await page.mouse.move(x, y, { steps });
+}
+
+export async function clickAt(page, point) {
+  await pointerTo(page, point);
+  await page.mouse.down();
+  await page.mouse.up();
+}
+
+// The table as the canvas holds it, below the rows the menu bar covers; carried over as a PNG,
+// which is quicker than the pixels one by one.
+export async function canvasTable(page) {
+  const url = await page.locator("#Base").evaluate((canvas) => {
+    const table = document.createElement("canvas");
+    table.width = canvas.width;
+    table.height = canvas.height - 21;
+    table.getContext("2d").drawImage(canvas, 0, -21);
+    return table.toDataURL("image/png");
+  });
+  return readPng(Buffer.from(url.slice(url.indexOf(",") + 1), "base64"));
+}
+
+// The canvas must hold the core's table, pixel for pixel.
+export async function expectCoreTable(page, core, what) {
+  const shown = await canvasTable(page);
+  expect([shown.width, shown.height], what).toEqual([401, 387]);
+  const { first } = compareScaled(shown, { x: 0, y: 0 }, 1, core, 401, 387);
+  expect(first, what).toBeNull();
+}
+
+// The open box, found by its caption.
+export function box(page, caption) {
+  return page.getByRole("dialog", { name: caption, exact: true });
+}
+
+// A menu command chosen with the mouse: the menu's title, then the item.
+export async function chooseFromMenu(page, title, item) {
+  await page.locator(`#${title}`).click();
+  await page.locator(`#${item}`).click();
+}
+
+// The stored files, name by name, as bytes.
+export async function storedFiles(page) {
+  return page.evaluate(() => new Promise((resolve, reject) => {
+    const opening = indexedDB.open("tarvine", 1);
+    opening.onerror = () => reject(opening.error);
+    opening.onsuccess = () => {
+      const db = opening.result;
+      const stores = ["files", "pictures"];
+      const read = db.transaction(stores, "readonly");
+      const found = {};
+      for (const store of stores) {
+        const cursor = read.objectStore(store).openCursor();
+        found[store] = {};
+        cursor.onsuccess = () => {
+          const at = cursor.result;
+          if (!at) return;
+          found[store][at.key] = Array.from(at.value);
+          at.continue();
+        };
+      }
+      read.oncomplete = () => {
+        db.close();
+        resolve(found);
+      };
+    };
+  }));
+}

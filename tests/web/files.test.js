@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The player's options and card back in the browser's storage: chosen through the menus and the
+// deck dialog, whose Browse opens the browser's file chooser, stored as the very bytes the
+// desktop game writes (the card back as the picture's own), and back after a reload, the table
+// then drawn with that back as the core draws it. A damaged bitmap is refused with the core's
+// message and changes nothing.
+import { copyFileSync, mkdtempSync, readFileSync, truncateSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { fileURLToPath } from "node:url";
+
+import { cardFaceBytes, coreFirstTable, settingsBytes } from "./core.js";
+import { box, chooseFromMenu, expectCoreTable, storedFiles } from "./driver.js";
+import { expect, test } from "./fixtures.js";
+
+test.use({ timezoneId: "UTC" });
+
+const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
+const queens = path.join(top, "art/Queens.bmp");
+const instant = new Date("2026-12-22T10:20:30.000Z");
+const defaults = Array.from({ length: 10 }, (_, i) => ["Knock Me Off!", (i + 1) * 100]);
+
+// Deck..., Browse..., the picture chosen, OK; then, unless `closing`, the box gone.
+async function chooseBack(page, file, { closing = false } = {}) {
+  await chooseFromMenu(page, "Options1", "Deck1");
+  const deck = box(page, "Select Deck Back");
+  await expect(deck).toBeVisible();
+  const chooser = page.waitForEvent("filechooser");
+  await deck.locator("#Button1").click();
+  await (await chooser).setFiles(file);
+  await expect(deck.locator("#Edit1")).toHaveValue(path.basename(file));
+  await deck.locator("#OKBtn").click();
+  if (!closing) await expect(deck).toBeHidden();
+}
+
+test("options and the card back kept over a reload, byte for byte", async ({ page, openGame }) => {
+  await openGame(instant);
+  await chooseFromMenu(page, "Options1", "Autopause1");
+  await chooseFromMenu(page, "Options1", "DragCards");
+  await chooseBack(page, queens);
+  const want = {
+    files: {
+      "tarvine2.dat": Array.from(settingsBytes("New Player", false, false, defaults)),
+      "cardface.dat": Array.from(cardFaceBytes("Queens.bmp")),
+    },
+    pictures: { "Queens.bmp": Array.from(readFileSync(queens)) },
+  };
+  expect(await storedFiles(page)).toEqual(want);
+
+  await page.reload();
+  await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
+  expect(await storedFiles(page)).toEqual(want);
+  for (const item of ["Autopause1", "DragCards"]) {
+    await expect(page.locator(`#${item}`)).toHaveAttribute("aria-checked", "false");
+  }
+  await expectCoreTable(page, coreFirstTable("10:20:30.00", queens), "the table with the back");
+});
+
+test("a damaged bitmap is not valid, and changes nothing", async ({ page, openGame }) => {
+  const damaged = path.join(mkdtempSync(path.join(tmpdir(), "tarvine-back-")), "damaged.bmp");
+  copyFileSync(queens, damaged);
+  truncateSync(damaged, 4000);
+  await openGame(instant);
+  await chooseBack(page, damaged);
+  const error = box(page, "Tarvine 2");
+  await expect(error).toContainText("Bitmap image is not valid");
+  await error.getByRole("button", { name: "OK" }).click();
+  await expect(error).toBeHidden();
+  await expectCoreTable(page, coreFirstTable("10:20:30.00"), "the table with its own back");
+  expect((await storedFiles(page)).files).toEqual({});
+});
+
+test("a tab closed as the card back is written keeps the old files or the new, whole", async ({
+  page, context, site, openGame,
+}) => {
+  await openGame(instant);
+  await chooseFromMenu(page, "Options1", "DragCards");
+  const options = Array.from(settingsBytes("New Player", true, false, defaults));
+  await expect.poll(async () => (await storedFiles(page)).files["tarvine2.dat"]).toEqual(options);
+  const old = { files: { "tarvine2.dat": options }, pictures: {} };
+  const whole = {
+    files: { "tarvine2.dat": options, "cardface.dat": Array.from(cardFaceBytes("Queens.bmp")) },
+    pictures: { "Queens.bmp": Array.from(readFileSync(queens)) },
+  };
+
+  // The tab goes while the file naming the back and the picture are on their way to storage:
+  // the name must never be kept without its picture, nor either in part.
+  await chooseBack(page, queens, { closing: true });
+  await page.close();
+  const next = await context.newPage();
+  await next.goto(site);
+  await expect(next.locator("body")).toHaveAttribute("data-ready", "true");
+  expect([old, whole]).toContainEqual(await storedFiles(next));
+});

@@ -1,0 +1,233 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The web module over the session, compiled natively: the files the page hands over and takes
+// back, the deck dialog's check, pointer input turned into the components' coordinates, and the
+// view's JSON text. ctest runs each test in a process of its own, so each starts a fresh game.
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "core/art/bmp_decode.h"
+#include "core/art/dib.h"
+#include "core/files/memory_storage.h"
+#include "core/files/savefiles.h"
+#include "core/session/session.h"
+#include "tarvine_web.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+bool Take(int kind, int a = 0, int b = 0, int c = 0, int d = 0) {
+  return tarvine_input(kind, a, b, c, d) == 1;
+}
+
+bool TakeWith(int kind, const std::string& text, const Bytes& bytes = {}, int a = 0) {
+  std::copy(text.begin(), text.end(), tarvine_text(static_cast<int>(text.size())));
+  std::copy(bytes.begin(), bytes.end(), tarvine_bytes(static_cast<int>(bytes.size())));
+  return Take(kind, a);
+}
+
+QJsonObject View() {
+  const TarvineView& view = *tarvine_view();
+  const QJsonDocument parsed = QJsonDocument::fromJson(QByteArray(view.json, view.json_length));
+  EXPECT_TRUE(parsed.isObject()) << std::string(view.json, view.json_length);
+  return parsed.object();
+}
+
+Bytes BytesOf(const QJsonValue& array) {
+  Bytes bytes;
+  for (const QJsonValue& v : array.toArray()) bytes.push_back(static_cast<std::uint8_t>(v.toInt()));
+  return bytes;
+}
+
+void StartAndShow() {
+  ASSERT_TRUE(Take(TARVINE_INPUT_START, 10, 20, 30, 0));
+  ASSERT_TRUE(Take(TARVINE_INPUT_RESIZE, 401, 408));
+  ASSERT_TRUE(Take(TARVINE_INPUT_SHOW));
+  View();
+}
+
+int CommandNumber(tarvine::Command command) { return static_cast<int>(command); }
+
+// A 2 x 2 four-bit picture, which the core's reader takes.
+Bytes SmallBitmap() {
+  tarvine::PaletteImage image;
+  image.Width = 2;
+  image.Height = 2;
+  image.BitsPerPixel = 4;
+  image.Palette = tarvine::StandardPalette16();
+  image.Indices = {1, 2, 3, 4};
+  return tarvine::WriteDib(image);
+}
+
+TEST(WebModuleSession, RefusesInputsOutOfRange) {
+  EXPECT_FALSE(Take(TARVINE_INPUT_COMMAND, 0)) << "a command before the start";
+  EXPECT_FALSE(Take(TARVINE_INPUT_POINTER_DOWN, 0, 0, 10, 10)) << "a press before the start";
+  StartAndShow();
+  struct Case {
+    int kind, a, b;
+    const char* what;
+  };
+  for (const Case& c : {Case{TARVINE_INPUT_POINTER_DOWN, 3, 0, "a fourth component"},
+                        Case{TARVINE_INPUT_POINTER_UP, -1, 0, "a negative component"},
+                        Case{TARVINE_INPUT_POINTER_MOVE, 0, 3, "a fourth button"},
+                        Case{TARVINE_INPUT_POINTER_DOWN, 0, 64, "an unknown key"},
+                        Case{TARVINE_INPUT_COMMAND, -1, 0, "command -1"},
+                        Case{TARVINE_INPUT_COMMAND, 11, 0, "command 11"},
+                        Case{TARVINE_INPUT_CHEAT_LIST_CLICK, 2, 0, "a third list"},
+                        Case{TARVINE_INPUT_PUT_FILE, 0, 0, "a file after the start"}}) {
+    EXPECT_FALSE(Take(c.kind, c.a, c.b)) << c.what;
+  }
+  EXPECT_TRUE(Take(TARVINE_INPUT_POINTER_MOVE, 2, 8 + 16 + 32, 10, 10));
+  EXPECT_TRUE(Take(TARVINE_INPUT_COMMAND, CommandNumber(tarvine::Command::About)));
+}
+
+// The settings file handed over before the start is the one the game reads; Low Times lists its
+// table, and the option it turned off shows unticked. A name may hold what JSON must escape.
+TEST(WebModuleSession, ReadsTheSettingsFileHandedOver) {
+  tarvine::Settings stored;
+  stored.PlayerName = "Ada";
+  stored.Autopause = false;
+  stored.Table[3] = {"Ada \"the\" \\ Countess\x01 \xc3\xa9", 250};
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_PUT_FILE, std::string(tarvine::kSettingsFileName),
+                       tarvine::EncodeSettings(stored)));
+  StartAndShow();
+  const QJsonObject view = View();
+  const QJsonArray items = view["items"].toArray();
+  EXPECT_FALSE(items[CommandNumber(tarvine::Command::Autopause)].toObject()["checked"].toBool());
+  EXPECT_TRUE(items[CommandNumber(tarvine::Command::DragCards)].toObject()["checked"].toBool());
+
+  ASSERT_TRUE(Take(TARVINE_INPUT_COMMAND, CommandNumber(tarvine::Command::ShowLowTimes)));
+  const QJsonObject box = View()["box"].toObject();
+  EXPECT_EQ(box["kind"].toString(), "LowTimesWindow");
+  const std::vector<std::string> want = tarvine::LowTimesLines(stored.Table);
+  const QJsonArray lines = box["lines"].toArray();
+  ASSERT_EQ(lines.size(), static_cast<qsizetype>(want.size()));
+  for (std::size_t i = 0; i < want.size(); ++i) {
+    EXPECT_EQ(lines[static_cast<qsizetype>(i)].toString().toStdString(), want[i]);
+  }
+}
+
+// The settings file is handed to the page as the bytes the desktop writes, as soon as what it
+// holds changes, and again when the window closes; a view with nothing new has nothing to store.
+TEST(WebModuleSession, HandsOverTheSettingsFileAsItChanges) {
+  StartAndShow();
+  const auto written = [] { return View()["written"].toArray(); };
+  EXPECT_TRUE(written().isEmpty()) << "nothing has changed since the start";
+  tarvine::Settings want;
+  struct Step {
+    tarvine::Command command;
+    bool autopause, dragCards;
+  };
+  for (const Step& step : {Step{tarvine::Command::DragCards, true, false},
+                           Step{tarvine::Command::Autopause, false, false},
+                           Step{tarvine::Command::DragCards, false, true}}) {
+    ASSERT_TRUE(Take(TARVINE_INPUT_COMMAND, CommandNumber(step.command)));
+    want.Autopause = step.autopause;
+    want.DragCards = step.dragCards;
+    const QJsonArray files = written();
+    ASSERT_EQ(files.size(), 1);
+    EXPECT_EQ(files[0].toObject()["name"].toString().toStdString(), tarvine::kSettingsFileName);
+    EXPECT_EQ(BytesOf(files[0].toObject()["bytes"]), tarvine::EncodeSettings(want));
+    EXPECT_TRUE(written().isEmpty());
+  }
+  ASSERT_TRUE(Take(TARVINE_INPUT_COMMAND, CommandNumber(tarvine::Command::About)));
+  EXPECT_TRUE(written().isEmpty()) << "a box changes nothing kept";
+
+  ASSERT_TRUE(Take(TARVINE_INPUT_ANSWER, 1));
+  ASSERT_TRUE(Take(TARVINE_INPUT_CLOSE));
+  const QJsonObject view = View();
+  EXPECT_TRUE(view["closed"].toBool());
+  const QJsonArray atClose = view["written"].toArray();
+  ASSERT_EQ(atClose.size(), 1);
+  EXPECT_EQ(BytesOf(atClose[0].toObject()["bytes"]), tarvine::EncodeSettings(want));
+}
+
+// The deck dialog's OK chooses only a picture the page handed over under a name ending in bmp,
+// as the desktop's takes only a file that is there; a damaged picture gets the loader's message.
+TEST(WebModuleSession, DeckAnswerTakesOnlyAHandedOverBitmap) {
+  StartAndShow();
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_PUT_PICTURE, "back.bmp", SmallBitmap()));
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_PUT_PICTURE, "back.png", SmallBitmap()));
+  Bytes damaged = SmallBitmap();
+  damaged.resize(damaged.size() - 1);
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_PUT_PICTURE, "damaged.BMP", damaged));
+  struct Case {
+    const char* name;
+    int ok;
+    const char* then;  // the box that follows, or "" for none
+    bool chosen;       // cardface.dat written
+  };
+  for (const Case& c : {Case{"back.bmp", 0, "", false}, Case{"other.bmp", 1, "", false},
+                        Case{"back.png", 1, "", false}, Case{"damaged.BMP", 1, "Error", false},
+                        Case{"back.bmp", 1, "", true}}) {
+    ASSERT_TRUE(Take(TARVINE_INPUT_COMMAND, CommandNumber(tarvine::Command::Deck)));
+    ASSERT_EQ(View()["box"].toObject()["kind"].toString(), "DeckBack");
+    ASSERT_TRUE(TakeWith(TARVINE_INPUT_DECK_ANSWER, c.name, {}, c.ok));
+    const QJsonObject view = View();
+    EXPECT_EQ(view["box"].toObject()["kind"].toString().toStdString(), c.then) << c.name;
+    if (*c.then) {
+      EXPECT_EQ(view["box"].toObject()["text"].toString().toStdString(),
+                tarvine::kInvalidBitmapMessage);
+      ASSERT_TRUE(Take(TARVINE_INPUT_ANSWER, 1));
+    }
+    const QJsonArray written = view["written"].toArray();
+    ASSERT_EQ(written.size(), c.chosen ? 1 : 0) << c.name;
+    if (c.chosen) {
+      EXPECT_EQ(written[0].toObject()["name"].toString().toStdString(), tarvine::kCardFaceFileName);
+      EXPECT_EQ(BytesOf(written[0].toObject()["bytes"]), *tarvine::EncodeCardFace(c.name));
+      EXPECT_EQ(view["deckBackFile"].toString().toStdString(), c.name);
+    }
+  }
+}
+
+// The page gives every pointer input in client coordinates; the session must get each in the
+// coordinates of the component that reports it, as the desktop's widgets give them: the carried
+// cards follow the pointer exactly as they follow it on the desktop.
+TEST(WebModuleSession, PointerInputReachesTheSessionAsTheDesktopGivesIt) {
+  tarvine::MemoryStorage storage;
+  tarvine::BitmapFileDecoder decoder;
+  tarvine::Session desktop(storage, decoder);
+  desktop.Start(10, 20, 30, 0);
+  desktop.Resize(401, 408);
+  desktop.Show();
+  StartAndShow();
+
+  // A stack card of pile (2, 2), picked up and carried, first by the window, then by the image.
+  const int x0 = 2 * 80 - 72 + 30;
+  const int y0 = 2 * 85 - 80 + 35;
+  const tarvine::PointerEvent press{
+      tarvine::PointerSource::Window, tarvine::MouseButton::Left, {}, x0, y0, x0, y0};
+  desktop.MouseDown(press);
+  ASSERT_TRUE(Take(TARVINE_INPUT_POINTER_DOWN, 0, 0, x0, y0));
+  ASSERT_TRUE(desktop.View().TempPicVisible);
+  ASSERT_TRUE(View()["tempPic"].toObject()["visible"].toBool());
+  for (int step = 1; step <= 4; ++step) {
+    const int x = x0 + 7 * step;
+    const int y = y0 + 5 * step;
+    const tarvine::SessionView& was = desktop.View();
+    const bool byImage = step > 2;
+    const tarvine::PointerEvent move =
+        byImage ? tarvine::PointerEvent{tarvine::PointerSource::TempPic,
+                                        {},
+                                        {},
+                                        x - was.TempPic.left,
+                                        y - was.TempPic.top,
+                                        x,
+                                        y}
+                : tarvine::PointerEvent{tarvine::PointerSource::Window, {}, {}, x, y, x, y};
+    desktop.MouseMove(move);
+    ASSERT_TRUE(Take(TARVINE_INPUT_POINTER_MOVE, byImage ? 2 : 0, 0, x, y));
+    const tarvine::Rect want = desktop.View().TempPic;
+    const QJsonArray got = View()["tempPic"].toObject()["rect"].toArray();
+    EXPECT_EQ(got, (QJsonArray{want.left, want.top, want.right, want.bottom})) << "step " << step;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,267 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "view_json.h"
+
+#include "core/art/art.h"
+#include "core/files/savefiles.h"
+#include "core/layout/cursor.h"
+#include "core/rules/cheat.h"
+#include "core/rules/lowtimes.h"
+#include "core/session/texts.h"
+#include "core/version.h"
+#include "json_writer.h"
+
+namespace tarvine::web {
+namespace {
+
+void WriteRect(JsonWriter& json, const Rect& r) {
+  json.BeginArray().Number(r.left).Number(r.top).Number(r.right).Number(r.bottom).EndArray();
+}
+
+void WriteItem(JsonWriter& json, const MenuItem& item) {
+  json.BeginObject().Key("name").String(item.Name).Key("caption").String(item.Caption);
+  json.Key("command");
+  if (item.Id) {
+    json.Number(static_cast<int>(*item.Id));
+  } else {
+    json.Null();
+  }
+  json.Key("hint").String(item.Hint).Key("shortcut").String(item.Shortcut);
+  json.Key("checkable").Bool(item.Checkable);
+}
+
+template <typename Texts>
+void WriteStrings(JsonWriter& json, const Texts& texts) {
+  json.BeginArray();
+  for (const std::string_view text : texts) json.String(text);
+  json.EndArray();
+}
+
+std::string_view KindName(BoxKind kind) {
+  switch (kind) {
+    case BoxKind::Message:
+      return "Message";
+    case BoxKind::Confirm:
+      return "Confirm";
+    case BoxKind::NameInput:
+      return "NameInput";
+    case BoxKind::Error:
+      return "Error";
+    case BoxKind::LowTimesWindow:
+      return "LowTimesWindow";
+    case BoxKind::About:
+      return "About";
+    case BoxKind::DeckBack:
+      return "DeckBack";
+    case BoxKind::Help:
+      return "Help";
+  }
+  return "";
+}
+
+std::string_view IconName(BoxIcon icon) {
+  switch (icon) {
+    case BoxIcon::Question:
+      return "Question";
+    case BoxIcon::Information:
+      return "Information";
+    case BoxIcon::Error:
+      return "Error";
+    case BoxIcon::None:
+      break;
+  }
+  return "None";
+}
+
+void WriteBox(JsonWriter& json, const Session& session, const Box& box) {
+  json.BeginObject().Key("kind").String(KindName(box.Kind));
+  json.Key("caption").String(box.Caption).Key("text").String(box.Text);
+  json.Key("defaultText").String(box.DefaultText).Key("icon").String(IconName(box.Icon));
+  json.Key("serial").Number(box.Serial);
+  if (box.Kind == BoxKind::LowTimesWindow) {
+    json.Key("lines").BeginArray();
+    for (const std::string& line : session.LowTimesLines()) json.String(line);
+    json.EndArray();
+  }
+  json.EndObject();
+}
+
+void WritePanel(JsonWriter& json, const CheatPanel& panel) {
+  WriteRect(json, {panel.Left, panel.Top, panel.Left + panel.Width, panel.Top + panel.Height});
+}
+
+void WriteCheat(JsonWriter& json, const SessionView& view) {
+  json.Key("cheat").BeginObject();
+  json.Key("panels").BeginArray();
+  WritePanel(json, view.CheatPnl1);
+  WritePanel(json, view.CheatPnl2);
+  json.EndArray();
+  json.Key("visible").BeginArray().Bool(view.CheatPnl1.Visible).Bool(view.CheatPnl2.Visible);
+  json.EndArray();
+  json.Key("selected").BeginArray().Number(view.CheatList1Index).Number(view.CheatList2Index);
+  json.EndArray();
+  json.Key("add1").Bool(view.Add1Enabled).Key("remove1").Bool(view.Remove1Enabled);
+  json.Key("popup").BeginArray().Number(view.Popup.Serial).Number(view.Popup.X);
+  json.Number(view.Popup.Y).EndArray();
+  json.EndObject();
+}
+
+// R G B A bytes, the ground transparent.
+void WriteIcon(JsonWriter& json, const Bitmap& icon) {
+  json.BeginObject().Key("width").Number(icon.Width()).Key("height").Number(icon.Height());
+  json.Key("rgba").BeginArray();
+  for (int y = 0; y < icon.Height(); ++y) {
+    for (int x = 0; x < icon.Width(); ++x) {
+      const Rgb c = icon.Pixel(x, y);
+      json.Number(c.r).Number(c.g).Number(c.b).Number(c == kIconGround ? 0 : 255);
+    }
+  }
+  json.EndArray().EndObject();
+}
+
+}  // namespace
+
+std::string DescriptionJson(const Art& art) {
+  JsonWriter json;
+  json.BeginObject().Key("menuBar").BeginArray();
+  for (const MenuBarEntry& entry : kMenuBar) {
+    WriteItem(json, entry.Title);
+    json.Key("items").BeginArray();
+    for (const MenuItem& item : entry.Items) {
+      WriteItem(json, item);
+      json.EndObject();
+    }
+    json.EndArray().EndObject();
+  }
+  json.EndArray();
+
+  const std::pair<std::string_view, std::string_view> texts[] = {
+      {"applicationTitle", kApplicationTitle},
+      {"windowCaption", kWindowCaption},
+      {"dealCaption", kDealCaption},
+      {"dealHint", kDealHint},
+      {"pauseHint", kPauseHint},
+      {"add1", kAdd1Caption},
+      {"remove1", kRemove1Caption},
+      {"ok", kOkCaption},
+      {"cancel", kCancelCaption},
+      {"aboutCaption", kAboutCaption},
+      {"aboutHint", kAboutHint},
+      {"productName", kProductName},
+      {"versionPrefix", kVersionPrefix},
+      {"version", kVersion},
+      {"makers", kMakers},
+      {"comments", kComments},
+      {"lowTimesClose", kLowTimesClose},
+      {"deckFileLabel", kDeckFileLabel},
+      {"deckCancel", kDeckCancel},
+      {"deckBrowse", kDeckBrowse},
+      {"bitmapFilesPattern", kBitmapFilesPattern},
+      {"tableName", kTableName},
+      {"carriedName", kCarriedName},
+      {"pauseDescription", kPauseDescription},
+      {"clockDescription", kClockDescription},
+      {"label1Description", kLabel1Description},
+      {"suitListName", kSuitListName},
+      {"suitListDescription", kSuitListDescription},
+      {"rankListName", kRankListName},
+      {"rankListDescription", kRankListDescription},
+      {"popupName", kPopupName},
+      {"lowTimesListName", kLowTimesListName},
+      {"lowTimesListDescription", kLowTimesListDescription},
+  };
+  json.Key("texts").BeginObject();
+  for (const auto& [key, text] : texts) json.Key(key).String(text);
+  json.EndObject();
+
+  json.Key("cheatLists").BeginArray();
+  WriteStrings(json, CheatList1Items);
+  WriteStrings(json, CheatList2Items);
+  json.EndArray();
+  json.Key("cheatItemHeight").Number(CheatItemHeight);
+  json.Key("maxInputLength").Number(kMaxInputLength);
+  json.Key("cursor").BeginObject().Key("ring").Number(kCursorRing).Key("colour").BeginArray();
+  json.Number(kCursorColour.r).Number(kCursorColour.g).Number(kCursorColour.b).EndArray();
+  json.EndObject();
+  json.Key("files").BeginObject().Key("settings").String(kSettingsFileName);
+  json.Key("cardBack").String(kCardFaceFileName).EndObject();
+  json.Key("icons").BeginObject().Key("window");
+  WriteIcon(json, art.WindowIcon);
+  json.Key("about");
+  WriteIcon(json, art.AboutIcon);
+  json.EndObject().EndObject();
+  return json.Take();
+}
+
+std::string ViewJson(const Session& session, const SessionView& view, const ViewNews& news) {
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("client").BeginArray().Number(view.ClientWidth).Number(view.ClientHeight).EndArray();
+  json.Key("tableBottom").Number(view.TableBottom);
+  json.Key("redrawn").BeginArray();
+  for (const Rect& drawn : view.Redrawn) WriteRect(json, drawn);
+  json.EndArray();
+
+  json.Key("tempPic").BeginObject().Key("rect");
+  WriteRect(json, view.TempPic);
+  json.Key("visible").Bool(view.TempPicVisible).Key("serial").Number(view.TempPictureSerial);
+  json.EndObject();
+
+  json.Key("deal").BeginObject().Key("rect");
+  WriteRect(json, view.DealButton);
+  json.Key("enabled").Bool(view.DealButtonEnabled).EndObject();
+  json.Key("pause").BeginObject().Key("rect");
+  WriteRect(json, view.PauseButton);
+  json.Key("caption").String(view.PauseButtonCaption).EndObject();
+
+  json.Key("items").BeginArray();
+  for (const ItemState& item : view.Items) {
+    json.BeginObject().Key("caption").String(item.Caption).Key("enabled").Bool(item.Enabled);
+    json.Key("visible").Bool(item.Visible).Key("checked").Bool(item.Checked).EndObject();
+  }
+  json.EndArray();
+  json.Key("options1Checked").Bool(view.Options1Checked);
+
+  json.Key("clock").String(ClockCaption(view.ClockTime));
+  json.Key("label1").String(view.Label1Text);
+  json.Key("timer").Number(view.Timer1Interval);
+  WriteCheat(json, view);
+
+  json.Key("cursor").BeginObject().Key("visible").Bool(view.CursorVisible).Key("frame");
+  WriteRect(json, view.CursorFrame);
+  json.Key("index").Number(static_cast<std::int64_t>(view.CursorIndex));
+  json.Key("place").BeginArray().Number(view.CursorPlace.Column).Number(view.CursorPlace.Row);
+  json.EndArray().EndObject();
+  if (news.Description) {
+    json.Key("description").BeginObject().Key("table").String(view.TableDescription);
+    json.Key("carried").String(view.CarriedDescription).Key("places").BeginArray();
+    for (const PlaceView& place : view.Places) {
+      json.BeginObject().Key("name").String(place.Name).Key("rect");
+      WriteRect(json, place.Bounds);
+      json.EndObject();
+    }
+    json.EndArray().EndObject();
+  }
+  if (news.Announcement) json.Key("announcement").String(view.Announcement);
+  json.Key("notices").BeginArray();
+  for (const std::string& notice : view.Notices) json.String(notice);
+  json.EndArray();
+  json.Key("box");
+  if (view.PendingBox) {
+    WriteBox(json, session, *view.PendingBox);
+  } else {
+    json.Null();
+  }
+  json.Key("written").BeginArray();
+  for (const WrittenFile& file : news.Written) {
+    json.BeginObject().Key("name").String(file.Name).Key("bytes").BeginArray();
+    for (const std::uint8_t byte : *file.Bytes) json.Number(byte);
+    json.EndArray().EndObject();
+  }
+  json.EndArray();
+  json.Key("deckBackFile").String(session.DeckBackFile);
+  json.Key("closed").Bool(view.Closed);
+  json.EndObject();
+  return json.Take();
+}
+
+}  // namespace tarvine::web

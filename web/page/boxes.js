@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The boxes the game asks for, each an in-page modal window like its desktop twin: a caption
+// bar with a close button over the box's own contents, in the middle of the game's window. Every
+// text comes from the game; the answer goes back to it as an input. Return presses the default
+// button, Escape and the close button cancel, Alt and a letter press the button of that access
+// key, and Tab stays inside the box.
+import { accessKey, captionNodes, element, iconCanvas, placeAt } from "./dom.js";
+
+// The message box's caption on the desktop is the program's file name: here the module's.
+export const programFileName = "tarvine";
+// The help document's first page.
+const helpPage = "help/index.html";
+
+function pushButton(caption, onClick) {
+  const button = element("button", "push");
+  button.type = "button";
+  button.append(...captionNodes(caption));
+  button.dataset.key = accessKey(caption);
+  button.addEventListener("click", onClick);
+  return button;
+}
+
+function icon(kind) {
+  const shown = element("div", `icon ${kind}`, kind === "Error" ? "\u00d7" :
+                                              kind === "Question" ? "?" : "i");
+  shown.setAttribute("aria-hidden", "true");
+  return shown;
+}
+
+// The bold type runs wider than the label's width was made for; rather than let the field beside
+// it cover the colon, the label is condensed until its caption fits, as on the desktop.
+function fitToWidth(label) {
+  const room = label.clientWidth;
+  label.style.width = "auto";
+  const needed = label.scrollWidth;
+  label.style.removeProperty("width");
+  if (needed > room) label.style.transform = `scaleX(${room / needed})`;
+}
+
+export class Boxes {
+  // `answer(kind, ok, text)` gives the game the box's answer; `hint(text)` shows a hint;
+  // `pictureChosen(file)` hands over a picture the player chose, and resolves once it is.
+  constructor(layer, description, { answer, hint, pictureChosen }) {
+    this.layer = layer;
+    this.description = description;
+    this.texts = description.texts;
+    this.answer = answer;
+    this.hint = hint;
+    this.pictureChosen = pictureChosen;
+    this.shownSerial = 0;
+    // While a box is open every key is its own, wherever the focus is.
+    this.keys = null;
+    document.addEventListener("keydown", (event) => {
+      if (this.open && this.keys) this.keys(event);
+    }, true);
+    // The deck dialog keeps its field between openings, as the desktop's does.
+    this.deckFile = "";
+  }
+
+  get open() {
+    return this.layer.childElementCount > 0;
+  }
+
+  // Shows the view's box unless it is already shown; false when there is none to show.
+  show(box) {
+    if (!box) return false;
+    if (box.serial === this.shownSerial) return true;
+    this.shownSerial = box.serial;
+    const make = {
+      Message: () => this.message(programFileName, box, null, ["ok"]),
+      Confirm: () => this.message(box.caption, box, box.icon, ["ok", "cancel"]),
+      Error: () => this.message(this.texts.applicationTitle, box, box.icon, ["ok"]),
+      NameInput: () => this.nameInput(box),
+      LowTimesWindow: () => this.lowTimes(box),
+      About: () => this.about(box),
+      DeckBack: () => this.deck(box),
+    }[box.kind];
+    if (!make) {
+      // Help: the help document's pages, served beside the game, in a tab of their own, as the
+      // desktop opens the document in a window of its own beside the game's.
+      window.open(helpPage, "_blank");
+      this.answer("Help", true, "");
+      return false;
+    }
+    make();
+    return true;
+  }
+
+  // A window of the box's kind: `body` its contents, `cancel` what Escape and the close button
+  // do, `accept` what Return does where no button has the focus.
+  window(name, caption, body, { cancel, accept, first }) {
+    const box = element("div", `box ${name}`);
+    box.id = name;
+    box.setAttribute("role", "dialog");
+    box.setAttribute("aria-modal", "true");
+    box.setAttribute("aria-label", caption);
+    const bar = element("div", "caption-bar");
+    bar.append(element("span", "", caption));
+    const close = element("button", "close", "\u00d7");
+    close.type = "button";
+    close.tabIndex = -1;
+    close.setAttribute("aria-label", "Close");
+    close.addEventListener("click", cancel);
+    bar.append(close);
+    body.classList.add("body");
+    box.append(bar, body);
+    // The box has the keyboard wherever the focus was left, as a modal box has on the desktop;
+    // a key it takes goes no further, not even to the window once the box has closed.
+    this.keys = (event) => {
+      if (!box.contains(document.activeElement)) first?.focus();
+      const taken = () => {
+        event.preventDefault();
+        event.stopPropagation();
+      };
+      if (event.key === "Escape") {
+        taken();
+        cancel();
+      } else if (event.key === "Enter") {
+        taken();
+        const focused = document.activeElement;
+        if (focused?.classList.contains("push") && box.contains(focused)) focused.click();
+        else accept();
+      } else if (event.altKey && event.key.length === 1) {
+        taken();
+        [...box.querySelectorAll(".push")].find((b) => b.dataset.key === event.key.toLowerCase())
+          ?.click();
+      } else if (event.key === "Tab") {
+        taken();
+        this.keepTab(box, event.shiftKey);
+      }
+    };
+    this.layer.replaceChildren(box);
+    // In the middle of the game's window, as the desktop puts a box over its owner.
+    const owner = document.getElementById("Form1").getBoundingClientRect();
+    const left = Math.max(0, owner.left + (owner.width - box.offsetWidth) / 2);
+    const top = Math.max(0, owner.top + (owner.height - box.offsetHeight) / 2);
+    box.style.left = `${Math.round(left)}px`;
+    box.style.top = `${Math.round(top)}px`;
+    first?.focus();
+    return box;
+  }
+
+  keepTab(box, backwards) {
+    const stops = [...box.querySelectorAll("button.push, input:not([hidden])")];
+    if (stops.length === 0) return;
+    const at = stops.indexOf(document.activeElement);
+    stops[(at + (backwards ? -1 : 1) + stops.length) % stops.length].focus();
+  }
+
+  done(kind, ok, text = "") {
+    this.layer.replaceChildren();
+    this.answer(kind, ok, text);
+  }
+
+  // The standard boxes: an icon (or none), the text, and OK with or without Cancel.
+  message(caption, box, iconKind, buttons) {
+    const body = element("div");
+    if (iconKind && iconKind !== "None") body.append(icon(iconKind));
+    body.append(element("div", "text", box.text));
+    const row = element("div", "buttons");
+    const ok = pushButton(this.texts.ok, () => this.done(box.kind, true));
+    ok.classList.add("default");
+    row.append(ok);
+    const cancelOk = buttons.includes("cancel");
+    if (cancelOk) row.append(pushButton(this.texts.cancel, () => this.done(box.kind, false)));
+    body.append(row);
+    this.window("message", caption, body, {
+      cancel: () => this.done(box.kind, !cancelOk),
+      accept: () => ok.click(),
+      first: ok,
+    });
+  }
+
+  nameInput(box) {
+    const body = element("div");
+    body.append(element("label", "prompt", box.text));
+    const line = element("input", "line");
+    line.type = "text";
+    line.maxLength = this.description.maxInputLength;
+    line.value = [...box.defaultText].slice(0, this.description.maxInputLength).join("");
+    line.setAttribute("aria-label", box.text);
+    body.append(line);
+    const row = element("div", "buttons");
+    const ok = pushButton(this.texts.ok, () => this.done(box.kind, true, line.value));
+    ok.classList.add("default");
+    row.append(ok, pushButton(this.texts.cancel, () => this.done(box.kind, false)));
+    body.append(row);
+    this.window("input", box.caption, body, {
+      cancel: () => this.done(box.kind, false),
+      accept: () => ok.click(),
+      first: line,
+    });
+    line.select();
+  }
+
+  // Form2: 273 x 220, the list at (8, 8), Close at (88, 176).
+  lowTimes(box) {
+    const body = element("div");
+    placeAt(body, 0, 0, 273, 220);
+    body.style.position = "relative";
+    const memo = element("pre", "memo", box.lines.join("\n"));
+    memo.setAttribute("aria-label", this.texts.lowTimesListName);
+    memo.setAttribute("aria-description", this.texts.lowTimesListDescription);
+    placeAt(memo, 8, 8, 257, 161);
+    const close = pushButton(this.texts.lowTimesClose, () => this.done(box.kind, true));
+    close.classList.add("default");
+    placeAt(close, 88, 176, 89, 33);
+    body.append(memo, close);
+    this.window("lowtimes", box.caption, body, {
+      cancel: () => this.done(box.kind, true),
+      accept: () => close.click(),
+      first: close,
+    });
+  }
+
+  // AboutBox: 298 x 213, its panel at (8, 8), OK at (111, 178); its hint over all of it.
+  about(box) {
+    const t = this.texts;
+    const body = element("div");
+    placeAt(body, 0, 0, 298, 213);
+    body.style.position = "relative";
+    const panel = element("div", "sunken");
+    placeAt(panel, 8, 8, 281, 161);
+    const inner = element("div", "raised");
+    placeAt(inner, 1, 1, 279, 159);
+    panel.append(inner);
+    const shown = iconCanvas(this.description.icons.about);
+    shown.className = "about-icon";
+    placeAt(shown, 8, 8, 65, 57);
+    panel.append(shown);
+    const label = (left, top, text) => {
+      const made = element("div", "label bold", text);
+      made.style.left = `calc(${left} * var(--pixel))`;
+      made.style.top = `calc(${top} * var(--pixel))`;
+      panel.append(made);
+      return made;
+    };
+    label(88, 16, t.productName);
+    label(88, 40, t.versionPrefix + t.version);
+    label(8, 80, t.makers);
+    const comments = label(8, 128, t.comments);
+    placeAt(comments, 8, 128, 217, 25);
+    comments.style.whiteSpace = "pre-wrap";
+    const ok = pushButton(t.ok, () => this.done(box.kind, true));
+    ok.classList.add("default", "bold");
+    placeAt(ok, 111, 178, 77, 27);
+    body.append(panel, ok);
+    const made = this.window("about", box.caption, body, {
+      cancel: () => this.done(box.kind, true),
+      accept: () => ok.click(),
+      first: ok,
+    });
+    made.addEventListener("pointerenter", () => this.hint(t.aboutHint));
+    made.addEventListener("pointerleave", () => this.hint(""));
+  }
+
+  // DeckForm: 317 x 137, the bevel at (8, 8), the name's field at (96, 32) with Browse below it,
+  // OK and Cancel at the bottom. Browse opens the browser's file chooser; the chosen picture is
+  // handed to the game under its file's name, which fills the field.
+  deck(box) {
+    const t = this.texts;
+    const body = element("div", "bold");
+    placeAt(body, 0, 0, 317, 137);
+    body.style.position = "relative";
+    const bevel = element("div", "sunken");
+    placeAt(bevel, 8, 8, 300, 89);
+    const label = element("label", "label", t.deckFileLabel);
+    placeAt(label, 16, 36, 79, 13);
+    label.htmlFor = "Edit1";
+    const line = element("input", "line");
+    line.id = "Edit1";
+    line.type = "text";
+    line.value = this.deckFile;
+    placeAt(line, 96, 32, 201, 20);
+    line.addEventListener("input", () => { this.deckFile = line.value; });
+    const chooser = element("input");
+    chooser.type = "file";
+    chooser.accept = t.bitmapFilesPattern.replace(/^\*/, "");
+    chooser.hidden = true;
+    chooser.addEventListener("change", async () => {
+      const file = chooser.files[0];
+      if (!file) return;
+      await this.pictureChosen(file);
+      line.value = this.deckFile = file.name;
+    });
+    const browse = pushButton(t.deckBrowse, () => chooser.click());
+    browse.id = "Button1";
+    placeAt(browse, 224, 56, 73, 25);
+    const finish = (ok) => this.done(box.kind, ok, line.value);
+    const ok = pushButton(t.ok, () => finish(true));
+    ok.id = "OKBtn";
+    ok.classList.add("default");
+    placeAt(ok, 80, 100, 77, 27);
+    const cancel = pushButton(t.deckCancel, () => finish(false));
+    cancel.id = "CancelBtn";
+    placeAt(cancel, 164, 100, 77, 27);
+    body.append(bevel, label, line, browse, ok, cancel, chooser);
+    this.window("deck", box.caption, body, {
+      cancel: () => finish(false),
+      accept: () => ok.click(),
+      first: ok,
+    });
+    fitToWidth(label);
+  }
+}

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// One copy of the game at a time: the page plays only while it holds the game's lock, which the
+// browser lets one tab of the site hold and frees when that tab goes.
+
+const refusal = "Tarvine is already open in another tab.";
+
+// Runs `play` while holding the lock, which is kept until the promise `play` returns settles;
+// without the lock, the page says so in one line and does nothing else.
+export function withTheOnlyCopy(play) {
+  return navigator.locks.request("tarvine", { ifAvailable: true }, async (lock) => {
+    if (!lock) {
+      const line = document.getElementById("refused");
+      line.textContent = refusal;
+      line.hidden = false;
+      document.body.dataset.ready = "refused";
+      return;
+    }
+    await play();
+  });
+}

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Mouse play: presses, releases and moves on the client area, handed to the game with the
+// component that reports them, as the desktop's widgets report them. A press keeps the pointer
+// to the component that took it until the release, as the desktop's pointer grab does; a press
+// on the carried image is taken and goes no further; the enabled Deal button reports its own
+// moves and may take a press as the cheat gesture; the disabled one leaves its input to the
+// window beneath. Cheat mode's lists and popup, and the hints of the two buttons, are here too.
+import { Input, Keys, Source } from "./module.js";
+import { tablePoint } from "./dom.js";
+
+// The browser numbers the middle button 1 and the right one 2; the game the other way round.
+const buttons = [0, 2, 1];
+
+function buttonAndKeys(event) {
+  return (buttons[event.button] ?? 0) + (event.shiftKey ? Keys.Shift : 0) +
+         (event.ctrlKey ? Keys.Ctrl : 0) + (event.altKey ? Keys.Alt : 0);
+}
+
+// `send(kind, a, b, c, d)` hands an input to the game and returns whether it was taken;
+// `hint(text)` shows a hint.
+export function connectPointer(form, { send, hint }) {
+  const client = form.client;
+  let captured = null;  // the source that took the press, while the button is held
+
+  const at = (event) => tablePoint(event, client);
+  const sourceOf = (target) => {
+    if (target === form.tempPic) return Source.TempPic;
+    if (target === form.deal && !form.deal.disabled) return Source.DealButton;
+    return Source.Window;
+  };
+  const ownInput = (target) => target === form.pause ||
+      form.cheatPanels.some((panel) => panel.contains(target));
+
+  client.addEventListener("contextmenu", (event) => event.preventDefault());
+  client.addEventListener("pointerdown", (event) => {
+    if (ownInput(event.target) || captured !== null) return;
+    const source = sourceOf(event.target);
+    event.target.setPointerCapture(event.pointerId);
+    captured = source;
+    const { x, y } = at(event);
+    if (source === Source.TempPic) return;
+    if (source === Source.DealButton) {
+      form.dealGesture = send(Input.DealButtonDown, source, buttonAndKeys(event), x, y);
+      // The button takes only the left button; any other press it leaves to the window.
+      if (form.dealGesture || event.button === 0) return;
+      captured = Source.Window;
+    }
+    event.preventDefault();
+    send(Input.PointerDown, captured, buttonAndKeys(event), x, y);
+  });
+  const release = (event) => {
+    if (captured === null) return;
+    const source = captured;
+    captured = null;
+    if (source === Source.DealButton) return;
+    const { x, y } = at(event);
+    send(Input.PointerUp, source, buttonAndKeys(event), x, y);
+  };
+  client.addEventListener("pointerup", release);
+  client.addEventListener("pointercancel", release);
+  // A box that opens while the button is held takes the pointer, as a modal box takes the grab
+  // on the desktop: the release is then the box's.
+  client.addEventListener("lostpointercapture", () => { captured = null; });
+  client.addEventListener("pointermove", (event) => {
+    if (captured === null && ownInput(event.target)) return;
+    const source = captured ?? sourceOf(event.target);
+    const { x, y } = at(event);
+    send(Input.PointerMove, source, buttonAndKeys(event), x, y);
+  });
+
+  // A click of the enabled Deal button, unless its press made the cheat gesture.
+  form.deal.addEventListener("click", () => {
+    if (form.dealGesture) {
+      form.dealGesture = false;
+      return;
+    }
+    send(Input.Command, 0);
+  });
+  form.pause.addEventListener("click", () => send(Input.Command, 1));
+  for (const button of [form.deal, form.pause]) {
+    button.addEventListener("pointerenter", () => hint(button.dataset.hint));
+    button.addEventListener("pointerleave", () => hint(""));
+  }
+
+  form.cheatLists.forEach((list, id) => {
+    const inList = (event) => tablePoint(event, list);
+    list.addEventListener("pointermove", (event) => {
+      const { x, y } = inList(event);
+      send(Input.CheatListMove, id, x, y);
+    });
+    // Every second press of quick presses is a double click, as the desktop counts them.
+    list.addEventListener("mousedown", (event) => {
+      if (event.button !== 0) return;
+      const { x, y } = inList(event);
+      const second = event.detail >= 2 && event.detail % 2 === 0;
+      send(second ? Input.CheatListDoubleClick : Input.CheatListClick, id, x, y);
+    });
+  });
+  for (const panel of form.cheatPanels) {
+    panel.addEventListener("pointerdown", (event) => event.stopPropagation());
+  }
+
+  // The popup's items; a press anywhere else closes it, as a press outside a desktop popup does.
+  const closePopup = () => { form.popup.hidden = true; };
+  form.add1.addEventListener("click", (event) => {
+    if (form.add1.classList.contains("disabled")) return;
+    closePopup();
+    const { x, y } = at(event);
+    send(Input.Add1, x, y);
+  });
+  form.remove1.addEventListener("click", () => {
+    if (form.remove1.classList.contains("disabled")) return;
+    closePopup();
+    send(Input.Remove1);
+  });
+  document.addEventListener("pointerdown", (event) => {
+    if (form.popup.hidden || form.popup.contains(event.target)) return;
+    event.preventDefault();
+    event.stopPropagation();
+    closePopup();
+  }, true);
+}

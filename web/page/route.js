@@ -1,0 +1,158 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one route between the page and the game: every input to the game, then every part of the
+// page brought up to date from the view that follows it, the files it wrote stored, the clock's
+// timer set, and the box it asks for shown; the box's answer comes back the same way.
+import { Boxes } from "./boxes.js";
+import { menuBarHeight, pixelSize } from "./dom.js";
+import { Form } from "./form.js";
+import { MenuBar } from "./menus.js";
+import { Input, PlayKey } from "./module.js";
+import { connectPointer } from "./pointer.js";
+
+const playKeys = {
+  ArrowLeft: PlayKey.Left,
+  ArrowRight: PlayKey.Right,
+  ArrowUp: PlayKey.Up,
+  ArrowDown: PlayKey.Down,
+  Home: PlayKey.Home,
+  End: PlayKey.End,
+  " ": PlayKey.Act,
+  Enter: PlayKey.Act,
+  Escape: PlayKey.Escape,
+};
+
+export class Route {
+  // `pictures` maps the names of the pictures handed to the game to their bytes.
+  constructor(game, storage, pictures) {
+    this.game = game;
+    this.storage = storage;
+    this.pictures = pictures;
+    const description = game.description;
+    this.files = description.files;
+    const hint = (text) => this.hint(text);
+    this.form = new Form(description);
+    this.menus = new MenuBar(document.getElementById("menubar"), description, {
+      choose: (command) => this.send(Input.Command, command),
+      hint,
+    });
+    this.boxes = new Boxes(document.getElementById("boxes"), description, {
+      answer: (kind, ok, text) => this.answer(kind, ok, text),
+      hint,
+      pictureChosen: (file) => this.choosePicture(file),
+    });
+    connectPointer(this.form, { send: (...input) => this.send(...input), hint });
+    this.timer = { interval: 0, id: 0 };
+    this.active = null;
+    this.shownHint = "";
+    this.saving = Promise.resolve();
+    this.ended = new Promise((resolve) => { this.end = resolve; });
+  }
+
+  // Hands one input to the game and shows what follows; returns whether the game took it.
+  send(kind, a = 0, b = 0, c = 0, d = 0) {
+    const taken = this.game.input(kind, a, b, c, d);
+    this.render();
+    return taken;
+  }
+
+  sendWith(kind, text, bytes = null, a = 0) {
+    const taken = this.game.inputWith(kind, text, bytes, a);
+    this.render();
+    return taken;
+  }
+
+  hint(text) {
+    if (text === this.shownHint) return;
+    this.shownHint = text;
+    this.sendWith(Input.Hint, text);
+  }
+
+  answer(kind, ok, text) {
+    this.activate();
+    this.sendWith(kind === "DeckBack" ? Input.DeckAnswer : Input.Answer, text, null, ok ? 1 : 0);
+  }
+
+  async choosePicture(file) {
+    const bytes = new Uint8Array(await file.arrayBuffer());
+    this.pictures.set(file.name, bytes);
+    this.game.inputWith(Input.PutPicture, file.name, bytes);
+  }
+
+  render() {
+    const view = this.game.view();
+    this.form.render(view);
+    this.menus.render(view);
+    this.setTimer(view.timer);
+    for (const { name, bytes } of view.written) this.store(name, bytes, view.deckBackFile);
+    if (view.closed) {
+      this.close();
+      return;
+    }
+    if (this.boxes.show(view.box)) this.menus.close();
+    this.activate();
+  }
+
+  // Setting the interval the timer already has changes nothing, so a running clock keeps its
+  // rhythm.
+  setTimer(interval) {
+    if (interval === this.timer.interval) return;
+    clearInterval(this.timer.id);
+    // The activation is brought up to date first: autopause reads it at the tick.
+    const tick = () => {
+      this.activate();
+      this.send(Input.Tick);
+    };
+    this.timer = { interval, id: interval > 0 ? setInterval(tick, interval) : 0 };
+  }
+
+  store(name, bytes, deckBackFile) {
+    const picture = name === this.files.cardBack && this.pictures.has(deckBackFile)
+      ? [deckBackFile, this.pictures.get(deckBackFile)] : null;
+    const saved = this.storage.save(name, new Uint8Array(bytes), picture);
+    this.saving = this.saving.then(() => saved).catch((error) => console.error(error));
+  }
+
+  // The window is active while the page has the focus, is shown and has no box up; the game
+  // reads it at the clock's next tick, for autopause.
+  activate() {
+    const active = document.hasFocus() && !document.hidden && !this.boxes.open;
+    if (active === this.active) return;
+    this.active = active;
+    this.game.input(Input.Activate, active ? 1 : 0);
+  }
+
+  // The client area fills the browser's window below the menu bar, in whole table pixels.
+  resizeToWindow() {
+    const size = pixelSize();
+    this.send(Input.Resize, Math.round(window.innerWidth / size),
+              Math.round(window.innerHeight / size) - menuBarHeight);
+  }
+
+  close() {
+    if (this.closed) return;
+    this.closed = true;
+    this.setTimer(0);
+    this.form.form.hidden = true;
+    this.boxes.layer.replaceChildren();
+    this.saving.then(() => {
+      this.end();
+      window.close();
+    });
+  }
+
+  // The menus take their access keys and shortcuts first; the keys of keyboard play, without a
+  // modifier, go to the game; a held key repeats a move, never a click or a put-back.
+  key(event) {
+    if (this.closed || this.boxes.open) return;
+    if (this.menus.key(event)) {
+      event.preventDefault();
+      return;
+    }
+    if (event.shiftKey || event.ctrlKey || event.altKey || event.metaKey) return;
+    const key = playKeys[event.key];
+    if (key === undefined) return;
+    event.preventDefault();
+    if (event.repeat && (key === PlayKey.Act || key === PlayKey.Escape)) return;
+    this.send(Input.Key, key);
+  }
+}
