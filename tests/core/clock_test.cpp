@@ -37,8 +37,7 @@ void PlayAMove(Game& game, WindowEffects& window) {
     for (int row = 2; row <= 4; ++row) {
       if (!game.Pile(col, row).Empty) continue;
       PickCard(game, window, 2, 2, 200, 200);
-      (void)PlaceCard(game, window, static_cast<std::int16_t>(col),
-                      static_cast<std::int16_t>(row));
+      (void)PlaceCard(game, window, static_cast<std::int16_t>(col), static_cast<std::int16_t>(row));
       ASSERT_FALSE(game.Pile(col, row).Empty);
       return;
     }

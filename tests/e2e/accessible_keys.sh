@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The accessible tree read over AT-SPI, on a D-Bus session bus of the test's own, while keys move
 # the cursor and play (accessible_keys.py): the places as the table's items, the cursor's place

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A back chosen in "Select Deck Back" shows on every face-down card at once, is kept in
 # cardface.dat, and after a restart shows again, its cut corners now the picture's own colour.
@@ -9,28 +10,29 @@ convert -size 106x156 "xc:#$BACK" "BMP3:$WORK/Back.Bmp"
 # The uppermost back of each stack of a fresh deal lies three pixels in from the stack's corner;
 # its inner corner pixel (1, 1) is at (4, 4).
 expect_backs() {
-  local corner=$1 what=$2 col row x0 y0
+  local corner=$1 what=$2 col row
   for col in 2 3; do
     for row in 2 3 4; do
-      x0=$((80 * col - 72)); y0=$((85 * row - 80))
-      expect_pixel "$((x0 + 8))" "$((y0 + 40))" "$BACK" "$what: back of stack ($col, $row)"
-      expect_pixel "$((x0 + 4))" "$((y0 + 4))" "$corner" "$what: corner of stack ($col, $row)"
-      expect_pixel "$((x0 + 3))" "$((y0 + 40))" 000000 "$what: frame of stack ($col, $row)"
+      pile_corner "$col" "$row"
+      expect_pixel "$((PX + 8))" "$((PY + 40))" "$BACK" "$what: back of stack ($col, $row)"
+      expect_pixel "$((PX + 4))" "$((PY + 4))" "$corner" "$what: corner of stack ($col, $row)"
+      expect_pixel "$((PX + 3))" "$((PY + 40))" 000000 "$what: frame of stack ($col, $row)"
     done
   done
 }
+pile_corner 2 2
+first_back_x=$((PX + 8))
+first_back_y=$((PY + 40))
 
 start_game
-xdotool key --clearmodifiers alt+o
-await_pixel 100 30 FFFFFF "the open Options menu"
-xdotool key Return
+use_menu Options Return
 DECK=$(wait_window "Select Deck Back") || fail "the dialog did not open"
 await_focus "$DECK" "the dialog"
-eval "$(xdotool getwindowgeometry --shell "$DECK")"
+window_geometry "$DECK"
 xdotool mousemove "$((X + 150))" "$((Y + 42))" click 1
 xdotool type "$WORK/Back.Bmp"
 xdotool key Return
-await_pixel 96 130 "$BACK" "the first back after the choice"
+await_pixel "$first_back_x" "$first_back_y" "$BACK" "the first back after the choice"
 [ "$(window_count "Select Deck Back")" -eq 0 ] || fail "OK did not close the dialog"
 expect_backs 000000 "after the choice"
 
@@ -43,5 +45,5 @@ await_focus "$WIN" "the main window after the dialog"
 exit_game
 
 start_game
-await_pixel 96 130 "$BACK" "the first back after a restart"
+await_pixel "$first_back_x" "$first_back_y" "$BACK" "the first back after a restart"
 expect_backs "$BACK" "after a restart"

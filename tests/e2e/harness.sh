@@ -1,15 +1,26 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Sourced by every end-to-end test: a private X server (XVFB_SCREEN sets its size), the built
-# game started in an empty directory, input through xdotool, looks through ImageMagick's import.
-# Screenshots of a failing step stay in the directory given as the second argument.
-#   usage: bash TEST.sh PATH/TO/tarvine SHOT_DIR
+# shellcheck shell=bash
+# What the harness sets without using it itself is there for the scripts that source it.
+# shellcheck disable=SC2034
+# Sourced by every end-to-end test and by the start of an installed game: a private X server
+# (XVFB_SCREEN sets its size), the game started in an empty directory, with the time of day
+# standing still when asked, input through xdotool, looks through ImageMagick's import.
+# Screenshots of a failing step stay in the directory given as the second argument. The table's
+# places come from the core through table_places (tests/e2e/table_places.cpp), named by
+# TARVINE_TABLE_PLACES, which ctest sets.
+#   usage: bash TEST.sh PATH/TO/tarvine SHOT_DIR [MORE ARGUMENTS OF THE TEST]
+# Every wait is bounded by time, never by a count of tries, and none is a pause of a fixed length.
 set -euo pipefail
+# shellcheck source=tests/e2e/x_server.sh
+source "$(dirname "${BASH_SOURCE[0]}")/x_server.sh"
 
 GAME=$1
 SHOTS=$2
 TEST_NAME=$(basename "$0" .sh)
 mkdir -p "$SHOTS"
 
+# Nothing the test does reaches a display other than its own.
+unset DISPLAY
 WORK=$(mktemp -d)
 RUNTIME=$(mktemp -d)
 chmod 700 "$RUNTIME"
@@ -17,18 +28,27 @@ export XDG_RUNTIME_DIR=$RUNTIME
 GAME_PID=
 XVFB_PID=
 
+# The game and the server are ended and waited for however the test ends, so that neither
+# outlives it.
+stop() {
+  if [ -n "$1" ]; then
+    kill "$1" 2>/dev/null || true
+    wait "$1" 2>/dev/null || true
+  fi
+}
 cleanup() {
-  [ -n "$GAME_PID" ] && kill "$GAME_PID" 2>/dev/null || true
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null || true
+  stop "$GAME_PID"
+  stop "$XVFB_PID"
   rm -rf "$WORK" "$RUNTIME"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
 
 fail() {
   local shot="$SHOTS/$TEST_NAME-failed.png"
-  import -window root "$shot" 2>/dev/null || true
+  if [ -n "${DISPLAY:-}" ]; then import -window root "$shot" 2>/dev/null || true; fi
   echo "FAIL: $*  (screenshot: $shot)" >&2
-  [ -s "$WORK/game.log" ] && sed 's/^/game: /' "$WORK/game.log" >&2
+  if [ -s "$WORK/game.log" ]; then sed 's/^/game: /' "$WORK/game.log" >&2; fi
   exit 1
 }
 
@@ -45,31 +65,73 @@ wait_for() {
   done
 }
 
-# A display number of its own: the server on it is ours only if its lock file names our Xvfb, so
-# tests running side by side (in this tree or another) never share a server. Without -noreset the
-# server starts over whenever its last client leaves, and turns away whoever connects meanwhile.
-server_up() {
-  local owner
-  owner=$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock" || true)
-  [ "$owner" = "$XVFB_PID" ] && DISPLAY=":$1" xdpyinfo >/dev/null 2>&1
-}
-server_settled() { server_up "$1" || ! kill -0 "$XVFB_PID" 2>/dev/null; }
-
-start_x() {
-  local n
-  for n in $(seq $((1000 + $$ % 4000)) $((1000 + $$ % 4000 + 200))); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 "${XVFB_SCREEN:-1024x768x24}" -nolisten tcp -noreset >/dev/null 2>&1 &
-    XVFB_PID=$!
-    if wait_for server_settled "$n" && server_up "$n"; then
-      export DISPLAY=":$n"
-      return 0
-    fi
-    kill "$XVFB_PID" 2>/dev/null || true
-    XVFB_PID=
+# Runs the check (a command) again and again for this many seconds of real time (a decimal
+# fraction allowed); false as soon as it fails. For what must stay as it is while time passes.
+holds_for() {
+  local end
+  end=$(($(date +%s%N) + $(awk -v s="$1" 'BEGIN { printf "%d", s * 1e9 }')))
+  shift
+  while [ "$(date +%s%N)" -lt "$end" ]; do
+    "$@" || return 1
   done
-  echo "no X server could be started" >&2
-  exit 1
+}
+
+# The table's places in a client area of the given width (by default the initial one), from
+# table_places: CLIENT_WIDTH, CLIENT_HEIGHT, MIN_CLIENT_WIDTH, MIN_CLIENT_HEIGHT, TABLE_BOTTOM,
+# FACE_WIDTH, FACE_HEIGHT, BUTTON_LEFT, PILE_CORNER and PILE_POINT; and DEAL_X, DEAL_Y, the
+# middle of the Deal button, whose top and size the window lays out.
+# shellcheck disable=SC2120 # the scripts that resize the window give a width
+load_places() {
+  local places
+  places=$("${TARVINE_TABLE_PLACES:?names no table_places}" "$@") || fail "table_places $*"
+  eval "$places"
+  DEAL_X=$((BUTTON_LEFT + 44))
+  DEAL_Y=28
+}
+# The top-left corner of pile (COL, ROW)'s card, or a point on it that names the pile: PX, PY.
+pile_corner() { read -r PX PY <<<"${PILE_CORNER[$1,$2]:?no pile ($1, $2)}"; }
+pile_point() { read -r PX PY <<<"${PILE_POINT[$1,$2]:?no pile ($1, $2)}"; }
+# A stack's face-up card lies this far right of its corner, over the edges of its backs.
+STACK_FACE_LEFT=13
+# The first move of the tests that play: the face-up card of stack (2, 2) onto the empty build
+# pile (1, 2) at its left. Sets FACE_LEFT and FACE_X, the left edge and the middle of the face;
+# CARD_Y, the middle row of both cards; TARGET_X, a point of the build pile; TARGET_TOP, a row
+# just inside its top edge.
+first_move_places() {
+  pile_corner 2 2
+  FACE_LEFT=$((PX + STACK_FACE_LEFT))
+  FACE_X=$((FACE_LEFT + FACE_WIDTH / 2))
+  CARD_Y=$((PY + FACE_HEIGHT / 2))
+  pile_corner 1 2
+  TARGET_TOP=$((PY + 4))
+  pile_point 1 2
+  TARGET_X=$PX
+}
+
+# A start-up with the time of day standing still at TIME (HH:MM:SS.cc, UTC) makes the deal that
+# the core's tools compute for that time (tarvine-solve --time, first_table). Timers and sleeps
+# still run on the real clock, so the game's clock ticks. FROZEN_TIME is the time of the tests'
+# fixed deal.
+FROZEN_TIME=10:20:13.57
+# Sets CLOCK_AT: the environment of a program whose clock stands at TIME.
+clock_at() {
+  local lib
+  for lib in /usr/lib/*/faketime/libfaketime.so.1; do
+    [ -e "$lib" ] && break
+  done
+  [ -e "$lib" ] || fail "libfaketime is not installed"
+  # faketime reads the fraction of a second through a double: "13.57" stands still at
+  # 13.569999999, in the hundredth before. Half a hundredth more lands inside the one meant. A
+  # program built with AddressSanitizer wants its runtime first among the libraries; the
+  # preloaded clock comes before it, which is harmless here.
+  CLOCK_AT=(TZ=UTC LD_PRELOAD="$lib" FAKETIME="2026-01-01 ${1}5" FAKETIME_DONT_FAKE_MONOTONIC=1
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0")
+}
+# Runs a command with its clock standing at TIME.
+run_at() {
+  clock_at "$1"
+  shift
+  env "${CLOCK_AT[@]}" "$@"
 }
 
 game_running() { [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; }
@@ -89,35 +151,60 @@ wait_window() {
   return 1
 }
 
-# Keys go to the window that holds the input focus; one sent before it has it is lost.
-has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
-await_focus() { wait_for has_focus "$1" || fail "$2 does not have the keyboard focus"; }
-take_focus() { xdotool windowfocus "$1" 2>/dev/null; has_focus "$1"; }
+# Sets X, Y, WIDTH and HEIGHT: where the window of this id lies on the screen, and its size.
+window_geometry() {
+  eval "$(xdotool getwindowgeometry --shell "$1" | grep -E '^(X|Y|WIDTH|HEIGHT)=')"
+}
 
 window_count() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
 }
+no_window() { [ "$(window_count "$1")" -eq 0 ]; }
 
-# Starts the game in the empty directory and sets WIN, CLIENT_X, CLIENT_Y: the screen position
-# of the client area's corner (the window's bottom 408 rows lie below its menu bar).
+# Keys go to the window that holds the input focus; one sent before it has it is lost. There is
+# no window manager: the test gives the focus where a player's click would.
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+await_focus() { wait_for has_focus "$1" || fail "$2 does not have the keyboard focus"; }
+take_focus() { xdotool windowfocus "$1" 2>/dev/null && has_focus "$1"; }
+keys_to() {
+  local id=$1
+  shift
+  wait_for take_focus "$id" || fail "window $id did not take the keyboard focus"
+  xdotool key --clearmodifiers "$@"
+}
+
+# Starts the game in the empty directory, with the environment given (VAR=VALUE ...), and sets
+# WIN, and X, Y, WIDTH and HEIGHT of the main window. With the places loaded, also CLIENT_X and
+# CLIENT_Y: the screen position of the client area's corner, which lies CLIENT_HEIGHT rows (SCALE
+# device pixels each) above the window's bottom, below the menu bar.
+SCALE=1
 start_game() {
-  (cd "$WORK" && exec "$GAME" >"$WORK/game.log" 2>&1) &
+  (cd "$WORK" && exec env "$@" "$GAME" >"$WORK/game.log" 2>&1) &
   GAME_PID=$!
   WIN=$(wait_window Tarvine) || fail "the main window did not appear"
   wait_for take_focus "$WIN" || fail "the main window did not take the keyboard focus"
-  eval "$(xdotool getwindowgeometry --shell "$WIN")"
-  CLIENT_X=$X
-  CLIENT_Y=$((Y + HEIGHT - 408))
+  window_geometry "$WIN"
+  if [ -n "${CLIENT_HEIGHT:-}" ]; then
+    CLIENT_X=$X
+    CLIENT_Y=$((Y + HEIGHT - CLIENT_HEIGHT * SCALE))
+  fi
+}
+# The same with the clock standing at TIME.
+start_game_at() {
+  clock_at "$1"
+  shift
+  start_game "${CLOCK_AT[@]}" "$@"
 }
 
 SHOT="$WORK/shot.png"
 shoot() { import -window root "$SHOT"; }
 
-# The colour of a client pixel in the last screenshot, as RRGGBB.
-pixel() {
-  convert "$SHOT" -crop "1x1+$((CLIENT_X + $1))+$((CLIENT_Y + $2))" -depth 8 txt:- |
+# The colour of a screen pixel in the last screenshot, as RRGGBB; and of a client pixel.
+screen_pixel() {
+  convert "$SHOT" -crop "1x1+$1+$2" -depth 8 txt:- |
     grep -o '#[0-9A-Fa-f]\{6\}' | head -n1 | tr -d '#' | tr a-f A-F
 }
+pixel() { screen_pixel "$((CLIENT_X + $1))" "$((CLIENT_Y + $2))"; }
 
 pixel_is() { [ "$(pixel "$1" "$2")" = "$3" ]; }
 
@@ -139,27 +226,109 @@ await_not_pixel() { shoot_until eval "! pixel_is $1 $2 $3" || expect_not_pixel "
 
 pointer_to() { xdotool mousemove "$((CLIENT_X + $1))" "$((CLIENT_Y + $2))"; }
 
-# A fingerprint of a client rectangle of the last screenshot: X Y WIDTH HEIGHT.
-shot_rect() {
-  convert "$SHOT" -crop "$3x$4+$((CLIENT_X + $1))+$((CLIENT_Y + $2))" -depth 8 rgb:- | md5sum
+# A fingerprint of a rectangle of the last screenshot: on the screen, WIDTHxHEIGHT+X+Y; in the
+# client area, X Y WIDTH HEIGHT.
+shot_area() { convert "$SHOT" -crop "$1" -depth 8 rgb:- | md5sum; }
+shot_rect() { shot_area "$3x$4+$((CLIENT_X + $1))+$((CLIENT_Y + $2))"; }
+
+# Fingerprints of the status line's two texts in the last screenshot: the hint or the time to
+# beat at its left end, the clock at its right end.
+status_text() { shot_rect 2 $((TABLE_BOTTOM + 2)) 150 17; }
+clock_text() { shot_rect $((CLIENT_WIDTH - 80)) $((TABLE_BOTTOM + 3)) 80 15; }
+
+# The Deal and Pause buttons, which the toolkit draws with smooth text, as an ImageMagick
+# rectangle that covers both at the scale given (by default 1), for pictures of the table to
+# leave them out.
+buttons_rectangle() {
+  local s=${1:-1}
+  echo "rectangle $((BUTTON_LEFT * s)),$((16 * s)) $(((BUTTON_LEFT + 89) * s - 1)),$((81 * s - 1))"
 }
 
-# A left-button drag from one client position to another. The game looks the pointer up when it
-# handles the press, so the pointer stays on the card, nudged by four pixels, until the picked
+# Whether the rectangle X Y WIDTH HEIGHT of the client area looks otherwise in the last
+# screenshot than the fingerprint given.
+rect_changed() { [ "$(shot_rect "$1" "$2" "$3" "$4")" != "$5" ]; }
+
+# Presses the left button on the client position (X, Y), or clicks it there with "click", and
+# waits until the picked card follows the pointer. The game looks the pointer up when it handles
+# the button, so the pointer stays on the card, nudged by four pixels towards TO_X, until the
 # card is seen to move with it.
-drag() {
-  local x0=$1 y0=$2 x1=$3 y1=$4 i
-  pointer_to "$x0" "$y0"
+#   pick_up X Y TO_X [click]
+pick_up() {
+  local x=$1 y=$2 start
+  pointer_to "$x" "$y"
   shoot
-  DRAG_START=$(shot_rect $((x0 - 30)) $((y0 - 30)) 60 60)
-  xdotool mousedown 1
-  pointer_to "$((x0 + (x1 > x0 ? 4 : -4)))" "$y0"
-  picked() { [ "$(shot_rect $((x0 - 30)) $((y0 - 30)) 60 60)" != "$DRAG_START" ]; }
-  shoot_until picked || fail "the card at ($x0, $y0) did not follow the pointer"
+  start=$(shot_rect $((x - 30)) $((y - 30)) 60 60)
+  if [ "${4:-}" = click ]; then xdotool click 1; else xdotool mousedown 1; fi
+  pointer_to "$((x + ($3 > x ? 4 : -4)))" "$y"
+  shoot_until rect_changed $((x - 30)) $((y - 30)) 60 60 "$start" || fail "the card at ($x, $y) did not follow the pointer"
+}
+
+# Carries the picked card from (X0, Y0) to (X1, Y1) in eight steps.
+carry() {
+  local x0=$1 y0=$2 x1=$3 y1=$4 i
   for i in 1 2 3 4 5 6 7 8; do
     pointer_to "$((x0 + (x1 - x0) * i / 8))" "$((y0 + (y1 - y0) * i / 8))"
   done
+}
+
+# A left-button drag from one client position to another.
+drag() {
+  pick_up "$1" "$2" "$3"
+  carry "$@"
   xdotool mouseup 1
+}
+
+# The drop-down menu that is open: its window id, printed; fails while there is none. Of the
+# windows shown, a menu is the one that places itself, bypassing any window manager; its window
+# type does not tell it, as the toolkit marks a menu shown a second time a normal window.
+menu_window() {
+  local id
+  for id in $(xdotool search --onlyvisible --name '' 2>/dev/null); do
+    if xwininfo -id "$id" 2>/dev/null | grep -q 'Override Redirect State: yes'; then
+      echo "$id"
+      return 0
+    fi
+  done
+  return 1
+}
+no_menu() { ! menu_window >/dev/null; }
+
+# Whether the last screenshot shows the menu drawn over MENU_AREA (X Y WIDTH HEIGHT of it given):
+# its white ground in its corner, and something else there than the fingerprint BEFORE.
+menu_drawn() {
+  [ "$(screen_pixel $(($1 + $3 - 3)) $(($2 + $4 - 3)))" = FFFFFF ] &&
+    [ "$(shot_area "$MENU_AREA")" != "$5" ]
+}
+# Whether the last screenshot no longer shows the menu as it looked open.
+menu_gone() { [ "$(shot_area "$MENU_AREA")" != "$MENU_LOOK" ]; }
+
+# Opens the main window's menu of this title by its access key, the title's first letter, and
+# waits until it is drawn. Sets MENU_AREA, where it lies, and MENU_LOOK, how it looks.
+open_menu() {
+  local key before menu X Y WIDTH HEIGHT
+  key=alt+$(tr '[:upper:]' '[:lower:]' <<<"${1:0:1}")
+  wait_for take_focus "$WIN" || fail "the main window did not take the keyboard focus"
+  import -window root "$WORK/before-menu.png"
+  xdotool key --clearmodifiers "$key"
+  menu=$(wait_for menu_window) || fail "the $1 menu did not open"
+  window_geometry "$menu"
+  MENU_AREA="${WIDTH}x$HEIGHT+$X+$Y"
+  before=$(SHOT=$WORK/before-menu.png shot_area "$MENU_AREA")
+  shoot_until menu_drawn "$X" "$Y" "$WIDTH" "$HEIGHT" "$before" || fail "the $1 menu was not drawn"
+  MENU_LOOK=$(shot_area "$MENU_AREA")
+}
+# Waits until the menu's window has gone and the screen no longer shows it.
+await_menu_closed() {
+  wait_for no_menu || fail "the menu stayed open"
+  shoot_until menu_gone || fail "the closed menu still shows"
+}
+
+# Opens the menu of this title, sends it the keys given, and waits until it has closed.
+use_menu() {
+  open_menu "$1"
+  shift
+  xdotool key "$@"
+  await_menu_closed
 }
 
 # Waits for the game to end by itself and sets EXIT_CODE.
@@ -173,12 +342,11 @@ wait_exit() {
 
 # Game, Exit through the access keys; the program must end with exit code 0.
 exit_game() {
-  xdotool key --clearmodifiers alt+g
-  await_pixel 30 30 FFFFFF "the open Game menu"
-  xdotool key x
+  use_menu Game x
   wait_exit || fail "the program did not end"
   [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
 }
 
 GREEN=008000
-start_x
+start_x_server "$WORK" "$WAIT_SECONDS" || fail "no X server came up: $(cat "$WORK/xvfb.log")"
+if [ -n "${TARVINE_TABLE_PLACES:-}" ]; then load_places; fi

@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A single-copy lock that cannot be taken at all (its name is taken by a folder) is no other
 # copy: the game starts, and says once on standard error that it could not check and why.

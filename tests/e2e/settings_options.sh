@@ -1,33 +1,23 @@
+#!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Drag Cards and Autopause unticked through the Options menu are written to tarvine2.dat at exit
 # and are unticked in the menu after a restart.
 source "$(dirname "$0")/harness.sh"
 
-# The Options menu opened by its access key; (100, 30) is its white ground once it is drawn and
-# table once it is closed.
-open_options() {
-  xdotool key --clearmodifiers alt+o
-  await_pixel 100 30 FFFFFF "the open Options menu"
-}
-await_closed_menu() { await_pixel 100 30 "$GREEN" "the closed menu"; }
-
 # The open Options menu as it looks, kept for comparing; the strip it covers holds no card.
 options_menu() {
-  open_options
+  open_menu Options
   convert "$SHOT" -crop "250x86+$CLIENT_X+$CLIENT_Y" +repage "$WORK/menu-$1.png"
-  xdotool key Escape
-  xdotool key Escape
-  await_closed_menu
+  xdotool key Escape Escape
+  await_menu_closed
 }
 same_look() { [ "$(compare -metric AE "$WORK/menu-$1.png" "$WORK/menu-$2.png" null: 2>&1)" = 0 ]; }
 
 # The n-th item of the Options menu (1 is "Deck...") chosen by the keyboard.
 choose_option() {
-  open_options
-  local i
-  for i in $(seq 2 "$1"); do xdotool key Down; done
-  xdotool key Return
-  await_closed_menu
+  local keys=() i
+  for i in $(seq 2 "$1"); do keys+=(Down); done
+  use_menu Options "${keys[@]}" Return
 }
 
 byte() { od -An -tu1 -j"$1" -N1 "$WORK/tarvine2.dat" | tr -d ' '; }
@@ -41,11 +31,11 @@ choose_option 3
 exit_game
 
 [ "$(stat -c %s "$WORK/tarvine2.dat")" -eq 2838 ] || fail "tarvine2.dat is not 2838 bytes"
-[ "$(byte 0)" -eq 10 ] && [ "$(text 1 10)" = "New Player" ] || fail "the player's name"
+{ [ "$(byte 0)" -eq 10 ] && [ "$(text 1 10)" = "New Player" ]; } || fail "the player's name"
 [ "$(option_word)" -eq 12 ] || fail "option word $(option_word), not 12"
 for i in $(seq 1 10); do
   at=$((258 * i))
-  [ "$(byte "$at")" -eq 13 ] && [ "$(text $((at + 1)) 13)" = "Knock Me Off!" ] ||
+  { [ "$(byte "$at")" -eq 13 ] && [ "$(text $((at + 1)) 13)" = "Knock Me Off!" ]; } ||
     fail "name of low time $i"
   [ $(($(byte $((at + 256))) + 256 * $(byte $((at + 257))))) -eq $((100 * i)) ] ||
     fail "time of low time $i"

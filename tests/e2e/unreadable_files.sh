@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Data files that are there but cannot be read (named pipes here, which a blocking open would
 # wait on for ever) hold up nothing: the window comes, standard error names each file once, and

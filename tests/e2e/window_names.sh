@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The window system is told the main window's caption, "Tarvine", and its icon name, what it
 # shows for the minimised program: the application's title, "Tarvine 2".

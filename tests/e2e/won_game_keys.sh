@@ -1,3 +1,4 @@
+#!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # A won game on a real X server played from the keyboard alone: the solver's steps for the deal
 # at a chosen time of day, turned into the cursor's keys by the core's own session, Space to pick
@@ -72,6 +73,6 @@ play_steps() {
 
 choose_deal 10:20:13.57 10:20:05.57 10:20:51.57 10:21:45.08
 echo "keys: the deal at $DEAL_TIME, $(grep -c '^place' "$RUNTIME/steps") drops"
-start_at "$DEAL_TIME"
+start_game_at "$DEAL_TIME"
 win_game keys "Kay Board" 0
 echo "keys: low times ${TIMES[*]:1}"

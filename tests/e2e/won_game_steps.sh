@@ -1,14 +1,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
 # Sourced after harness.sh by the won-game tests: the deal that the game starts with at a chosen
 # time of day and the solver's steps for it, the screen compared with the core's table after
 # each step, the win answered, the low times and the settings file checked. The sourcing test
-# plays the steps: it defines play_steps INTERFACE, which win_game calls.
+# plays the steps: it defines play_steps INTERFACE, which win_game calls, and sets PLAY_START,
+# the time of the first drop.
 #   arguments of the sourcing test: PATH/TO/tarvine SHOT_DIR PATH/TO/tarvine-solve
 #   PATH/TO/won_game_draw
 SOLVE=$3
 DRAW=$4
-export WON_GAME_PROGRAM=$(realpath "$GAME")
-GAME=$(cd "$(dirname "$0")" && pwd)/won_game_at.sh
 
 # The table the test expects, entry 1 first; it starts as the defaults.
 NAMES=(-)
@@ -61,18 +61,14 @@ choose_deal() {
   fail "the solver won none of the deals at $*"
 }
 
-start_at() {
-  export WON_GAME_TIME=$1
-  start_game
-}
-
 # Whether the table area in the last screenshot is the core's drawing after K steps, the two
 # buttons left out, and whatever TABLE_MASK draws out of both (ImageMagick drawing options).
 TABLE_MASK=()
 table_matches() {
-  local buttons=(-fill black -draw "rectangle 114,16 202,80" "${TABLE_MASK[@]}")
-  convert "$SHOT" -crop "401x387+$CLIENT_X+$CLIENT_Y" +repage "${buttons[@]}" "$RUNTIME/table.png"
-  convert "$TABLES/$1.ppm" -crop 401x387+0+0 +repage "${buttons[@]}" "$RUNTIME/expected.png"
+  local buttons=(-fill black -draw "$(buttons_rectangle 1)" "${TABLE_MASK[@]}")
+  local table="${CLIENT_WIDTH}x$TABLE_BOTTOM"
+  convert "$SHOT" -crop "$table+$CLIENT_X+$CLIENT_Y" +repage "${buttons[@]}" "$RUNTIME/table.png"
+  convert "$TABLES/$1.ppm" -crop "$table+0+0" +repage "${buttons[@]}" "$RUNTIME/expected.png"
   [ "$(compare -metric AE "$RUNTIME/table.png" "$RUNTIME/expected.png" null: 2>&1)" = 0 ]
 }
 
@@ -98,86 +94,103 @@ wait_box() { wait_for box_id "$1"; }
 box_open() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -qx "$2"; }
 wait_box_gone() { wait_for eval "! box_open '$1' $2" || fail "the window \"$1\" stayed open"; }
 
-# Sends keys to one window, as a player would after clicking into it.
-keys_to() {
-  local id=$1
-  shift
-  xdotool windowfocus --sync "$id" 2>/dev/null || xdotool windowfocus "$id"
-  xdotool key --clearmodifiers "$@"
-}
-
 # Part of a window (all of it unless given) in the last screenshot, kept in the file given.
 crop_window() {
-  local id=$1 out=$2 geometry
-  geometry=$(xdotool getwindowgeometry --shell "$id")
-  eval "$geometry"
+  local id=$1 out=$2 X Y WIDTH HEIGHT
+  window_geometry "$id"
   convert "$SHOT" -crop "${5:-$WIDTH}x${6:-$HEIGHT}+$((X + ${3:-0}))+$((Y + ${4:-0}))" +repage "$out"
 }
 
-# The window brought to the front, as a player sees it, and its part kept as crop_window does.
-shoot_window() {
-  xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
-  sleep 0.5
-  shoot
-  crop_window "$@"
-}
-
-# Whether the window in the last screenshot is the picture given.
+# Whether the window (or the part of it given as crop_window takes it) in the last screenshot is
+# the picture given; it is kept in $RUNTIME/window.png.
 window_is() {
-  crop_window "$1" "$RUNTIME/window.png"
-  [ "$(compare -metric AE "$RUNTIME/window.png" "$2" null: 2>&1)" = 0 ]
+  local id=$1 picture=$2
+  shift 2
+  crop_window "$id" "$RUNTIME/window.png" "$@"
+  [ "$(compare -metric AE "$RUNTIME/window.png" "$picture" null: 2>&1)" = 0 ]
 }
 
-# The low-times window's list, kept in the file given; then the window is closed.
-shoot_low_times() {
-  local low
+# Brings the window to the front, as a player would by clicking into it, and waits until it shows
+# the picture given (the part of it given as crop_window takes it); keeps both pictures when it
+# does not.
+expect_window() {
+  local id=$1 picture=$2 name=$3 what=$4
+  shift 4
+  wait_for take_focus "$id" || fail "$what: the window did not take the keyboard focus"
+  if ! shoot_until window_is "$id" "$picture" "$@"; then
+    same_picture "$RUNTIME/window.png" "$picture" "$name" || fail "$what"
+  fi
+}
+
+# The low-times window, which must list the lines of the table the test expects; then it is
+# closed.
+expect_low_times() {
+  local low lines=() i
   low=$(wait_box "Low Times") || fail "$2: Low Times did not open"
-  shoot_window "$low" "$1" 8 8 257 161
+  for i in $(seq 1 10); do lines+=("${NAMES[i]}    ${TIMES[i]}"); done
+  "$DRAW" lines "$RUNTIME/lines.png" "${lines[@]}" ||
+    fail "the expected low times could not be drawn"
+  expect_window "$low" "$RUNTIME/lines.png" "$1" "$2: Low Times does not list ${lines[*]}" \
+    8 8 257 161
   keys_to "$low" Return
   wait_box_gone "Low Times" "$low"
 }
 
-# The list against a drawing of the lines of the table the test expects.
-expect_low_times() {
-  local lines=() i
-  for i in $(seq 1 10); do lines+=("${NAMES[i]}    ${TIMES[i]}"); done
-  "$DRAW" lines "$RUNTIME/lines.png" "${lines[@]}" ||
-    fail "the expected low times could not be drawn"
-  same_picture "$1" "$RUNTIME/lines.png" "$2" || fail "$2: Low Times does not list ${lines[*]}"
+# Whether the box in the last screenshot is one of the congratulations drawn for 1 to
+# PLAY_SECONDS + 2 seconds; sets WON_SECONDS to the time it tells.
+telling_a_time() {
+  local seconds
+  crop_window "$1" "$RUNTIME/box.png"
+  for seconds in $(seq 1 $((PLAY_SECONDS + 2))); do
+    if [ "$(compare -metric AE "$RUNTIME/box.png" "$RUNTIME/message-$seconds.png" null: 2>&1)" = 0 ]
+    then
+      WON_SECONDS=$seconds
+      return 0
+    fi
+  done
+  return 1
+}
+
+# The congratulations, which must tell the time the game took: a whole number of seconds from 1
+# to PLAY_SECONDS + 2, the seconds since the first drop as the test counts them. Sets WON_SECONDS
+# to the one it tells.
+expect_congratulations() {
+  local box=$1 seconds args=()
+  PLAY_SECONDS=$(($(date +%s) - PLAY_START))
+  # Each run starts with 9999 to beat, so each win is a personal best.
+  for seconds in $(seq 1 $((PLAY_SECONDS + 2))); do
+    args+=("$RUNTIME/message-$seconds.png"
+      "Good job!  Your time was $seconds.  You got a new personal best.")
+  done
+  "$DRAW" message "${args[@]}" || fail "the expected congratulations could not be drawn"
+  wait_for take_focus "$box" || fail "the congratulations did not take the keyboard focus"
+  if ! shoot_until telling_a_time "$box"; then
+    cp "$RUNTIME/box.png" "$SHOTS/$TEST_NAME-message-screen.png"
+    fail "the congratulations tell none of the times from 1 to $((PLAY_SECONDS + 2)) s"
+  fi
 }
 
 # The congratulations; the prompt, which must offer the name last entered, all of it selected,
-# and takes the name typed; the list that follows.
+# and takes the name typed; the list that follows, with the name where its time ranks.
 PLAYER="New Player"
 answer_win() {
-  local name=$1 box prompt
+  local name=$1 interface=$2 box prompt
   box=$(wait_box tarvine) || fail "the win was not congratulated"
-  PLAY_SECONDS=$(($(date +%s) - PLAY_START))
-  shoot_window "$box" "$RUNTIME/box.png"
+  expect_congratulations "$box"
   keys_to "$box" Return
   wait_box_gone tarvine "$box"
   prompt=$(wait_box "Congrats!") || fail "no name prompt after the congratulations"
   "$DRAW" prompt "$RUNTIME/prompt.png" "You got a low time.  Please enter your name." "$PLAYER" ||
     fail "the expected prompt could not be drawn"
-  xdotool windowfocus --sync "$prompt" 2>/dev/null || xdotool windowfocus "$prompt"
   # Its text cursor blinks; the drawing has it on.
-  if ! shoot_until window_is "$prompt" "$RUNTIME/prompt.png"; then
-    same_picture "$RUNTIME/window.png" "$RUNTIME/prompt.png" "prompt-$name" ||
-      fail "the prompt does not ask for the name offering \"$PLAYER\""
-  fi
+  expect_window "$prompt" "$RUNTIME/prompt.png" "prompt-$name" \
+    "the prompt does not ask for the name offering \"$PLAYER\""
   xdotool type --delay 40 "$name"
   keys_to "$prompt" Return
   wait_box_gone "Congrats!" "$prompt"
   PLAYER=$name
-  shoot_low_times "$RUNTIME/won.png" "after the win of $name"
-}
-
-exit_game() {
-  keys_to "$WIN" alt+g
-  await_pixel 30 30 FFFFFF "the open Game menu"
-  xdotool key x
-  wait_exit || fail "the program did not end through Game, Exit"
-  [ "$EXIT_CODE" -eq 0 ] || fail "exit code $EXIT_CODE"
+  insert_low_time "$name" "$WON_SECONDS"
+  expect_low_times "won-by-$interface" "after the win of $name"
 }
 
 FILE=$WORK/tarvine2.dat
@@ -189,7 +202,7 @@ expect_record() {
   length=$(od -An -tu1 -j "$at" -N1 "$FILE" | tr -d ' ')
   text=$(tail -c +$((at + 2)) "$FILE" | head -c "$length")
   word=$(od -An -td2 --endian=little -j $((at + 256)) -N2 "$FILE" | tr -d ' ')
-  [ "$length" -eq "${#name}" ] && [ "$text" = "$name" ] && [ "$word" -eq "$number" ] ||
+  { [ "$length" -eq "${#name}" ] && [ "$text" = "$name" ] && [ "$word" -eq "$number" ]; } ||
     fail "record $1 of tarvine2.dat holds \"$text\" (length $length) and $word, not \"$name\" and $number"
 }
 
@@ -215,24 +228,16 @@ expect_settings_file() {
 }
 
 # One won game: the deal checked, the steps played, the win answered with NAME, the program ended
-# and its file read back; the list seen after the win must be the table the file holds.
+# and its file read back: it must record the time the congratulations told, and hold the table
+# the list showed after the win.
 win_game() {
   local interface=$1 name=$2 options=$3 seconds
   wait_table 0 "the deal at $DEAL_TIME"
   play_steps "$interface"
-  answer_win "$name"
+  answer_win "$name" "$interface"
   exit_game
   seconds=$(recorded_time "$name")
-  # The clock counts ticks from the first accepted drop to the winning one.
-  [ "$seconds" -ge 1 ] && [ "$seconds" -le $((PLAY_SECONDS + 2)) ] ||
-    fail "the game took $PLAY_SECONDS s from its first drop, its recorded time is $seconds"
-  # Each run starts with 9999 to beat, so each win is a personal best.
-  "$DRAW" message "$RUNTIME/message.png" \
-    "Good job!  Your time was $seconds.  You got a new personal best." ||
-    fail "the expected congratulations could not be drawn"
-  same_picture "$RUNTIME/box.png" "$RUNTIME/message.png" "message-$interface" ||
-    fail "the congratulations do not tell the time $seconds and the personal best"
-  insert_low_time "$name" "$seconds"
+  [ "$seconds" -eq "$WON_SECONDS" ] ||
+    fail "the congratulations told $WON_SECONDS s, tarvine2.dat records $seconds"
   expect_settings_file "$name" "$options"
-  expect_low_times "$RUNTIME/won.png" "won-by-$interface"
 }

@@ -122,20 +122,19 @@ class KillDuringWrite : public ::testing::Test {
     if (::chdir(scratch_.Path().c_str()) != 0) throw std::runtime_error("no scratch directory");
   }
 
-  // Starts the game on the old file, waits for its window, stops it and chooses Game, Exit. Now
-  // and then Xvfb turns a new client away; a game that ends before its window shows is started
-  // again.
+  // Starts the game on the old file, waits for its window, stops it and chooses Game, Exit. The
+  // server keeps taking clients (-noreset), so a game that ends before its window shows is a
+  // fault, not a start to try again.
   void StartAndExit(const Bytes& old) {
     WriteBytes(File(), old);
-    std::string window;
-    for (int attempt = 0; attempt < 3 && window.empty(); ++attempt) {
-      game_ = std::make_unique<ChildProcess>(std::vector<std::string>{TARVINE_PROGRAM});
-      window = WaitForWindow(
-          "Tarvine", [this] { return game_->Wait(std::chrono::milliseconds(0)).has_value(); });
-    }
+    game_ = std::make_unique<ChildProcess>(std::vector<std::string>{TARVINE_PROGRAM});
+    const std::string window = WaitForWindow(
+        "Tarvine", [this] { return game_->Wait(std::chrono::milliseconds(0)).has_value(); });
     ASSERT_FALSE(window.empty()) << "no window";
+    ASSERT_TRUE(OpenMenu(window, "alt+g")) << "the Game menu did not open";
+    // The tracer holds the game from here on, before Exit starts the write.
     tracer_ = std::make_unique<SyscallTracer>(game_->Pid());
-    TypeInto(window, {"alt+g", "x"});
+    PressKey("x");
   }
 
   void ExpectCleanExit() {

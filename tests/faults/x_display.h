@@ -11,7 +11,6 @@
 #include <chrono>
 #include <functional>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -23,31 +22,34 @@ namespace tarvine::faults {
 
 class XDisplay {
  public:
-  // Tries high display numbers, away from the ones people and other tests take, until a server
-  // comes up, and points DISPLAY at it for everything started afterwards.
+  // The server picks a display number no other server holds (its lock files decide) and writes
+  // it to the pipe once it takes connections, as the end-to-end tests start theirs; a server
+  // that cannot start closes the pipe. DISPLAY then points at it for everything started
+  // afterwards.
   XDisplay() {
-    std::mt19937 random(static_cast<unsigned>(::getpid()));
-    std::uniform_int_distribution<int> numbers(1000, 30000);
-    for (int attempt = 0; attempt < 20; ++attempt) {
-      const std::string display = ":" + std::to_string(numbers(random));
-      int fds[2];
-      if (::pipe(fds) != 0) throw std::runtime_error("no pipe");
-      auto server = std::make_unique<ChildProcess>(
-          std::vector<std::string>{"Xvfb", display, "-displayfd", std::to_string(fds[1]), "-screen",
-                                   "0", "1024x768x24", "-noreset", "-nolisten", "tcp"});
-      ::close(fds[1]);
+    int fds[2];
+    if (::pipe(fds) != 0) throw std::runtime_error("no pipe");
+    ::fcntl(fds[0], F_SETFD, FD_CLOEXEC);
+    server_ = std::make_unique<ChildProcess>(
+        std::vector<std::string>{"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0",
+                                 "1024x768x24", "-noreset", "-nolisten", "tcp"});
+    ::close(fds[1]);
+    const auto end = std::chrono::steady_clock::now() + kPatience;
+    std::string line;
+    while (line.empty() || line.back() != '\n') {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          end - std::chrono::steady_clock::now());
       pollfd ready{fds[0], POLLIN, 0};
       char c = 0;
-      const int patience = static_cast<int>(std::chrono::milliseconds(kPatience).count());
-      const bool up = ::poll(&ready, 1, patience) == 1 && ::read(fds[0], &c, 1) == 1;
-      ::close(fds[0]);
-      if (up) {
-        server_ = std::move(server);
-        ::setenv("DISPLAY", display.c_str(), 1);
-        return;
-      }
+      if (left.count() <= 0 || ::poll(&ready, 1, static_cast<int>(left.count())) != 1 ||
+          ::read(fds[0], &c, 1) != 1)
+        break;
+      line += c;
     }
-    throw std::runtime_error("Xvfb did not start");
+    ::close(fds[0]);
+    if (line.size() < 2 || line.back() != '\n') throw std::runtime_error("Xvfb did not start");
+    line.pop_back();
+    ::setenv("DISPLAY", (":" + line).c_str(), 1);
   }
 
  private:
@@ -66,11 +68,32 @@ inline std::string WaitForWindow(const std::string& title, const std::function<b
   return {};
 }
 
-// Keys reach the window that has the input focus; without a window manager nothing gives it.
-inline void TypeInto(const std::string& window, const std::vector<std::string>& keys) {
-  std::vector<std::string> argv{"xdotool", "windowfocus", "--sync", window, "key", "--delay", "50"};
-  argv.insert(argv.end(), keys.begin(), keys.end());
-  Output(argv);
+// Whether a drop-down menu is open. Of the windows shown, a menu is the one that places itself,
+// bypassing any window manager.
+inline bool MenuOpen() {
+  const std::string ids = Output({"xdotool", "search", "--onlyvisible", "--name", ""});
+  std::size_t from = 0;
+  for (std::size_t end; (end = ids.find('\n', from)) != std::string::npos; from = end + 1) {
+    const std::string info = Output({"xwininfo", "-id", ids.substr(from, end - from)});
+    if (info.find("Override Redirect State: yes") != std::string::npos) return true;
+  }
+  return false;
 }
+
+// Opens a menu of the window by its access key and waits until it shows, so that the key of an
+// item sent next reaches the menu, not the window. False when no menu opened within kPatience.
+// Keys reach the window that has the input focus; without a window manager nothing gives it.
+inline bool OpenMenu(const std::string& window, const std::string& key) {
+  Output({"xdotool", "windowfocus", "--sync", window, "key", key});
+  const auto end = std::chrono::steady_clock::now() + kPatience;
+  while (!MenuOpen()) {
+    if (std::chrono::steady_clock::now() >= end) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  return true;
+}
+
+// Sends a key to whatever has the input focus.
+inline void PressKey(const std::string& key) { Output({"xdotool", "key", key}); }
 
 }  // namespace tarvine::faults

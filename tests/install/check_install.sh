@@ -4,8 +4,9 @@
 # document, the icons, and the launcher at work. The installation is either the build tree
 # installed into a fresh prefix ("cmake CMAKE BUILD_DIR") or one laid out already, such as the
 # usr/ of an unpacked package ("prefix DIR"); the launcher and the program lie in the given
-# directories of it.
-#   usage: bash check_install.sh SOURCE_DIR SHOT_DIR LAUNCHER_DIR PROGRAM_DIR GAME_BUILT
+# directories of it. PARTS names what it holds besides the launcher and the desktop files, as the
+# build's options chose: any of "game", "help" and "icons", in one argument.
+#   usage: bash check_install.sh SOURCE_DIR SHOT_DIR LAUNCHER_DIR PROGRAM_DIR PARTS
 #            (cmake CMAKE BUILD_DIR | prefix DIR)
 set -euo pipefail
 
@@ -13,7 +14,7 @@ SOURCE=$1
 SHOTS=$2
 LAUNCHER_DIR=$3
 PROGRAM_DIR=$4
-GAME_BUILT=$5
+PARTS=" $5 "
 WINDOW_ICON=$SOURCE/art/WindowIcon.bmp
 APP_ID=io.github.tarvine.Tarvine
 
@@ -24,6 +25,8 @@ fail() {
   echo "FAIL: $*" >&2
   exit 1
 }
+
+installed() { [[ $PARTS == *" $1 "* ]]; }
 
 case $6 in
   cmake)
@@ -44,19 +47,17 @@ if [ -f "$page.gz" ]; then
 fi
 
 for f in "$LAUNCHER_DIR/tarvine" "share/applications/$APP_ID.desktop" \
-  "share/metainfo/$APP_ID.metainfo.xml" share/tarvine/tarvine.chm; do
+  "share/metainfo/$APP_ID.metainfo.xml"; do
   [ -f "$P/$f" ] || fail "$f is not installed"
 done
 [ -f "$page" ] || fail "the man page is not installed in share/man/man6"
-if [ "$GAME_BUILT" = 1 ]; then
+if installed game; then
   [ -x "$PROGRAM" ] || fail "the game is not installed in $PROGRAM_DIR"
 fi
 
 [ -x "$LAUNCHER" ] || fail "the launcher is not executable"
 sh -n "$LAUNCHER" || fail "the launcher does not parse"
-if command -v shellcheck >/dev/null; then
-  shellcheck -s sh "$LAUNCHER" || fail "shellcheck finds fault with the launcher"
-fi
+shellcheck -s sh "$LAUNCHER" || fail "shellcheck finds fault with the launcher"
 
 entry=$P/share/applications/$APP_ID.desktop
 desktop-file-validate "$entry" || fail "desktop entry"
@@ -73,18 +74,21 @@ warnings=$(groff -man -Tutf8 -ww -z "$page" 2>&1)
 MANWIDTH=80 man -l "$page" 2>/dev/null | grep -q '^NAME' || fail "man does not render the page"
 
 chm=$P/share/tarvine/tarvine.chm
-[ "$(head -c 4 "$chm")" = ITSF ] || fail "tarvine.chm is not an ITSF file"
-extract_chmLib "$chm" "$WORK/chm" >/dev/null || fail "tarvine.chm does not unpack"
-for f in index.html table.html rules.html mouse.html clock.html back.html tarvine.css \
-  tarvine.hhc tarvine.hhk; do
-  cmp -s "$SOURCE/help/$f" "$WORK/chm/$f" || fail "tarvine.chm does not hold $f as written"
-done
-if grep -qi cheat "$WORK"/chm/*.html; then fail "the help tells of the hidden mode"; fi
+if installed help; then
+  [ -f "$chm" ] || fail "the help document is not installed in share/tarvine"
+  [ "$(head -c 4 "$chm")" = ITSF ] || fail "tarvine.chm is not an ITSF file"
+  extract_chmLib "$chm" "$WORK/chm" >/dev/null || fail "tarvine.chm does not unpack"
+  for f in index.html table.html rules.html mouse.html clock.html back.html tarvine.css \
+    tarvine.hhc tarvine.hhk; do
+    cmp -s "$SOURCE/help/$f" "$WORK/chm/$f" || fail "tarvine.chm does not hold $f as written"
+  done
+  if grep -qi cheat "$WORK"/chm/*.html; then fail "the help tells of the hidden mode"; fi
+fi
 
 # Every icon is the window icon with each pixel repeated into a square: point-sampling it
 # back to 32 x 32 gives the small one, and enlarging that again gives the icon itself.
 differing() { compare -metric AE "$1" "$2" null: 2>&1 || true; }
-if [ -f "$WINDOW_ICON" ]; then
+if installed icons; then
   icons=$P/share/icons/hicolor
   small=$icons/32x32/apps/$APP_ID.png
   [ -f "$small" ] || fail "the 32 x 32 icon is not installed"
@@ -133,8 +137,10 @@ launch() {
   [ -f "$RECORD" ] || fail "the stand-in did not run (XDG_DATA_HOME $xdg)"
   [ "$(cat "$RECORD")" = "$(cd "$expected" && pwd -P)" ] ||
     fail "the stand-in ran in $(cat "$RECORD"), not in $expected"
-  cmp -s "$expected/tarvine.chm" "$S/share/tarvine/tarvine.chm" ||
-    fail "the help document is not available in $expected"
+  if installed help; then
+    cmp -s "$expected/tarvine.chm" "$S/share/tarvine/tarvine.chm" ||
+      fail "the help document is not available in $expected"
+  fi
 }
 
 launch "$WORK/data home" "$WORK/home" "$WORK/data home/tarvine"
@@ -153,8 +159,8 @@ XDG_DATA_HOME=$mine "$WORK/linked-launcher"
 [ "$(cat "$mine/tarvine/tarvine.chm")" = "my own notes" ] || fail "a file of the player's was replaced"
 
 # The installed game itself, started once through the launcher.
-if [ "$GAME_BUILT" = 1 ]; then
-  bash "$SOURCE/tests/install/play_installed.sh" "$LAUNCHER" "$PROGRAM" "$SHOTS" ||
+if installed game; then
+  bash "$SOURCE/tests/install/play_installed.sh" "$LAUNCHER" "$PROGRAM" "$SHOTS" "$5" ||
     fail "the installed game"
 fi
 echo "install checks passed"

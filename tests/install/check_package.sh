@@ -2,13 +2,19 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Unpacks the Debian package into a throw-away root, never installing it on this machine, and
 # checks what it lays out there as the install check does, the installed game started once
-# through the launcher in /usr/games.
-#   usage: bash check_package.sh SOURCE_DIR SHOT_DIR PACKAGE.deb
+# through the launcher in /usr/games. Without a package named, builds one first with scripts/deb.
+#   usage: bash check_package.sh SOURCE_DIR SHOT_DIR [PACKAGE.deb]
 set -euo pipefail
 
 SOURCE=$1
 SHOTS=$2
-PACKAGE=$3
+if [ $# -ge 3 ]; then
+  PACKAGE=$3
+else
+  "$SOURCE/scripts/deb"
+  built=("$SOURCE"/build-deb/tarvine_*.deb)
+  PACKAGE=${built[0]}
+fi
 
 ROOT=$(mktemp -d)
 trap 'rm -rf "$ROOT"' EXIT
@@ -26,6 +32,6 @@ done
 cmp -s "$SOURCE/debian/copyright" "$ROOT/usr/share/doc/tarvine/copyright" ||
   fail "the package does not carry debian/copyright"
 
-bash "$SOURCE/tests/install/check_install.sh" "$SOURCE" "$SHOTS" games libexec/tarvine 1 \
-  prefix "$ROOT/usr"
+bash "$SOURCE/tests/install/check_install.sh" "$SOURCE" "$SHOTS" games libexec/tarvine \
+  "game help icons" prefix "$ROOT/usr"
 echo "package checks passed"

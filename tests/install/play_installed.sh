@@ -2,13 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Starts an installed game through its launcher on a private X server, as a player's desktop
 # would: the program found in its installed place runs in the player's data folder, finds the
-# help document there, and Game, Exit leaves the settings file in that folder.
-#   usage: bash play_installed.sh LAUNCHER PROGRAM SHOT_DIR
+# help document there (when PARTS, the parts installed as the install check names them, holds
+# "help"), and Game, Exit leaves the settings file in that folder.
+#   usage: bash play_installed.sh LAUNCHER PROGRAM SHOT_DIR [PARTS]   (PARTS: "game help icons")
 set -euo pipefail
 
 # The harness starts the game from a directory of its own.
 LAUNCHER=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 PROGRAM=$2
+PARTS=" ${4:-game help icons} "
 source "$(dirname "$0")/../e2e/harness.sh" "$LAUNCHER" "$3"
 
 export XDG_DATA_HOME=$WORK/player
@@ -18,12 +20,10 @@ start_game
   fail "the launcher started $(readlink "/proc/$GAME_PID/exe"), not $PROGRAM"
 [ "$(readlink "/proc/$GAME_PID/cwd")" = "$(cd "$folder" && pwd -P)" ] ||
   fail "the game does not run in its data folder $folder"
-[ "$(head -c 4 "$folder/tarvine.chm")" = ITSF ] || fail "the help document is not in $folder"
+if [[ $PARTS == *" help "* ]]; then
+  [ "$(head -c 4 "$folder/tarvine.chm")" = ITSF ] || fail "the help document is not in $folder"
+fi
 
-xdotool key --clearmodifiers alt+g
-await_pixel 30 30 FFFFFF "the open Game menu"
-xdotool key x
-wait_exit || fail "the game did not end"
-[ "$EXIT_CODE" -eq 0 ] || fail "the game ended with code $EXIT_CODE"
+exit_game
 [ -s "$folder/tarvine2.dat" ] || fail "the settings file is not in the data folder"
 echo "the installed game started in $folder and wrote its settings there"

@@ -27,12 +27,10 @@ foreach(name IN LISTS drawn)
   endforeach()
 endforeach()
 
-# The sheet is written by our own encoder; an independent decoder must take it.
-find_program(MAGICK_CONVERT convert)
-if(MAGICK_CONVERT)
-  execute_process(COMMAND ${MAGICK_CONVERT} ${SCRATCH}/first/contact-sheet.png -format "%w %h" info:
-                  RESULT_VARIABLE status OUTPUT_VARIABLE size ERROR_VARIABLE problems)
-  if(NOT status EQUAL 0 OR NOT problems STREQUAL "")
-    message(FATAL_ERROR "contact-sheet.png does not decode: ${problems}")
-  endif()
+# The sheet is written by our own encoder; an independent decoder, ImageMagick's CONVERT, must take
+# it.
+execute_process(COMMAND ${CONVERT} ${SCRATCH}/first/contact-sheet.png -format "%w %h" info:
+                RESULT_VARIABLE status OUTPUT_VARIABLE size ERROR_VARIABLE problems)
+if(NOT status EQUAL 0 OR NOT problems STREQUAL "")
+  message(FATAL_ERROR "contact-sheet.png does not decode: ${problems}")
 endif()
