@@ -4,6 +4,7 @@
 #include "core/art/art.h"
 #include "core/files/savefiles.h"
 #include "core/layout/cursor.h"
+#include "core/layout/geometry.h"
 #include "core/rules/cheat.h"
 #include "core/rules/lowtimes.h"
 #include "core/session/texts.h"
@@ -178,6 +179,9 @@ std::string DescriptionJson(const Art& art) {
   WriteStrings(json, CheatList2Items);
   json.EndArray();
   json.Key("cheatItemHeight").Number(CheatItemHeight);
+  json.Key("faceHeight").Number(kFaceHeight);
+  json.Key("initialClient").BeginArray().Number(geometry::InitialClientWidth);
+  json.Number(geometry::InitialClientHeight).EndArray();
   json.Key("maxInputLength").Number(kMaxInputLength);
   json.Key("cursor").BeginObject().Key("ring").Number(kCursorRing).Key("colour").BeginArray();
   json.Number(kCursorColour.r).Number(kCursorColour.g).Number(kCursorColour.b).EndArray();
