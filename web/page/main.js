@@ -5,7 +5,7 @@
 import { withTheOnlyCopy } from "./lock.js";
 import { Game, Input } from "./module.js";
 import { Route } from "./route.js";
-import { followDevicePixelRatio } from "./scale.js";
+import { fitOnTouchScreen, followDevicePixelRatio, setPixel } from "./scale.js";
 import { Storage } from "./storage.js";
 
 async function play() {
@@ -15,13 +15,21 @@ async function play() {
   for (const [name, bytes] of stored.pictures) game.inputWith(Input.PutPicture, name, bytes);
   const route = new Route(game, storage, new Map(stored.pictures));
 
+  fitOnTouchScreen(game.description.initialClient);
   document.getElementById("Form1").hidden = false;
   game.start(new Date());
   route.render();
   route.resizeToWindow();
   route.send(Input.Show);
   ratioChanged = () => route.resizeToWindow();
-  addEventListener("resize", () => route.resizeToWindow());
+  addEventListener("resize", () => {
+    setPixel();
+    route.resizeToWindow();
+  });
+  matchMedia("(pointer: coarse)").addEventListener("change", () => {
+    setPixel();
+    route.resizeToWindow();
+  });
   addEventListener("keydown", (event) => route.key(event));
   for (const change of ["focus", "blur"]) addEventListener(change, () => route.activate());
   document.addEventListener("visibilitychange", () => route.activate());

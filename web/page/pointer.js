@@ -5,6 +5,7 @@
 // on the carried image is taken and goes no further; the enabled Deal button reports its own
 // moves and may take a press as the cheat gesture; the disabled one leaves its input to the
 // window beneath. Cheat mode's lists and popup, and the hints of the two buttons, are here too.
+// A finger makes the same presses, moves and releases (see connectTouch).
 import { Input, Keys, Source } from "./module.js";
 import { tablePoint } from "./dom.js";
 
@@ -16,9 +17,64 @@ function buttonAndKeys(event) {
          (event.ctrlKey ? Keys.Ctrl : 0) + (event.altKey ? Keys.Alt : 0);
 }
 
+// How far a finger may stray, in CSS pixels, before its touch is a drag rather than a tap.
+const tapSlop = 8;
+
+// Touch play, as a mouse player plays. A tap is a click of the click interface whatever the
+// Drag Cards option: where its press picks the cards up (the drag interface), the release is
+// kept back, so that the next tap's release drops them on its pile, or puts them back where
+// nothing is. A finger that strays while cards are carried drags them, its moves and release
+// handed over `lift` table pixels higher, so that the cards ride above the finger and land
+// where they are drawn. A touch never makes a cheat gesture: it gives no other button and no
+// modifier keys, and the Deal button's press is not handed over, only its click.
+function connectTouch(form, { send, lift, at }) {
+  let touch = null;      // the finger on the table: { id, clientX, clientY, press, dragging }
+  let holding = false;   // a tap's press picked cards up, its release kept back
+  const carrying = () => !form.tempPic.hidden;
+  const lifted = ({ x, y }) => ({ x, y: y - lift });
+
+  const down = (event) => {
+    if (touch !== null) return;
+    event.preventDefault();
+    event.target.setPointerCapture(event.pointerId);
+    touch = { id: event.pointerId, clientX: event.clientX, clientY: event.clientY,
+              press: false, dragging: false };
+    if (holding) return;
+    const before = carrying();
+    const { x, y } = at(event);
+    send(Input.PointerDown, Source.Window, 0, x, y);
+    touch.press = !before && carrying();
+  };
+  const move = (event) => {
+    if (touch?.id !== event.pointerId) return;
+    if (!touch.dragging) {
+      const strayed = Math.hypot(event.clientX - touch.clientX, event.clientY - touch.clientY);
+      if (strayed <= tapSlop || !carrying()) return;
+      touch.dragging = true;
+    }
+    const { x, y } = lifted(at(event));
+    send(Input.PointerMove, Source.Window, 0, x, y);
+  };
+  const up = (event) => {
+    if (touch?.id !== event.pointerId) return;
+    const { press, dragging } = touch;
+    touch = null;
+    const point = dragging ? lifted(at(event)) : at(event);
+    if (!dragging && !holding && press) {
+      holding = true;
+      return;
+    }
+    if (holding && !dragging) send(Input.PointerMove, Source.Window, 0, point.x, point.y);
+    holding = false;
+    send(Input.PointerUp, Source.Window, 0, point.x, point.y);
+  };
+  return { down, move, up };
+}
+
 // `send(kind, a, b, c, d)` hands an input to the game and returns whether it was taken;
-// `hint(text)` shows a hint.
-export function connectPointer(form, { send, hint }) {
+// `hint(text)` shows a hint; `lift`, a card's height in table pixels, is how far above the
+// finger a touch carries cards.
+export function connectPointer(form, { send, hint, lift }) {
   const client = form.client;
   let captured = null;  // the source that took the press, while the button is held
 
@@ -31,9 +87,16 @@ export function connectPointer(form, { send, hint }) {
   const ownInput = (target) => target === form.pause ||
       form.cheatPanels.some((panel) => panel.contains(target));
 
+  const touch = connectTouch(form, { send, lift, at });
+  const byFinger = (event) => event.pointerType === "touch";
+
   client.addEventListener("contextmenu", (event) => event.preventDefault());
   client.addEventListener("pointerdown", (event) => {
     if (ownInput(event.target) || captured !== null) return;
+    if (byFinger(event)) {
+      if (sourceOf(event.target) !== Source.DealButton) touch.down(event);
+      return;
+    }
     const source = sourceOf(event.target);
     event.target.setPointerCapture(event.pointerId);
     captured = source;
@@ -49,6 +112,10 @@ export function connectPointer(form, { send, hint }) {
     send(Input.PointerDown, captured, buttonAndKeys(event), x, y);
   });
   const release = (event) => {
+    if (byFinger(event)) {
+      touch.up(event);
+      return;
+    }
     if (captured === null) return;
     const source = captured;
     captured = null;
@@ -62,6 +129,10 @@ export function connectPointer(form, { send, hint }) {
   // on the desktop: the release is then the box's.
   client.addEventListener("lostpointercapture", () => { captured = null; });
   client.addEventListener("pointermove", (event) => {
+    if (byFinger(event)) {
+      touch.move(event);
+      return;
+    }
     if (captured === null && ownInput(event.target)) return;
     const source = captured ?? sourceOf(event.target);
     const { x, y } = at(event);

@@ -3,11 +3,12 @@
 // page brought up to date from the view that follows it, the files it wrote stored, the clock's
 // timer set, and the box it asks for shown; the box's answer comes back the same way.
 import { Boxes } from "./boxes.js";
-import { menuBarHeight, pixelSize } from "./dom.js";
+import { pixelSize } from "./dom.js";
 import { Form } from "./form.js";
 import { MenuBar } from "./menus.js";
 import { Input, PlayKey } from "./module.js";
 import { connectPointer } from "./pointer.js";
+import { fittedClient } from "./scale.js";
 
 const playKeys = {
   ArrowLeft: PlayKey.Left,
@@ -40,7 +41,11 @@ export class Route {
       hint,
       pictureChosen: (file) => this.choosePicture(file),
     });
-    connectPointer(this.form, { send: (...input) => this.send(...input), hint });
+    connectPointer(this.form, {
+      send: (...input) => this.send(...input),
+      hint,
+      lift: description.faceHeight,
+    });
     this.timer = { interval: 0, id: 0 };
     this.active = null;
     this.shownHint = "";
@@ -121,11 +126,18 @@ export class Route {
     this.game.input(Input.Activate, active ? 1 : 0);
   }
 
-  // The client area fills the browser's window below the menu bar, in whole table pixels.
+  // The client area fills the browser's window below the menu bar, in whole table pixels; on a
+  // touch screen it is the size fitted to the screen.
   resizeToWindow() {
+    const fitted = fittedClient();
+    if (fitted !== null) {
+      this.send(Input.Resize, ...fitted);
+      return;
+    }
     const size = pixelSize();
+    const bar = this.menus.bar.getBoundingClientRect().height;
     this.send(Input.Resize, Math.round(window.innerWidth / size),
-              Math.round(window.innerHeight / size) - menuBarHeight);
+              Math.round((window.innerHeight - bar) / size));
   }
 
   close() {
