@@ -17,6 +17,7 @@ const types = {
   ".wasm": "application/wasm",
   ".png": "image/png",
   ".ico": "image/x-icon",
+  ".webmanifest": "application/manifest+json",
 };
 
 async function fileFor(root, url) {

@@ -43,6 +43,11 @@ async function play() {
   await route.ended;
 }
 
+// Once opened, the page starts without a network too (service-worker.js).
+if ("serviceWorker" in navigator) {
+  navigator.serviceWorker.register("service-worker.js").catch((error) => console.error(error));
+}
+
 let ratioChanged = () => {};
 followDevicePixelRatio(() => ratioChanged());
 withTheOnlyCopy(play);
