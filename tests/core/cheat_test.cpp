@@ -467,7 +467,7 @@ TEST(CheatEdits, AFullReserveTakesNoFurtherCard) {
   for (int cycle = 1; cycle <= 40; ++cycle) {
     SCOPED_TRACE(cycle);
     PickCard(game, window, 5, game.ReserveCount, 200, 200);
-    PlaceCard(game, window, 1, 2);
+    ASSERT_FALSE(PlaceCard(game, window, 1, 2));
     ASSERT_FALSE(game.Pile(1, 2).Empty);
     cheat.CheatRow = 1;
     while (game.ReserveCount > 15) Remove1Click(game, cheat, window);

@@ -20,7 +20,7 @@ class CarriedRepaint : public Form1Test {
   CarriedRepaint() {
     DealFrom(12345);
     form.TempPic->installEventFilter(&counter);
-    form.Base->installEventFilter(&table);
+    form.Base->installEventFilter(&tablePaints);
   }
 
   // What the window shows on the screen, as its backing store holds it.
@@ -35,7 +35,7 @@ class CarriedRepaint : public Form1Test {
 
   const int frame = form.findChild<FramePacer*>()->FrameMilliseconds();
   PaintCounter counter;
-  PaintCounter table;
+  PaintCounter tablePaints;
 };
 
 TEST_F(CarriedRepaint, AtMostOneRepaintAFrameAndTheLastPlaceShown) {
@@ -57,7 +57,7 @@ TEST_F(CarriedRepaint, AtMostOneRepaintAFrameAndTheLastPlaceShown) {
     QTest::qWait(3 * frame);
     const QRect first = form.TempPic->geometry();
     counter.paints = 0;
-    table.mostRectangles = 0;
+    tablePaints.mostRectangles = 0;
     QElapsedTimer moving;
     moving.start();
     for (int i = 1; i <= c.moves; ++i) {
@@ -76,7 +76,7 @@ TEST_F(CarriedRepaint, AtMostOneRepaintAFrameAndTheLastPlaceShown) {
     EXPECT_EQ(Shown(window, last), picture);
     EXPECT_LE(counter.paints, moving.elapsed() / frame + 2) << "over " << moving.elapsed() << " ms";
     // Strips and pieces would each go to the screen on their own.
-    EXPECT_EQ(table.mostRectangles, 1);
+    EXPECT_EQ(tablePaints.mostRectangles, 1);
     // Where the image was and is no more, the table shows again.
     const QImage table = form.Base->Copy();
     for (const QRect& was : {first, first.translated(c.step, c.step / 2)}) {
