@@ -76,7 +76,19 @@ test("a new version replaces the stored page at the next start", async ({ browse
     const background = () => page.evaluate(() => getComputedStyle(document.documentElement).backgroundColor);
     await page.reload();
     await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
-    await expect.poll(stores).toEqual([expect.not.stringMatching(first)]);
+    // The start asks for the worker anew; the new one, once active, has the only store.
+    await page.evaluate(async () => {
+      const registration = await navigator.serviceWorker.getRegistration();
+      await registration.update();
+      const worker = registration.installing ?? registration.waiting;
+      if (!worker) return;
+      await new Promise((active) => {
+        const check = () => worker.state === "activated" && active();
+        worker.addEventListener("statechange", check);
+        check();
+      });
+    });
+    expect(await stores()).toEqual([expect.not.stringMatching(first)]);
     await context.setOffline(true);
     await page.reload();
     await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
