@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -277,6 +278,12 @@ void Intact(FileBytes&) {}
 void Set(FileBytes& file, std::size_t at, std::uint32_t value, int size = 4) {
   PutLe(file, at, value, size);
 }
+// Erased rather than resized down: GCC 12 with the sanitizers cannot see that the size stays above
+// the cut, warns of a fill of nearly 2^64 bytes in resize's growing path, and the warning fails
+// the build that treats warnings as errors.
+void CutLast(FileBytes& file, std::size_t bytes) {
+  file.erase(file.end() - static_cast<std::ptrdiff_t>(bytes), file.end());
+}
 
 // 4097 x 4096 pixels: one more column than the limit takes. The stream moves down to the last row
 // and ends there, so a few bytes make a whole picture.
@@ -363,10 +370,10 @@ TEST(BitmapDecoder, EveryDamagedOrForeignFileIsNotValid) {
        [](FileBytes& b) { Set(b, 10, 20); }},
       {"pixels beginning past the end", Keep, [](FileBytes& b) { Set(b, 10, 0xFFFFFFFF); }},
       {"the last byte of the rows missing", Keep, [](FileBytes& b) { b.pop_back(); }},
-      {"the last row missing", Keep, [](FileBytes& b) { b.resize(b.size() - 4); }},
+      {"the last row missing", Keep, [](FileBytes& b) { CutLast(b, 4); }},
       {"a top-down picture's last row missing", [](BmpFile& f) { f.height = -2; },
-       [](FileBytes& b) { b.resize(b.size() - 4); }},
-      {"32 bits, rows cut short", depth(32, 0), [](FileBytes& b) { b.resize(b.size() - 45); }},
+       [](FileBytes& b) { CutLast(b, 4); }},
+      {"32 bits, rows cut short", depth(32, 0), [](FileBytes& b) { CutLast(b, 45); }},
       {"the file ends inside the masks behind the header", depth(32, 3),
        [](FileBytes& b) { b.resize(14 + 40 + 11); }},
       {"a mask with a gap in its bits",
