@@ -11,6 +11,7 @@
 #include "core/files/savefiles.h"
 #include "core/layout/places.h"
 #include "core/rules/random.h"
+#include "core/rules/table_words.h"
 
 namespace tarvine::inline core {
 
@@ -88,7 +89,12 @@ void Session::Hint(std::string_view hint) {
 }
 
 void Session::Tick() {
-  if (started_ && !closed_) Timer1Timer(game, pause, active_, Autopause);
+  if (!started_ || closed_) return;
+  const std::int32_t paused = pause.Paused;
+  Timer1Timer(game, pause, active_, Autopause);
+  if (pause.Paused != paused) {
+    Announce(std::string(pause.Paused != 0 ? kPausedAway : kGameResumed));
+  }
 }
 
 void Session::Ask(Box box, AfterBox then) {
