@@ -31,6 +31,7 @@ class CarriedImage;
 class CheatListBox;
 class ClientArea;
 class CursorFrameImage;
+class Announcer;
 class Dialogs;
 class TAboutBox;
 class TDeckForm;
@@ -64,6 +65,7 @@ class TForm1 : public QMainWindow {
   TableImage* Base;  // the widget that shows Table::Base, the bitmap of the client area
   CarriedImage* TempPic;
   CursorFrameImage* Cursor;  // the keyboard cursor's frame
+  Announcer* Speaker;        // what a move did, told to screen readers
   QLabel* Panel1;
   QLabel* Label1;
   QPushButton* DealButton;

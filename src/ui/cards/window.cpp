@@ -17,6 +17,7 @@
 
 #include "core/session/texts.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/bitmap_image.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
@@ -40,6 +41,7 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
   TrackPointer();
 
   InstallTableAccessibility();
+  InstallAnnouncerAccessibility();
   CreateComponents();
   CreateMenus();
   CreateCheatComponents();
@@ -113,6 +115,7 @@ void TForm1::CreateComponents() {
   // Over everything else on the table, the carried cards included.
   Cursor = new CursorFrameImage(Client);
   Cursor->hide();
+  Speaker = new Announcer(Client);
 
   Timer1.setObjectName(QStringLiteral("Timer1"));
   connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
