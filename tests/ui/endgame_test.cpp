@@ -7,7 +7,6 @@
 #include <QTextEdit>
 
 #include "form1_fixture.h"
-#include "ui/app_names.h"
 
 namespace tarvine::ui {
 namespace {
@@ -36,7 +35,7 @@ TEST_F(EndGameTest, AFirstWinIsAPersonalBestAndALowTime) {
   Win(350);
   ASSERT_EQ(dialogs.shown.size(), 3u);
   EXPECT_EQ(dialogs.shown[0].kind, Kind::Message);
-  EXPECT_EQ(dialogs.shown[0].caption, ProgramFileName());
+  EXPECT_EQ(dialogs.shown[0].caption, "Tarvine") << "titled as the window";
   EXPECT_EQ(dialogs.shown[0].text, "Good job!  Your time was 350.  You got a new personal best.");
   EXPECT_EQ(dialogs.shown[1].kind, Kind::Input);
   EXPECT_EQ(dialogs.shown[1].caption, "Congrats!");

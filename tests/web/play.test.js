@@ -110,7 +110,7 @@ for (const { how, time, seconds, name } of games) {
     await expectCoreTable(page, deal.tables[0], "the deal");
     await playWin(page, deal, how, seconds);
 
-    const congratulations = box(page, "tarvine");
+    const congratulations = box(page, "Tarvine");
     await expect(congratulations).toContainText(
       `Good job!  Your time was ${seconds}.  You got a new personal best.`);
     await page.keyboard.press("Enter");

@@ -6,8 +6,6 @@
 // key, and Tab stays inside the box.
 import { accessKey, captionNodes, element, iconCanvas, placeAt } from "./dom.js";
 
-// The message box's caption on the desktop is the program's file name: here the module's.
-export const programFileName = "tarvine";
 // The help document's first page.
 const helpPage = "help/index.html";
 
@@ -67,7 +65,7 @@ export class Boxes {
     if (box.serial === this.shownSerial) return true;
     this.shownSerial = box.serial;
     const make = {
-      Message: () => this.message(programFileName, box, null, ["ok"]),
+      Message: () => this.message(box.caption, box, null, ["ok"]),
       Confirm: () => this.message(box.caption, box, box.icon, ["ok", "cancel"]),
       Error: () => this.message(this.texts.applicationTitle, box, box.icon, ["ok"]),
       NameInput: () => this.nameInput(box),

@@ -15,7 +15,6 @@
 
 #include "ui/about.h"
 #include "ui/accessibility.h"
-#include "ui/app_names.h"
 #include "ui/bitmap_image.h"
 #include "ui/cards/cheat_list.h"
 #include "ui/cards/form1.h"
@@ -199,7 +198,7 @@ BoxAnswer TForm1::ShowBox(const Box& box) {
   const QString text = ToQString(box.Text);
   switch (box.Kind) {
     case BoxKind::Message:
-      dialogs_.Message(ProgramFileName(), text);
+      dialogs_.Message(caption, text);
       return {true, {}};
     case BoxKind::Confirm:
       return {dialogs_.Confirm(caption, text, box.Icon), {}};
