@@ -30,7 +30,11 @@ TForm2::TForm2(LinesSource lines, QWidget* parent) : QDialog(parent), lines_(std
   Memo1->setGeometry(8, 8, 257, 161);
   Memo1->setFrameStyle(QFrame::NoFrame);
   Memo1->setReadOnly(true);
-  Memo1->setEnabled(false);
+  // Reached by Tab and read line by line with the arrows, by a screen reader too; no click
+  // takes the focus from Close.
+  Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+  Memo1->setFocusPolicy(Qt::TabFocus);
+  Memo1->setTabChangesFocus(true);
   Memo1->setFont(SystemFont());
   Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -78,6 +78,8 @@ TDeckForm::TDeckForm(Dialogs& dialogs, QWidget* parent)
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setGeometry(96, 32, 201, 20);
+  // The caption beside the field names it to assistive tools.
+  Label1->setBuddy(Edit1);
 
   Button1 = new QPushButton(ToQString(kDeckBrowse), this);
   Button1->setObjectName(QStringLiteral("Button1"));

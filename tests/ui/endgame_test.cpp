@@ -186,7 +186,6 @@ TEST(LowTimesWindow, HasItsLookAndCloseEndsIt) {
   EXPECT_EQ(window.size(), QSize(273, 220));
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0, 128, 128));
   EXPECT_EQ(window.Memo1->geometry(), QRect(8, 8, 257, 161));
-  EXPECT_FALSE(window.Memo1->isEnabled());
   EXPECT_TRUE(window.Memo1->isReadOnly());
   EXPECT_EQ(window.Button1->text(), "&Close");
   EXPECT_EQ(window.Button1->geometry(), QRect(88, 176, 89, 33));
@@ -195,6 +194,15 @@ TEST(LowTimesWindow, HasItsLookAndCloseEndsIt) {
   EXPECT_EQ(window.Lines(), (QStringList{"a    1", "b    2"}));
   EXPECT_EQ(window.Memo1->document()->firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
   EXPECT_EQ(QApplication::focusWidget(), window.Button1);
+  // Tab reaches the list, whose arrows go from line to line, and comes back to Close.
+  QTest::keyClick(&window, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), window.Memo1);
+  QTest::keyClick(window.Memo1, Qt::Key_Down);
+  EXPECT_EQ(window.Memo1->textCursor().block().text(), "b    2");
+  QTest::keyClick(window.Memo1, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window.Button1);
+  QTest::mouseClick(window.Memo1, Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), window.Button1) << "a click leaves the focus on Close";
   QTest::mouseClick(window.Button1, Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
 }

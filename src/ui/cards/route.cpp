@@ -124,7 +124,10 @@ void TForm1::RenderView(const SessionView& view) {
   }
 
   if (!shownOnce_ || view.ClockTime != shownClock_) {
-    Panel1->setText(QString::fromStdString(ClockCaption(view.ClockTime)));
+    const QString clock = QString::fromStdString(ClockCaption(view.ClockTime));
+    Panel1->setText(clock);
+    // The caption's blank is for the eye; read out it would end the name in a pause.
+    Panel1->setAccessibleName(clock.trimmed());
     shownClock_ = view.ClockTime;
     fitLabel1 = true;
   }
