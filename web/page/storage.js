@@ -5,10 +5,18 @@
 // so a tab closed meanwhile leaves the old file or the new one, whole; the file that names the
 // card back is stored in the same transaction as the picture it names, which is then the only
 // one kept.
+//
+// Whatever the store holds, the game starts: it is opened at whatever version it has, the object
+// stores it lacks are added (which keeps all it holds: nothing is ever deleted to make room),
+// and what is kept under a file's name but is no file's bytes is handed to the game as a file
+// there but unreadable. The connection is closed when another tab asks for the store, to delete
+// or upgrade it, and opened again for the next write.
+import { StoredFault } from "./module.js";
 
 const database = "tarvine";
 const files = "files";
 const pictures = "pictures";
+const stores = [files, pictures];
 
 function request(made) {
   return new Promise((resolve, reject) => {
@@ -24,36 +32,82 @@ function finished(transaction) {
   });
 }
 
+function opened(opening) {
+  opening.onupgradeneeded = () => {
+    const db = opening.result;
+    for (const store of stores) {
+      if (!db.objectStoreNames.contains(store)) db.createObjectStore(store);
+    }
+  };
+  return request(opening);
+}
+
+async function connect() {
+  const db = await opened(indexedDB.open(database));
+  if (stores.every((store) => db.objectStoreNames.contains(store))) return db;
+  db.close();
+  return opened(indexedDB.open(database, db.version + 1));
+}
+
+// [name, bytes] pairs of what a store keeps as bytes under a name, and the names of the rest.
+async function readAll(transaction, store) {
+  const s = transaction.objectStore(store);
+  const [keys, values] = await Promise.all([request(s.getAllKeys()), request(s.getAll())]);
+  const read = [];
+  const unreadable = [];
+  keys.forEach((key, i) => {
+    if (typeof key !== "string") return;
+    if (values[i] instanceof Uint8Array) read.push([key, values[i]]);
+    else unreadable.push([key, StoredFault.NotBytes]);
+  });
+  return { read, unreadable };
+}
+
 export class Storage {
-  static async open() {
-    const opening = indexedDB.open(database, 1);
-    opening.onupgradeneeded = () => {
-      opening.result.createObjectStore(files);
-      opening.result.createObjectStore(pictures);
-    };
-    return new Storage(await request(opening));
+  constructor() {
+    this.db = null;
   }
 
-  constructor(db) {
-    this.db = db;
+  // The open connection, opened anew when it was closed.
+  connection() {
+    this.db ??= connect().then((db) => {
+      db.onversionchange = db.onclose = () => {
+        db.close();
+        this.db = null;
+      };
+      return db;
+    }, (error) => {
+      this.db = null;
+      throw error;
+    });
+    return this.db;
   }
 
-  // Every stored file and picture, as [name, bytes] pairs.
-  async load() {
-    const transaction = this.db.transaction([files, pictures], "readonly");
-    const all = async (store) => {
-      const s = transaction.objectStore(store);
-      const [keys, values] = await Promise.all([request(s.getAllKeys()), request(s.getAll())]);
-      return keys.map((key, i) => [key, new Uint8Array(values[i])]);
+  // Every stored file and picture, as [name, bytes] pairs, and those there but unreadable, as
+  // [name, fault] pairs; when the store cannot be opened at all, each of the data files
+  // `names` is there but unreadable, since what the store holds is out of reach.
+  async load(names) {
+    let db;
+    try {
+      db = await this.connection();
+    } catch {
+      const unreadable = names.map((name) => [name, StoredFault.StoreUnavailable]);
+      return { files: [], pictures: [], unreadable: { files: unreadable, pictures: [] } };
+    }
+    const transaction = db.transaction(stores, "readonly");
+    const [f, p] = await Promise.all([readAll(transaction, files), readAll(transaction, pictures)]);
+    return {
+      files: f.read,
+      pictures: p.read,
+      unreadable: { files: f.unreadable, pictures: p.unreadable },
     };
-    const [f, p] = await Promise.all([all(files), all(pictures)]);
-    return { files: f, pictures: p };
   }
 
   // One written file; `picture`, when given, is [name, bytes] of the card back it names.
-  save(name, bytes, picture = null) {
-    const stores = picture ? [files, pictures] : [files];
-    const transaction = this.db.transaction(stores, "readwrite", { durability: "strict" });
+  async save(name, bytes, picture = null) {
+    const db = await this.connection();
+    const transaction = db.transaction(picture ? stores : [files], "readwrite",
+                                       { durability: "strict" });
     transaction.objectStore(files).put(bytes, name);
     if (picture) {
       const kept = transaction.objectStore(pictures);
