@@ -3,13 +3,17 @@
 // IndexedDB before the page opens: at another version, without its stores or with one of them,
 // holding something that is no file's bytes. The page starts whatever it holds; a file it cannot
 // read is there but unreadable, as on the desktop: the defaults for the run, one line on the
-// console, and never written over. Another tab may delete the store while the game plays.
+// console, and never written over. A full quota is said once and loses nothing stored before;
+// another tab may delete the store while the game plays.
+import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { cardFaceBytes, coreFirstTable, settingsBytes } from "./core.js";
 import { chooseBack, chooseFromMenu, expectCoreTable, storedFiles } from "./driver.js";
 import { expect, test } from "./fixtures.js";
+import { bitmapFile } from "./pixels.js";
 
 test.use({ timezoneId: "UTC" });
 
@@ -119,6 +123,53 @@ for (const { what, store, autopause, unreadable = [], kept } of stores) {
     });
   });
 }
+
+test("a full quota is said once and loses nothing stored before", async ({
+  page, context, site,
+}) => {
+  const dir = mkdtempSync(path.join(tmpdir(), "tarvine-quota-"));
+  try {
+    const large = path.join(dir, "large.bmp");
+    writeFileSync(large, bitmapFile(800, 800));
+    await page.goto(`${site}no-game`);
+    const browser = await context.newCDPSession(page);
+    await browser.send("Storage.overrideQuotaForOrigin",
+                       { origin: new URL(site).origin, quotaSize: 1 << 20 });
+    const refusals = [];
+    page.on("console", (message) => {
+      if (message.type() === "error") refusals.push(message.text());
+    });
+    await page.clock.setFixedTime(instant);
+    await page.goto(site);
+    await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
+    await chooseFromMenu(page, "Options1", "DragCards");
+    const before = { "tarvine2.dat": settings("New Player", true, false) };
+    await expect.poll(async () => (await storedFiles(page)).files).toEqual(before);
+
+    const notice = page.getByRole("alert");
+    await expect(notice).toBeHidden();
+    await chooseBack(page, large);
+    await expect(notice).toBeVisible();
+    await expect(notice).toContainText("The browser refused to keep the game's files");
+    await page.screenshot({ path: test.info().outputPath("refused.png") });
+    expect(await storedFiles(page)).toEqual({ files: before, pictures: {} });
+    await notice.getByRole("button", { name: "OK" }).click();
+    await expect(notice).toBeHidden();
+
+    // Refused again, the player is not told again.
+    const seen = refusals.length;
+    await chooseBack(page, large);
+    await expect.poll(() => refusals.length).toBeGreaterThan(seen);
+    await expect(notice).toBeHidden();
+
+    await page.reload();
+    await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
+    await expect(page.locator("#DragCards")).toHaveAttribute("aria-checked", "false");
+    await expectCoreTable(page, coreFirstTable("10:20:30.00"), "the table with its own back");
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});
 
 test("another tab deletes the store while the game plays", async ({ page, context, site }) => {
   await page.goto(site);
