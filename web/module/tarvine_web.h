@@ -74,6 +74,11 @@ enum TarvineInputKind {
   // A key of keyboard play, a = 0 Left, 1 Right, 2 Up, 3 Down, 4 Home, 5 End, 6 the click at the
   // cursor (Space or Return), 7 the carried cards put back (Escape).
   TARVINE_INPUT_KEY = 22,
+  // A finger on the client area: its touch, each move and its lift, a and b = the finger in
+  // client coordinates. The game decides what they are: a tap, a drag, a button's click.
+  TARVINE_INPUT_TOUCH_DOWN = 23,
+  TARVINE_INPUT_TOUCH_MOVE = 24,
+  TARVINE_INPUT_TOUCH_UP = 25,
 };
 
 // Hands one input to the game. Returns 1 when it was taken, 0 when it was refused: an unknown
@@ -125,7 +130,7 @@ const TarvineView* tarvine_view(void);
 // A JSON text, terminated: the menu bar as the core describes it (menuBar [{name, caption,
 // command, hint, shortcut, checkable, items [...]}]), the texts the windows and boxes show
 // (texts {...}), the cheat lists' items (cheatLists [[...], [...]]), cheatItemHeight,
-// faceHeight (a card's height, by which a touch carries cards above the finger), initialClient
+// faceHeight (a card's height), initialClient
 // [width, height] (the client area the desktop window opens with, which a phone's screen fits),
 // maxInputLength (the name prompt's longest name), the names of the data files (files
 // {settings, cardBack}: the latter holds the chosen picture's name), the keyboard cursor's ring

@@ -27,6 +27,9 @@ export const Input = Object.freeze({
   PutFile: 20,
   PutPicture: 21,
   Key: 22,
+  TouchDown: 23,
+  TouchMove: 24,
+  TouchUp: 25,
 });
 
 // The keys of keyboard play, by the game's numbers.
