@@ -7,7 +7,7 @@
 // window beneath. Cheat mode's lists and popup, and the hints of the two buttons, are here too.
 // A finger's input is the game's to read (see connectTouch).
 import { Input, Keys, Source } from "./module.js";
-import { tablePoint } from "./dom.js";
+import { swallowTheClick, tablePoint } from "./dom.js";
 
 // The browser numbers the middle button 1 and the right one 2; the game the other way round.
 const buttons = [0, 2, 1];
@@ -163,5 +163,6 @@ export function connectPointer(form, { send, hint }) {
     event.preventDefault();
     event.stopPropagation();
     closePopup();
+    swallowTheClick();
   }, true);
 }
