@@ -43,10 +43,10 @@ int main(int argc, char** argv) {
   std::optional<TDeckForm> deckForm;
   std::optional<TForm2> form2;
   std::optional<TAboutBox> aboutBox;
-  form1.CreateWindows = [&] {
-    form1.DeckForm = &deckForm.emplace(dialogs);
-    form1.Form2 = &form2.emplace([&form1] { return form1.LowTimesLines(); });
-    form1.AboutBox = &aboutBox.emplace(form1.session.art.AboutIcon);
+  form1.createWindows = [&] {
+    form1.deckBackWindow = &deckForm.emplace(dialogs);
+    form1.lowTimesWindow = &form2.emplace([&form1] { return form1.LowTimesLines(); });
+    form1.aboutWindow = &aboutBox.emplace(form1.session.art.AboutIcon);
   };
 
   form1.show();

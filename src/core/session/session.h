@@ -133,6 +133,11 @@ class Session : public WindowEffects {
   void PortraitSwap(int k) override;
   void ComposeCarriedImage(const TCard& bottom, const TCard& top) override;
 
+  // One rule for the names of fields, here and in the windows: the parts a thing is made of,
+  // objects with behaviour of their own, are in lowerCamelCase (game, table, lowTimes, a window's
+  // widgets); the values the game keeps, shows or writes to its files are in PascalCase, under
+  // the game's own names where it has them (DragCards, BestTime, Label1Text).
+
   // The game and its drawing.
   Game game;
   Art art;

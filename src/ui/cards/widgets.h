@@ -39,8 +39,8 @@ class ClientArea : public QWidget {
   TForm1& form_;
 };
 
-// Base: shows the table bitmap pixel for pixel; whole-pixel scaling on a dense screen. It takes
-// no mouse input of its own, so the client area gets it. It holds the keyboard focus, and the
+// TableImage: shows the table bitmap pixel for pixel; whole-pixel scaling on a dense screen. It
+// takes no mouse input of its own, so the client area gets it. It holds the keyboard focus, and the
 // places of the table as assistive tools read them, the cursor's place focused among them.
 class TableImage : public QWidget {
   Q_OBJECT
@@ -83,7 +83,7 @@ class CursorFrameImage : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 };
 
-// TempPic: the picture of the carried cards.
+// CarriedImage: the picture of the carried cards.
 class CarriedImage : public QWidget {
   Q_OBJECT
 
