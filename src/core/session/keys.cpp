@@ -3,7 +3,6 @@
 // click interface's click does there.
 
 #include "core/layout/cursor.h"
-#include "core/rules/cheat.h"
 #include "core/session/session.h"
 
 namespace tarvine::inline core {
@@ -49,19 +48,9 @@ void Session::KeyDown(PlayKey key) {
   CarryToCursor();
 }
 
-// A click is a press and a release at one point; in the click interface the press only hides
-// the cheat lists and the release picks up or drops at the pile under the point.
 void Session::ActAtCursor() {
-  HideCheatLists(cheat);
   const ClientPoint at = PlacePoint(game.Window.ClientWidth, CursorPlace);
-  std::int16_t column = 0;
-  std::int16_t row = 0;
-  Locate(at.X, at.Y, column, row);
-  if (game.Window.TempPicVisible) {
-    DropAt(column, row);
-  } else {
-    PickAt(column, row, at.X, at.Y);
-  }
+  ClickAt(at.X, at.Y);
 }
 
 void Session::CarryToCursor() {

@@ -97,6 +97,16 @@ class Session : public WindowEffects {
   // its confirmation; such a press is not the button's.
   bool DealButtonMouseDown(const PointerEvent& event);
 
+  // A finger on the client area, in client coordinates: where it touches, each move, and where it
+  // lifts. A tap is the click interface's click there, whatever the Drag Cards option, and a tap
+  // on the Deal or Pause button is the button's click. A finger that strays from where it touched
+  // drags: the cards carried, or else those it touched, which it picks up, ride a card's height
+  // above it, so that the finger does not hide them, and are dropped where they are drawn. A
+  // touch never makes a cheat gesture.
+  void TouchDown(int x, int y);
+  void TouchMove(int x, int y);
+  void TouchUp(int x, int y);
+
   // A key of keyboard play. The first shows the cursor where it stands; a mouse press hides it.
   // Act is the click interface's click at the cursor's place, whatever the Drag Cards option.
   void KeyDown(PlayKey key);
@@ -192,6 +202,17 @@ class Session : public WindowEffects {
   // Carried cards stand over the cursor's place while it is in use.
   void CarryToCursor();
   void ActAtCursor();
+  // The click interface's click at client (x, y): a press that hides the cheat lists and a release
+  // that picks up or drops at the pile there.
+  void ClickAt(int x, int y);
+
+  // What a touch began on: the table, or a button whose click a tap there is.
+  enum class Touched { Table, DealButton, PauseButton };
+  Touched TouchedAt(int x, int y) const;
+  // The finger on the table at client (x, y): a drag once it has strayed far enough.
+  void Follow(int x, int y);
+  // The carried cards a card's height above the finger at client (x, y).
+  void CarryAboveFinger(int x, int y);
 
   // The pile under the pointer at client (x, y), written over column and row as the mapping
   // assigns them.
@@ -233,6 +254,15 @@ class Session : public WindowEffects {
   std::uint32_t announcementSerial_ = 0;
   // Whether the last accepted move is undone now, which the next Undo brings back.
   bool moveUndone_ = false;
+
+  // The finger on the table, from its touch to its lift.
+  struct Touch {
+    int X = 0;  // where it touched
+    int Y = 0;
+    Touched On = Touched::Table;
+    bool Dragging = false;
+  };
+  std::optional<Touch> touch_;
 
   SessionView view_;
 };
