@@ -6,15 +6,15 @@
 // moves and may take a press as the cheat gesture; the disabled one leaves its input to the
 // window beneath. Cheat mode's lists and popup, and the hints of the two buttons, are here too.
 // A finger makes the same presses, moves and releases (see connectTouch).
-import { Input, Keys, Source } from "./module.js";
+import { Button, CheatList, Command, Input, KeyBit, Source } from "./module.js";
 import { tablePoint } from "./dom.js";
 
-// The browser numbers the middle button 1 and the right one 2; the game the other way round.
-const buttons = [0, 2, 1];
+// The game's buttons in the browser's numbering of them.
+const buttons = [Button.Left, Button.Middle, Button.Right];
 
 function buttonAndKeys(event) {
-  return (buttons[event.button] ?? 0) + (event.shiftKey ? Keys.Shift : 0) +
-         (event.ctrlKey ? Keys.Ctrl : 0) + (event.altKey ? Keys.Alt : 0);
+  return (buttons[event.button] ?? Button.Left) + (event.shiftKey ? KeyBit.Shift : 0) +
+         (event.ctrlKey ? KeyBit.Ctrl : 0) + (event.altKey ? KeyBit.Alt : 0);
 }
 
 // How far a finger may stray, in CSS pixels, before its touch is a drag rather than a tap.
@@ -42,7 +42,7 @@ function connectTouch(form, { send, lift, at }) {
     if (holding) return;
     const before = carrying();
     const { x, y } = at(event);
-    send(Input.PointerDown, Source.Window, 0, x, y);
+    send(Input.PointerDown, Source.Window, Button.Left, x, y);
     touch.press = !before && carrying();
   };
   const move = (event) => {
@@ -53,7 +53,7 @@ function connectTouch(form, { send, lift, at }) {
       touch.dragging = true;
     }
     const { x, y } = lifted(at(event));
-    send(Input.PointerMove, Source.Window, 0, x, y);
+    send(Input.PointerMove, Source.Window, Button.Left, x, y);
   };
   const up = (event) => {
     if (touch?.id !== event.pointerId) return;
@@ -64,9 +64,11 @@ function connectTouch(form, { send, lift, at }) {
       holding = true;
       return;
     }
-    if (holding && !dragging) send(Input.PointerMove, Source.Window, 0, point.x, point.y);
+    if (holding && !dragging) {
+      send(Input.PointerMove, Source.Window, Button.Left, point.x, point.y);
+    }
     holding = false;
-    send(Input.PointerUp, Source.Window, 0, point.x, point.y);
+    send(Input.PointerUp, Source.Window, Button.Left, point.x, point.y);
   };
   return { down, move, up };
 }
@@ -145,15 +147,18 @@ export function connectPointer(form, { send, hint, lift }) {
       form.dealGesture = false;
       return;
     }
-    send(Input.Command, 0);
+    send(Input.Command, Command.Deal);
   });
-  form.pause.addEventListener("click", () => send(Input.Command, 1));
+  form.pause.addEventListener("click", () => send(Input.Command, Command.Pause));
   for (const button of [form.deal, form.pause]) {
     button.addEventListener("pointerenter", () => hint(button.dataset.hint));
     button.addEventListener("pointerleave", () => hint(""));
   }
 
-  form.cheatLists.forEach((list, id) => {
+  // The lists in the form's order, suits first.
+  const cheatListIds = [CheatList.Suits, CheatList.Ranks];
+  form.cheatLists.forEach((list, i) => {
+    const id = cheatListIds[i];
     const inList = (event) => tablePoint(event, list);
     list.addEventListener("pointermove", (event) => {
       const { x, y } = inList(event);
