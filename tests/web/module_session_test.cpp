@@ -74,16 +74,17 @@ TEST(WebModuleSession, RefusesInputsOutOfRange) {
     int kind, a, b;
     const char* what;
   };
-  for (const Case& c : {Case{TARVINE_INPUT_POINTER_DOWN, 3, 0, "a fourth component"},
-                        Case{TARVINE_INPUT_POINTER_UP, -1, 0, "a negative component"},
-                        Case{TARVINE_INPUT_POINTER_MOVE, 0, 3, "a fourth button"},
-                        Case{TARVINE_INPUT_POINTER_DOWN, 0, 64, "an unknown key"},
-                        Case{TARVINE_INPUT_COMMAND, -1, 0, "command -1"},
-                        Case{TARVINE_INPUT_COMMAND, 11, 0, "command 11"},
-                        Case{TARVINE_INPUT_CHEAT_LIST_CLICK, 2, 0, "a third list"},
-                        Case{TARVINE_INPUT_PUT_FILE, 0, 0, "a file after the start"},
-                        Case{TARVINE_INPUT_PUT_UNREADABLE_FILE, 0, 0, "unreadable, after the start"},
-                        Case{TARVINE_INPUT_PUT_UNREADABLE_PICTURE, 0, 0, "the same, a picture"}}) {
+  for (const Case& c :
+       {Case{TARVINE_INPUT_POINTER_DOWN, 3, 0, "a fourth component"},
+        Case{TARVINE_INPUT_POINTER_UP, -1, 0, "a negative component"},
+        Case{TARVINE_INPUT_POINTER_MOVE, 0, 3, "a fourth button"},
+        Case{TARVINE_INPUT_POINTER_DOWN, 0, 64, "an unknown key"},
+        Case{TARVINE_INPUT_COMMAND, -1, 0, "command -1"},
+        Case{TARVINE_INPUT_COMMAND, 11, 0, "command 11"},
+        Case{TARVINE_INPUT_CHEAT_LIST_CLICK, 2, 0, "a third list"},
+        Case{TARVINE_INPUT_PUT_FILE, 0, 0, "a file after the start"},
+        Case{TARVINE_INPUT_PUT_UNREADABLE_FILE, 0, 0, "unreadable, after the start"},
+        Case{TARVINE_INPUT_PUT_UNREADABLE_PICTURE, 0, 0, "the same, a picture"}}) {
     EXPECT_FALSE(Take(c.kind, c.a, c.b)) << c.what;
   }
   EXPECT_TRUE(Take(TARVINE_INPUT_POINTER_MOVE, 2, 8 + 16 + 32, 10, 10));
