@@ -5,7 +5,7 @@
 // read is there but unreadable, as on the desktop: the defaults for the run, one line on the
 // console, and never written over. A full quota is said once and loses nothing stored before;
 // another tab may delete the store while the game plays.
-import { mkdtempSync, rmSync, writeFileSync } from "node:fs";
+import { mkdtempSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
@@ -123,6 +123,40 @@ for (const { what, store, autopause, unreadable = [], kept } of stores) {
     });
   });
 }
+
+// Another tab, of a page that never lets go, holds the store at version 1 without its object
+// stores, so they cannot be added: the page starts all the same, both data files unreadable for
+// the run, and the back then chosen is kept once that tab has gone.
+test("the page starts while another tab holds its store", async ({ page, context, site }) => {
+  const holder = await context.newPage();
+  await makeStore(holder, site, { version: 1, stores: {} });
+  await holder.evaluate(() => new Promise((resolve) => {
+    const opening = indexedDB.open("tarvine");
+    opening.onsuccess = () => {
+      window.held = opening.result;
+      resolve();
+    };
+  }));
+  const lines = unreadableLines(page);
+  await page.clock.setFixedTime(instant);
+  await page.goto(site);
+  await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
+  expect(lines.length, lines.join("\n")).toBe(2);
+  for (const [i, name] of ["cardface.dat", "tarvine2.dat"].entries()) {
+    expect(lines[i]).toContain(name);
+  }
+  await chooseBack(page, queens);
+
+  await holder.close();
+  await expect.poll(async () => storedFiles(page)).toEqual({
+    files: { "cardface.dat": Array.from(cardFaceBytes("Queens.bmp")) },
+    pictures: { "Queens.bmp": Array.from(readFileSync(queens)) },
+  });
+  await expect(page.getByRole("alert")).toBeHidden();
+  await page.reload();
+  await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
+  await expectCoreTable(page, coreFirstTable("10:20:30.00", queens), "the table with the back");
+});
 
 test("a full quota is said once and loses nothing stored before", async ({
   page, context, site,

@@ -32,6 +32,9 @@ function finished(transaction) {
   });
 }
 
+// An upgrade that another tab blocks, holding the store at its old version without letting go,
+// fails at once: the page does without the store rather than wait for ever, and closes the
+// connection should the upgrade come through later.
 function opened(opening) {
   opening.onupgradeneeded = () => {
     const db = opening.result;
@@ -39,7 +42,14 @@ function opened(opening) {
       if (!db.objectStoreNames.contains(store)) db.createObjectStore(store);
     }
   };
-  return request(opening);
+  return new Promise((resolve, reject) => {
+    opening.onsuccess = () => resolve(opening.result);
+    opening.onerror = () => reject(opening.error);
+    opening.onblocked = () => {
+      opening.onsuccess = () => opening.result.close();
+      reject(new Error("the store is held by another tab"));
+    };
+  });
 }
 
 async function connect() {
@@ -66,20 +76,25 @@ async function readAll(transaction, store) {
 export class Storage {
   constructor() {
     this.db = null;
+    this.failed = false;
   }
 
-  // The open connection, opened anew when it was closed.
-  connection() {
-    this.db ??= connect().then((db) => {
-      db.onversionchange = db.onclose = () => {
-        db.close();
-        this.db = null;
-      };
-      return db;
-    }, (error) => {
-      this.db = null;
-      throw error;
-    });
+  // The open connection, opened anew when it was closed; after a failure only when `retry`, as a
+  // write does, since a new opening waits behind one that another tab blocks.
+  connection(retry = false) {
+    if (this.db === null || (retry && this.failed)) {
+      this.failed = false;
+      this.db = connect().then((db) => {
+        db.onversionchange = db.onclose = () => {
+          db.close();
+          this.db = null;
+        };
+        return db;
+      }, (error) => {
+        this.failed = true;
+        throw error;
+      });
+    }
     return this.db;
   }
 
@@ -105,7 +120,7 @@ export class Storage {
 
   // One written file; `picture`, when given, is [name, bytes] of the card back it names.
   async save(name, bytes, picture = null) {
-    const db = await this.connection();
+    const db = await this.connection(true);
     const transaction = db.transaction(picture ? stores : [files], "readwrite",
                                        { durability: "strict" });
     transaction.objectStore(files).put(bytes, name);
