@@ -9,6 +9,7 @@ import { MenuBar } from "./menus.js";
 import { Input, PlayKey } from "./module.js";
 import { connectPointer } from "./pointer.js";
 import { fittedClient } from "./scale.js";
+import { ThumbBar } from "./thumbs.js";
 
 const playKeys = {
   ArrowLeft: PlayKey.Left,
@@ -35,6 +36,9 @@ export class Route {
     this.menus = new MenuBar(document.getElementById("menubar"), description, {
       choose: (command) => this.send(Input.Command, command),
       hint,
+    });
+    this.thumbs = new ThumbBar(document.getElementById("ThumbBar"), {
+      choose: (command) => this.send(Input.Command, command),
     });
     this.boxes = new Boxes(document.getElementById("boxes"), description, {
       answer: (kind, ok, text) => this.answer(kind, ok, text),
@@ -86,6 +90,7 @@ export class Route {
     const view = this.game.view();
     this.form.render(view);
     this.menus.render(view);
+    this.thumbs.render(view);
     this.setTimer(view.timer);
     for (const { name, bytes } of view.written) this.store(name, bytes, view.deckBackFile);
     if (view.closed) {
