@@ -24,14 +24,6 @@ PointerEvent Front::Pointer(const PagePointer& pointer) const {
           pointer.ClientY - top, pointer.ClientX, pointer.ClientY};
 }
 
-void Front::AnswerDeck(bool ok, const std::string& name) {
-  if (ok && storage_.pictures.count(name) != 0 && EndsInBmp(name)) {
-    session_.Answer({true, name});
-  } else {
-    session_.Answer({false, {}});
-  }
-}
-
 // Base is three bytes a pixel; the page's canvas takes four.
 void Front::CopyPixels(const Bitmap& from, Rect area, std::vector<std::uint8_t>& to) {
   const int width = from.Width();
