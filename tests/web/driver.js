@@ -65,14 +65,14 @@ export async function chooseFromMenu(page, title, item) {
   await page.locator(`#${item}`).click();
 }
 
-// The stored files, name by name, as bytes.
-export async function storedFiles(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
-    const opening = indexedDB.open("tarvine", 1);
+// The stored files, name by name, as bytes: of the stores named, by default both. The store is
+// opened at whatever version it has.
+export async function storedFiles(page, stores = ["files", "pictures"]) {
+  return page.evaluate((stores) => new Promise((resolve, reject) => {
+    const opening = indexedDB.open("tarvine");
     opening.onerror = () => reject(opening.error);
     opening.onsuccess = () => {
       const db = opening.result;
-      const stores = ["files", "pictures"];
       const read = db.transaction(stores, "readonly");
       const found = {};
       for (const store of stores) {
@@ -81,7 +81,7 @@ export async function storedFiles(page) {
         cursor.onsuccess = () => {
           const at = cursor.result;
           if (!at) return;
-          found[store][at.key] = Array.from(at.value);
+          found[store][at.key] = ArrayBuffer.isView(at.value) ? Array.from(at.value) : at.value;
           at.continue();
         };
       }
@@ -90,5 +90,23 @@ export async function storedFiles(page) {
         resolve(found);
       };
     };
-  }));
+  }), stores);
+}
+
+// The stored pictures' SHA-256 digests in hexadecimal, name by name.
+export async function storedDigests(page) {
+  return page.evaluate(async () => {
+    const done = (request) => new Promise((resolve, reject) => {
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    const db = await done(indexedDB.open("tarvine"));
+    const store = db.transaction("pictures", "readonly").objectStore("pictures");
+    const [names, values] = await Promise.all([done(store.getAllKeys()), done(store.getAll())]);
+    db.close();
+    const hex = (digest) => Array.from(new Uint8Array(digest),
+                                       (b) => b.toString(16).padStart(2, "0")).join("");
+    const digests = await Promise.all(values.map((v) => crypto.subtle.digest("SHA-256", v)));
+    return Object.fromEntries(names.map((name, i) => [name, hex(digests[i])]));
+  });
 }

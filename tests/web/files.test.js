@@ -2,16 +2,19 @@
 // The player's options and card back in the browser's storage: chosen through the menus and the
 // deck dialog, whose Browse opens the browser's file chooser, stored as the very bytes the
 // desktop game writes (the card back as the picture's own), and back after a reload, the table
-// then drawn with that back as the core draws it. A damaged bitmap is refused with the core's
-// message and changes nothing.
-import { copyFileSync, mkdtempSync, readFileSync, truncateSync } from "node:fs";
+// then drawn with that back as the core draws it, however large its picture. A damaged bitmap,
+// or one with more pixels than the core decodes, is refused with the core's message and changes
+// nothing.
+import { createHash } from "node:crypto";
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, truncateSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { cardFaceBytes, coreFirstTable, settingsBytes } from "./core.js";
-import { box, chooseFromMenu, expectCoreTable, storedFiles } from "./driver.js";
+import { box, chooseFromMenu, expectCoreTable, storedDigests, storedFiles } from "./driver.js";
 import { expect, test } from "./fixtures.js";
+import { bitmapFile } from "./pixels.js";
 
 test.use({ timezoneId: "UTC" });
 
@@ -92,3 +95,42 @@ test("a tab closed as the card back is written keeps the old files or the new, w
   await expect(next.locator("body")).toHaveAttribute("data-ready", "true");
   expect([old, whole]).toContainEqual(await storedFiles(next));
 });
+
+// Pictures far larger than the module's memory at the start: one the core takes (20 MB), and one
+// whose pixels are more than it decodes (60 MB), refused as on the desktop.
+const largeBacks = [
+  { what: "a 20 MB back", width: 2600, height: 2600, taken: true },
+  { what: "a 60 MB back", width: 4500, height: 4500, taken: false },
+];
+
+for (const { what, width, height, taken } of largeBacks) {
+  test(`${what} is ${taken ? "shown and stored" : "not valid"}`, async ({ page, openGame }) => {
+    const dir = mkdtempSync(path.join(tmpdir(), "tarvine-large-"));
+    try {
+      const file = path.join(dir, "large.bmp");
+      const bytes = bitmapFile(width, height);
+      writeFileSync(file, bytes);
+      await openGame(instant);
+      await chooseBack(page, file);
+      if (!taken) {
+        const error = box(page, "Tarvine 2");
+        await expect(error).toContainText("Bitmap image is not valid");
+        await error.getByRole("button", { name: "OK" }).click();
+        await expectCoreTable(page, coreFirstTable("10:20:30.00"), "the table with its own back");
+        expect((await storedFiles(page)).files).toEqual({});
+        return;
+      }
+      // The picture is kept by its digest: a copy of 20 MB through the test's channel is slow.
+      const digest = createHash("sha256").update(bytes).digest("hex");
+      await expect.poll(() => storedDigests(page)).toEqual({ "large.bmp": digest });
+      expect((await storedFiles(page, ["files"])).files).toEqual({
+        "cardface.dat": Array.from(cardFaceBytes("large.bmp")),
+      });
+      await page.reload();
+      await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
+      await expectCoreTable(page, coreFirstTable("10:20:30.00", file), "the table with the back");
+    } finally {
+      rmSync(dir, { recursive: true, force: true });
+    }
+  });
+}

@@ -32,11 +32,15 @@ export class Game {
     return this.module._tarvine_input(kind, a, b, c, d) === 1;
   }
 
-  // An input that carries a text, and bytes for those that take them.
+  // An input that carries a text, and bytes for those that take them. Making room may grow the
+  // module's memory, which leaves every earlier view of it empty: the view is taken after.
   inputWith(kind, text, bytes = null, a = 0) {
-    const encoded = utf8.encode(text);
-    this.module.HEAPU8.set(encoded, this.module._tarvine_text(encoded.length));
-    if (bytes) this.module.HEAPU8.set(bytes, this.module._tarvine_bytes(bytes.length));
+    const put = (data, room) => {
+      const at = room(data.length);
+      this.module.HEAPU8.set(data, at);
+    };
+    put(utf8.encode(text), this.module._tarvine_text);
+    if (bytes) put(bytes, this.module._tarvine_bytes);
     return this.input(kind, a);
   }
 

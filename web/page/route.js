@@ -44,7 +44,6 @@ export class Route {
     connectPointer(this.form, {
       send: (...input) => this.send(...input),
       hint,
-      lift: description.faceHeight,
     });
     this.timer = { interval: 0, id: 0 };
     this.active = null;

@@ -53,7 +53,7 @@ class TableImage : public QWidget {
   // Paints the part of the table inside the dirty rectangle, as a paint event does.
   void Paint(QPainter& painter, const QRect& dirty);
   // The bitmap as it is painted, each pixel a block at the device scale.
-  const QImage& Copy() const { return copy_.Image(); }
+  QImage Copy() const { return copy_.Image(); }
 
   // As the session's view last gave them.
   std::vector<PlaceView> Places;
