@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing/cursor_frame.h"
 #include "core/layout/geometry.h"
 #include "core/layout/places.h"
 #include "core/rules/random.h"

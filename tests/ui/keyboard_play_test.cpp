@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <vector>
 
-#include "core/layout/cursor.h"
+#include "core/drawing/cursor_frame.h"
 #include "core/rules/table_words.h"
 #include "form1_fixture.h"
 #include "ui/bitmap_image.h"

@@ -2,7 +2,7 @@
 // Keyboard play: the cursor moves over the places, and a key clicks where it stands, as the
 // click interface's click does there.
 
-#include "core/layout/cursor.h"
+#include "core/drawing/cursor_frame.h"
 #include "core/session/session.h"
 
 namespace tarvine::inline core {

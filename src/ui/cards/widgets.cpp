@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "core/layout/cursor.h"
+#include "core/drawing/cursor_frame.h"
 #include "ui/bitmap_image.h"
 #include "ui/cards/form1.h"
 #include "ui/pointer_position.h"
