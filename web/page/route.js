@@ -10,6 +10,7 @@ import { Input, PlayKey } from "./module.js";
 import { Notice } from "./notice.js";
 import { connectPointer } from "./pointer.js";
 import { fittedClient } from "./scale.js";
+import { ThumbBar } from "./thumbs.js";
 
 const playKeys = {
   ArrowLeft: PlayKey.Left,
@@ -38,8 +39,11 @@ export class Route {
       choose: (command) => this.send(Input.Command, command),
       hint,
     });
+    this.thumbs = new ThumbBar(document.getElementById("ThumbBar"), {
+      choose: (command) => this.send(Input.Command, command),
+    });
     this.boxes = new Boxes(document.getElementById("boxes"), description, {
-      answer: (kind, ok, text) => this.answer(kind, ok, text),
+      answer: (ok, text) => this.answer(ok, text),
       hint,
       pictureChosen: (file) => this.choosePicture(file),
     });
@@ -73,9 +77,9 @@ export class Route {
     this.sendWith(Input.Hint, text);
   }
 
-  answer(kind, ok, text) {
+  answer(ok, text) {
     this.activate();
-    this.sendWith(kind === "DeckBack" ? Input.DeckAnswer : Input.Answer, text, null, ok ? 1 : 0);
+    this.sendWith(Input.Answer, text, null, ok ? 1 : 0);
   }
 
   async choosePicture(file) {
@@ -88,6 +92,7 @@ export class Route {
     const view = this.game.view();
     this.form.render(view);
     this.menus.render(view);
+    this.thumbs.render(view);
     this.setTimer(view.timer);
     for (const { name, bytes } of view.written) this.store(name, bytes, view.deckBackFile);
     if (view.closed) {
@@ -162,7 +167,7 @@ export class Route {
   }
 
   // The menus take their access keys and shortcuts first; the keys of keyboard play, without a
-  // modifier, go to the game; a held key repeats a move, never a click or a put-back.
+  // modifier, go to the game, each with whether it is a held key's repeat.
   key(event) {
     if (this.closed || this.boxes.open) return;
     if (this.menus.key(event)) {
@@ -173,7 +178,6 @@ export class Route {
     const key = playKeys[event.key];
     if (key === undefined) return;
     event.preventDefault();
-    if (event.repeat && (key === PlayKey.Act || key === PlayKey.Escape)) return;
-    this.send(Input.Key, key);
+    this.send(Input.Key, key, event.repeat ? 1 : 0);
   }
 }
