@@ -25,14 +25,6 @@ PointerEvent Front::Pointer(const PagePointer& pointer) const {
           pointer.ClientY - top, pointer.ClientX, pointer.ClientY};
 }
 
-void Front::AnswerDeck(bool ok, const std::string& name) {
-  if (ok && storage_.pictures.count(name) != 0 && EndsInBmp(name)) {
-    session_.Answer({true, name});
-  } else {
-    session_.Answer({false, {}});
-  }
-}
-
 // The core's pixel word is 0xFFRRGGBB, on WebAssembly's little-endian memory the bytes B, G, R,
 // 255; the page's canvas takes R, G, B, A: red and blue change places, as a word.
 void Front::CopyPixels(const Bitmap& from, Rect area, std::vector<std::uint8_t>& to) {

@@ -37,7 +37,7 @@ export class Route {
       hint,
     });
     this.boxes = new Boxes(document.getElementById("boxes"), description, {
-      answer: (kind, ok, text) => this.answer(kind, ok, text),
+      answer: (ok, text) => this.answer(ok, text),
       hint,
       pictureChosen: (file) => this.choosePicture(file),
     });
@@ -71,9 +71,9 @@ export class Route {
     this.sendWith(Input.Hint, text);
   }
 
-  answer(kind, ok, text) {
+  answer(ok, text) {
     this.activate();
-    this.sendWith(kind === "DeckBack" ? Input.DeckAnswer : Input.Answer, text, null, ok ? 1 : 0);
+    this.sendWith(Input.Answer, text, null, ok ? 1 : 0);
   }
 
   async choosePicture(file) {
@@ -153,7 +153,7 @@ export class Route {
   }
 
   // The menus take their access keys and shortcuts first; the keys of keyboard play, without a
-  // modifier, go to the game; a held key repeats a move, never a click or a put-back.
+  // modifier, go to the game, each with whether it is a held key's repeat.
   key(event) {
     if (this.closed || this.boxes.open) return;
     if (this.menus.key(event)) {
@@ -164,7 +164,6 @@ export class Route {
     const key = playKeys[event.key];
     if (key === undefined) return;
     event.preventDefault();
-    if (event.repeat && (key === PlayKey.Act || key === PlayKey.Escape)) return;
-    this.send(Input.Key, key);
+    this.send(Input.Key, key, event.repeat ? 1 : 0);
   }
 }

@@ -27,9 +27,10 @@ CursorMove MoveOf(PlayKey key) {
 
 }  // namespace
 
-void Session::KeyDown(PlayKey key) {
+void Session::KeyDown(PlayKey key, bool repeated) {
   // Under the pause's cover, as under a box, the table takes no input.
   if (!started_ || closed_ || Asking() || pause.Paused != 0) return;
+  if (repeated && (key == PlayKey::Act || key == PlayKey::Escape)) return;
   if (key == PlayKey::Escape) {
     // A drop on no pile.
     if (game.Window.TempPicVisible) DropAt(0, 0);
