@@ -169,6 +169,7 @@ std::string DescriptionJson(const Art& art) {
       {"popupName", kPopupName},
       {"lowTimesListName", kLowTimesListName},
       {"lowTimesListDescription", kLowTimesListDescription},
+      {"storageRefused", kStorageRefused},
   };
   json.Key("texts").BeginObject();
   for (const auto& [key, text] : texts) json.Key(key).String(text);

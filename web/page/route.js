@@ -7,6 +7,7 @@ import { pixelSize } from "./dom.js";
 import { Form } from "./form.js";
 import { MenuBar } from "./menus.js";
 import { Input, PlayKey } from "./module.js";
+import { Notice } from "./notice.js";
 import { connectPointer } from "./pointer.js";
 import { fittedClient } from "./scale.js";
 import { ThumbBar } from "./thumbs.js";
@@ -33,6 +34,7 @@ export class Route {
     this.files = description.files;
     const hint = (text) => this.hint(text);
     this.form = new Form(description);
+    this.notice = new Notice(document.getElementById("Notice"), description.texts.ok);
     this.menus = new MenuBar(document.getElementById("menubar"), description, {
       choose: (command) => this.send(Input.Command, command),
       hint,
@@ -114,11 +116,18 @@ export class Route {
     this.timer = { interval, id: interval > 0 ? setInterval(tick, interval) : 0 };
   }
 
+  // A file the browser refuses to keep (its quota full, for one) leaves the one kept before; the
+  // player is told once.
   store(name, bytes, deckBackFile) {
     const picture = name === this.files.cardBack && this.pictures.has(deckBackFile)
       ? [deckBackFile, this.pictures.get(deckBackFile)] : null;
-    const saved = this.storage.save(name, new Uint8Array(bytes), picture);
-    this.saving = this.saving.then(() => saved).catch((error) => console.error(error));
+    const saved = this.storage.save(name, new Uint8Array(bytes), picture).catch((error) => {
+      console.error(error);
+      if (this.refusalTold) return;
+      this.refusalTold = true;
+      this.notice.show(this.game.description.texts.storageRefused);
+    });
+    this.saving = this.saving.then(() => saved);
   }
 
   // The window is active while the page has the focus, is shown and has no box up; the game
