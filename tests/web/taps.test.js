@@ -95,3 +95,27 @@ for (const { name: phoneName, all } of phones) {
     }
   });
 }
+
+// A touch the browser cancels mid-drag drops nothing: the cards stay carried, and the next tap
+// drops them where it lands.
+test.describe("Pixel 5, a touch cancelled", () => {
+  const { defaultBrowserType, ...phone } = devices["Pixel 5"];
+  test.use({ ...phone, timezoneId: "UTC" });
+  test("keeps the cards carried until the next tap", async ({ page, openGame }) => {
+    await openGame(new Date("2026-12-22T10:20:30.000Z"));
+    const [x, y] = await pagePoint(page, pilePoint([2, 2]));
+    const cdp = await page.context().newCDPSession(page);
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x, y }] });
+    await cdp.send("Input.dispatchTouchEvent",
+      { type: "touchMove", touchPoints: [{ x: x - 20, y: y + 60 }] });
+    await cdp.send("Input.dispatchTouchEvent", { type: "touchCancel", touchPoints: [] });
+    await cdp.detach();
+    const carried = page.locator("#TempPic");
+    await expect(carried).toBeVisible();
+    const places = page.locator("#Places");
+    const before = await places.textContent();
+    await tapPile(page, [1, 2]);
+    await expect(carried).toBeHidden();
+    await expect(places).not.toHaveText(before);
+  });
+});
