@@ -2,10 +2,10 @@
 #include "support/random_player.h"
 
 #include "core/layout/pointer.h"
+#include "core/rules/no_window.h"
 #include "core/session/end_game.h"
 #include "support/dump.h"
 #include "support/invariants.h"
-#include "support/no_window.h"
 
 namespace tarvine {
 namespace {

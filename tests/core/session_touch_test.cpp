@@ -11,10 +11,10 @@
 #include "core/layout/cursor.h"
 #include "core/layout/geometry.h"
 #include "core/layout/places.h"
+#include "core/rules/no_window.h"
 #include "core/session/session.h"
 #include "session_player.h"
 #include "support/dump.h"
-#include "support/no_window.h"
 
 namespace tarvine {
 namespace {

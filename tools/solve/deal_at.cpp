@@ -5,8 +5,8 @@
 #include "core/drawing/faces.h"
 #include "core/drawing/table.h"
 #include "core/rules/model.h"
+#include "core/rules/no_window.h"
 #include "core/rules/random.h"
-#include "support/no_window.h"
 
 namespace tarvine {
 namespace {

@@ -75,6 +75,9 @@ class Session : public WindowEffects {
   // The main window's creation: the defaults, the generator seeded from the time of day as the
   // front end's clock gives it, the chosen card back and the settings read, the first deal.
   void Start(int hour, int minute, int second, int millisecond);
+  // The same start with the generator at a deal's number instead, so that the first deal is the
+  // one the number names; the deals after it follow from there as they always do.
+  void StartAtDeal(std::uint32_t dealNumber);
   // The client area's new size, never less than the window's minimum; the table is drawn anew.
   void Resize(int clientWidth, int clientHeight);
   // The window is shown: the table is drawn.
@@ -183,7 +186,10 @@ class Session : public WindowEffects {
   void EndGameThen(bool won, std::function<void()> then);
   void AskName(std::function<void()> then);
 
+  void StartSeeded(std::uint32_t seed);
   void FormCreateAfterCardBack();
+  // A new deal from where the generator stands, whose state is kept as the deal's number.
+  void DealGame();
   // One notice for a data file that is there but could not be read.
   void ReportIfUnreadable(std::string_view fileName, const ReadResult& read);
   void LoadCardBackAtStartUp(std::function<void()> then);
@@ -254,6 +260,7 @@ class Session : public WindowEffects {
   std::uint32_t announcementSerial_ = 0;
   // Whether the last accepted move is undone now, which the next Undo brings back.
   bool moveUndone_ = false;
+  std::uint32_t dealNumber_ = 0;
 
   // The finger on the table, from its touch to its lift.
   struct Touch {

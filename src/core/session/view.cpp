@@ -125,6 +125,7 @@ void Session::BuildView() {
       places_.begin());
   v.Announcement = announcement_;
   v.AnnouncementSerial = announcementSerial_;
+  v.DealNumber = dealNumber_;
 
   v.PendingBox = box_ ? &*box_ : nullptr;
   v.Closed = closed_;

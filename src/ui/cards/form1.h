@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/art/bmp_decode.h"
 #include "core/files/disk_storage.h"
@@ -41,8 +42,10 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Creates the components and starts the session: defaults, saved files, the first deal.
-  TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+  // Creates the components and starts the session: defaults, saved files, the first deal, which
+  // is the deal with number `deal` when one is given, or else the time of day's.
+  explicit TForm1(Dialogs& dialogs, std::optional<std::uint32_t> deal = std::nullopt,
+                  QWidget* parent = nullptr);
   ~TForm1() override;
 
   // The windows created after this one, which the session's boxes show. Each comment here and

@@ -30,7 +30,8 @@
 
 namespace tarvine::ui {
 
-TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+TForm1::TForm1(Dialogs& dialogs, std::optional<std::uint32_t> deal, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(ToQString(kWindowCaption));
   // What the window system shows for the minimised program: the application's title.
@@ -48,7 +49,13 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
   hint_ = new ApplicationHint(this);
   connect(hint_, &ApplicationHint::HintChanged, this, &TForm1::DoHint);
   const QTime now = QTime::currentTime();
-  Route([&] { session.Start(now.hour(), now.minute(), now.second(), now.msec()); });
+  Route([&] {
+    if (deal) {
+      session.StartAtDeal(*deal);
+    } else {
+      session.Start(now.hour(), now.minute(), now.second(), now.msec());
+    }
+  });
 
   resize(geometry::InitialClientWidth,
          geometry::InitialClientHeight + menuBar()->sizeHint().height());
