@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "core/layout/cursor.h"
+#include "core/drawing/cursor_frame.h"
 #include "ui/bitmap_image.h"
 #include "ui/cards/form1.h"
 #include "ui/pointer_position.h"
@@ -18,12 +18,16 @@ ClientArea::ClientArea(TForm1& form) : QWidget(&form), form_(form) {
 }
 
 // A press with no other button held lands on what lies under the pointer, which keeps the mouse
-// until every button is up again; a press over the carried cards has no handler.
+// until every button is up again.
 void ClientArea::mousePressEvent(QMouseEvent* event) {
   const QPoint at = PointerAt(*this, *event);
   if (event->buttons() == event->button() && form_.carriedImage->Covers(at)) carriedHolds_ = true;
-  if (carriedHolds_) return;
-  form_.FormMouseDown(&form_, event->button(), event->modifiers(), at.x(), at.y());
+  if (!carriedHolds_) {
+    form_.FormMouseDown(&form_, event->button(), event->modifiers(), at.x(), at.y());
+    return;
+  }
+  const QPoint on = at - form_.carriedImage->pos();
+  form_.FormMouseDown(form_.carriedImage, event->button(), event->modifiers(), on.x(), on.y());
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
