@@ -3,6 +3,7 @@
 // shows and stores: the table's canvas, the open box, the files in IndexedDB.
 import { expect } from "@playwright/test";
 
+import { clientPlace, storedIn, tableImage } from "./in_page.js";
 import { compareScaled, readPng } from "./pixels.js";
 
 // A client point that the drawing and the pointer mapping both give to pile (col, row): on the
@@ -14,11 +15,7 @@ export function pilePoint([col, row]) {
 
 // Where client point (x, y) is on the page, in CSS pixels: the middle of that table pixel.
 export async function pagePoint(page, [x, y]) {
-  const { left, top, pixel } = await page.locator("#client").evaluate((client) => {
-    const box = client.getBoundingClientRect();
-    const size = parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--pixel"));
-    return { left: box.left, top: box.top, pixel: size };
-  });
+  const { left, top, pixel } = await page.evaluate(clientPlace);
   return [left + (x + 0.5) * pixel, top + (y + 0.5) * pixel];
 }
 
@@ -33,16 +30,9 @@ export async function clickAt(page, point) {
   await page.mouse.up();
 }
 
-// The table as the canvas holds it, below the rows the menu bar covers; carried over as a PNG,
-// which is quicker than the pixels one by one.
+// The table as the canvas holds it, below the rows the menu bar covers.
 export async function canvasTable(page) {
-  const url = await page.locator("#Base").evaluate((canvas) => {
-    const table = document.createElement("canvas");
-    table.width = canvas.width;
-    table.height = canvas.height - 21;
-    table.getContext("2d").drawImage(canvas, 0, -21);
-    return table.toDataURL("image/png");
-  });
+  const url = await page.evaluate(tableImage);
   return readPng(Buffer.from(url.slice(url.indexOf(",") + 1), "base64"));
 }
 
@@ -65,32 +55,9 @@ export async function chooseFromMenu(page, title, item) {
   await page.locator(`#${item}`).click();
 }
 
-// The stored files, name by name, as bytes: of the stores named, by default both. The store is
-// opened at whatever version it has.
+// The stored files, name by name, as bytes: of the stores named, by default both.
 export async function storedFiles(page, stores = ["files", "pictures"]) {
-  return page.evaluate((stores) => new Promise((resolve, reject) => {
-    const opening = indexedDB.open("tarvine");
-    opening.onerror = () => reject(opening.error);
-    opening.onsuccess = () => {
-      const db = opening.result;
-      const read = db.transaction(stores, "readonly");
-      const found = {};
-      for (const store of stores) {
-        const cursor = read.objectStore(store).openCursor();
-        found[store] = {};
-        cursor.onsuccess = () => {
-          const at = cursor.result;
-          if (!at) return;
-          found[store][at.key] = ArrayBuffer.isView(at.value) ? Array.from(at.value) : at.value;
-          at.continue();
-        };
-      }
-      read.oncomplete = () => {
-        db.close();
-        resolve(found);
-      };
-    };
-  }), stores);
+  return page.evaluate(storedIn, stores);
 }
 
 // The stored pictures' SHA-256 digests in hexadecimal, name by name.
