@@ -51,19 +51,29 @@ export function pageFit() {
   };
 }
 
-// The stored files of the stores named, name by name, as bytes (or as stored, when not bytes).
-// The store is opened at whatever version it has.
+// The stored files of the stores named, name by name, as bytes (what is kept as no bytes, as
+// it is kept). The store is opened at whatever version it has, and neither made when there is
+// none nor given a store it lacks, which counts as empty.
 export function storedIn(stores) {
   return new Promise((resolve, reject) => {
+    const found = Object.fromEntries(stores.map((store) => [store, {}]));
     const opening = indexedDB.open("tarvine");
-    opening.onerror = () => reject(opening.error);
+    opening.onupgradeneeded = () => opening.transaction.abort();
+    opening.onerror = () => {
+      if (opening.error.name === "AbortError") resolve(found);
+      else reject(opening.error);
+    };
     opening.onsuccess = () => {
       const db = opening.result;
-      const read = db.transaction(stores, "readonly");
-      const found = {};
-      for (const store of stores) {
+      const there = stores.filter((store) => db.objectStoreNames.contains(store));
+      if (there.length === 0) {
+        db.close();
+        resolve(found);
+        return;
+      }
+      const read = db.transaction(there, "readonly");
+      for (const store of there) {
         const cursor = read.objectStore(store).openCursor();
-        found[store] = {};
         cursor.onsuccess = () => {
           const at = cursor.result;
           if (!at) return;
