@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "core/rules/model.h"
-#include "support/no_window.h"
+#include "core/rules/no_window.h"
 #include "support/random_player.h"
 
 namespace tarvine {

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include "solver.h"
+#include "core/solve/solver.h"
 
 namespace tarvine {
 namespace {

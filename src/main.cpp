@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "core/session/command_line.h"
 #include "core/session/texts.h"
 #include "ui/about.h"
 #include "ui/cards/form1.h"
@@ -21,6 +22,12 @@ int main(int argc, char** argv) {
   // Whole device pixel ratios keep the table's pixels whole on dense screens.
   QGuiApplication::setHighDpiScaleFactorRoundingPolicy(Qt::HighDpiScaleFactorRoundingPolicy::Round);
   QApplication app(argc, argv);
+  // Qt has taken its own options out of the arguments; the rest are the game's.
+  const tarvine::CommandLine line = tarvine::ReadCommandLine({argv + 1, argv + argc});
+  if (!line.Valid) {
+    std::fprintf(stderr, "%s\n", tarvine::kCommandLineUsage.data());
+    return 2;
+  }
 
   SingleInstance instance;
   switch (instance.Acquire()) {
@@ -38,18 +45,18 @@ int main(int argc, char** argv) {
   QApplication::setApplicationName(ToQString(tarvine::kApplicationTitle));
 
   QtDialogs dialogs;
-  TForm1 form1(dialogs);
+  TForm1 form1(dialogs, line.Deal);
   dialogs.SetOwner(&form1);
   std::optional<TDeckForm> deckForm;
   std::optional<TForm2> form2;
   std::optional<TAboutBox> aboutBox;
-  form1.CreateWindows = [&] {
-    form1.DeckForm = &deckForm.emplace(dialogs);
-    form1.Form2 = &form2.emplace([&form1] { return form1.LowTimesLines(); });
-    form1.AboutBox = &aboutBox.emplace(form1.session.art.AboutIcon);
+  form1.createWindows = [&] {
+    form1.deckBackWindow = &deckForm.emplace(dialogs);
+    form1.lowTimesWindow = &form2.emplace([&form1] { return form1.LowTimesLines(); });
+    form1.aboutWindow = &aboutBox.emplace(form1.session.art.AboutIcon);
   };
 
   form1.show();
-  app.exec();
+  QApplication::exec();
   return 0;
 }

@@ -36,18 +36,17 @@ void BM_MouseMoveCarryingARun(benchmark::State& state) {
     form.session.ArenaUpdate();
   });
 
-  const auto inWindow = [&](QPoint client) { return form.Client->mapTo(&form, client); };
-  const QPoint bottomCard(form.Client->width() / 5 - 45, 3 * 85 - 80 + 10);
-  QCursor::setPos(form.Client->mapToGlobal(bottomCard));
+  const auto inWindow = [&](QPoint client) { return form.clientArea->mapTo(&form, client); };
+  const QPoint bottomCard(form.clientArea->width() / 5 - 45, 3 * 85 - 80 + 10);
+  QCursor::setPos(form.clientArea->mapToGlobal(bottomCard));
   QTest::mousePress(form.windowHandle(), Qt::LeftButton, {}, inWindow(bottomCard));
-  if (!form.TempPic->isVisible() || form.session.game.MoveTop != CardNumber(1, 6)) {
+  if (!form.carriedImage->isVisible() || form.session.game.MoveTop != CardNumber(1, 6)) {
     state.SkipWithError("no run carried");
   }
 
   // The paints counted show whether each move's repaint is in the cost.
   PaintCounter counter;
-  form.Base->installEventFilter(&counter);
-  form.TempPic->installEventFilter(&counter);
+  form.tableImage->installEventFilter(&counter);  // which paints the carried cards too
 
   // Back and forth across the table, a few pixels a move, as a hand drags.
   int step = 0;

@@ -36,10 +36,10 @@ void BM_TablePaint(benchmark::State& state) {
     form.session.game.Rng.SetState(12345);
     Deal(form.session.game, form.session);
   });
-  QImage target = Target(form.Base->size(), scale);
+  QImage target = Target(form.tableImage->size(), scale);
   for (auto _ : state) {
     QPainter painter(&target);
-    form.Base->Paint(painter, form.Base->rect());
+    form.tableImage->Paint(painter, form.tableImage->rect());
     painter.end();
     benchmark::DoNotOptimize(target.constBits());
   }
@@ -50,7 +50,7 @@ void BM_CopyDevicePixels(benchmark::State& state) {
   const int scale = static_cast<int>(state.range(0));
   ScriptedDialogs dialogs;
   TForm1 form(dialogs);
-  QImage source(form.Base->size() * scale, QImage::Format_RGB32);
+  QImage source(form.tableImage->size() * scale, QImage::Format_RGB32);
   source.fill(Qt::darkGreen);
   QImage target(source.size(), QImage::Format_RGB32);
   for (auto _ : state) {
@@ -69,17 +69,17 @@ void BM_ResizeTo1920x1080(benchmark::State& state) {
   ScriptedDialogs dialogs;
   TForm1 form(dialogs);
   form.show();
-  const QSize first = form.Client->size();
+  const QSize first = form.clientArea->size();
   const QSize large(1920, 1080 - form.menuBar()->height());
   QImage target = Target(large, 1);
   for (auto _ : state) {
-    form.Client->resize(large);
+    form.clientArea->resize(large);
     QPainter painter(&target);
-    form.Base->Paint(painter, form.Base->rect());
+    form.tableImage->Paint(painter, form.tableImage->rect());
     painter.end();
     benchmark::DoNotOptimize(target.constBits());
     state.PauseTiming();
-    form.Client->resize(first);
+    form.clientArea->resize(first);
     state.ResumeTiming();
   }
 }

@@ -37,31 +37,38 @@ TAboutBox::TAboutBox(const Bitmap& icon, QWidget* parent) : QDialog(parent) {
   // stays "Tarvine!" over every part of the box.
   setStatusTip(ToQString(kAboutHint));
 
-  Panel1 = new QFrame(this);
-  Panel1->setGeometry(8, 8, 281, 161);
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  auto* inner = new QFrame(Panel1);
+  contentPanel = new QFrame(this);
+  contentPanel->setObjectName(QStringLiteral("Panel1"));
+  contentPanel->setGeometry(8, 8, 281, 161);
+  contentPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto* inner = new QFrame(contentPanel);
   inner->setGeometry(1, 1, 279, 159);
   inner->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-  ProgramIcon = new QLabel(Panel1);
-  ProgramIcon->setGeometry(8, 8, 65, 57);
-  ProgramIcon->setPixmap(QPixmap::fromImage(
+  programIcon = new QLabel(contentPanel);
+  programIcon->setObjectName(QStringLiteral("ProgramIcon"));
+  programIcon->setGeometry(8, 8, 65, 57);
+  programIcon->setPixmap(QPixmap::fromImage(
       IconImage(icon).scaled(65, 57, Qt::IgnoreAspectRatio, Qt::FastTransformation)));
 
-  ProductName = TextLabel(Panel1, 88, 16, ToQString(kProductName));
-  Version = TextLabel(Panel1, 88, 40, ToQString(kVersionPrefix) + QLatin1String(kVersion));
-  Makers = TextLabel(Panel1, 8, 80, ToQString(kMakers));
-  Comments = TextLabel(Panel1, 8, 128, ToQString(kComments));
-  Comments->setWordWrap(true);
-  Comments->setGeometry(8, 128, 217, 25);
+  productName = TextLabel(contentPanel, 88, 16, ToQString(kProductName));
+  version = TextLabel(contentPanel, 88, 40, ToQString(kVersionPrefix) + QLatin1String(kVersion));
+  makers = TextLabel(contentPanel, 8, 80, ToQString(kMakers));
+  comments = TextLabel(contentPanel, 8, 128, ToQString(kComments));
+  productName->setObjectName(QStringLiteral("ProductName"));
+  version->setObjectName(QStringLiteral("Version"));
+  makers->setObjectName(QStringLiteral("Makers"));
+  comments->setObjectName(QStringLiteral("Comments"));
+  comments->setWordWrap(true);
+  comments->setGeometry(8, 128, 217, 25);
 
-  OKButton =
+  okButton =
       new QPushButton(DeferredStandardIcon(QStyle::SP_DialogOkButton), ToQString(kOkCaption), this);
-  OKButton->setFont(DialogLabelFont());
-  OKButton->setGeometry(111, 178, 77, 27);
-  OKButton->setDefault(true);
-  connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+  okButton->setObjectName(QStringLiteral("OKButton"));
+  okButton->setFont(DialogLabelFont());
+  okButton->setGeometry(111, 178, 77, 27);
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 }  // namespace tarvine::ui

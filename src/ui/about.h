@@ -18,13 +18,15 @@ class TAboutBox : public QDialog {
  public:
   explicit TAboutBox(const Bitmap& icon, QWidget* parent = nullptr);
 
-  QFrame* Panel1;
-  QLabel* ProgramIcon;
-  QLabel* ProductName;
-  QLabel* Version;
-  QLabel* Makers;
-  QLabel* Comments;
-  QPushButton* OKButton;
+  // Each part's comment gives its name in the game's own terms, which is its objectName and the
+  // name its handlers are called after.
+  QFrame* contentPanel;   // Panel1
+  QLabel* programIcon;    // ProgramIcon
+  QLabel* productName;    // ProductName
+  QLabel* version;        // Version
+  QLabel* makers;         // Makers
+  QLabel* comments;       // Comments
+  QPushButton* okButton;  // OKButton
 };
 
 }  // namespace tarvine::ui

@@ -21,26 +21,26 @@
 namespace tarvine::ui {
 
 void DescribeMainWindow(TForm1& form) {
-  form.Base->setAccessibleName(ToQString(kTableName));
-  form.TempPic->setAccessibleName(ToQString(kCarriedName));
-  form.DealButton->setAccessibleDescription(ToQString(kDealHint));
-  form.PauseButton->setAccessibleDescription(ToQString(kPauseDescription));
-  form.Panel1->setAccessibleDescription(ToQString(kClockDescription));
-  form.Label1->setAccessibleDescription(ToQString(kLabel1Description));
-  form.CheatList1->setAccessibleName(ToQString(kSuitListName));
-  form.CheatList1->setAccessibleDescription(ToQString(kSuitListDescription));
-  form.CheatList2->setAccessibleName(ToQString(kRankListName));
-  form.CheatList2->setAccessibleDescription(ToQString(kRankListDescription));
-  form.PopupMenu1->setAccessibleName(ToQString(kPopupName));
+  form.tableImage->setAccessibleName(ToQString(kTableName));
+  form.carriedImage->setAccessibleName(ToQString(kCarriedName));
+  form.dealButton->setAccessibleDescription(ToQString(kDealHint));
+  form.pauseButton->setAccessibleDescription(ToQString(kPauseDescription));
+  form.clockPanel->setAccessibleDescription(ToQString(kClockDescription));
+  form.statusText->setAccessibleDescription(ToQString(kLabel1Description));
+  form.suitList->setAccessibleName(ToQString(kSuitListName));
+  form.suitList->setAccessibleDescription(ToQString(kSuitListDescription));
+  form.rankList->setAccessibleName(ToQString(kRankListName));
+  form.rankList->setAccessibleDescription(ToQString(kRankListDescription));
+  form.reserveMenu->setAccessibleName(ToQString(kPopupName));
 }
 
 void DescribeTable(TForm1& form, const SessionView& view) {
-  form.Base->setAccessibleDescription(ToQString(view.TableDescription));
-  form.TempPic->setAccessibleDescription(ToQString(view.CarriedDescription));
+  form.tableImage->setAccessibleDescription(ToQString(view.TableDescription));
+  form.carriedImage->setAccessibleDescription(ToQString(view.CarriedDescription));
 }
 
 void FollowTheCursor(TForm1& form, const SessionView& view) {
-  TableImage& table = *form.Base;
+  TableImage& table = *form.tableImage;
   if (view.DescriptionSerial != table.PlacesSerial || table.Places.empty()) {
     const std::vector<PlaceView> before = std::move(table.Places);
     table.Places.assign(view.Places.begin(), view.Places.end());
@@ -65,7 +65,7 @@ void FollowTheCursor(TForm1& form, const SessionView& view) {
   table.AnnouncementSerial = view.AnnouncementSerial;
   if (focusMoved) FocusThePlace(table);
   if (told && !table.Announcement.isEmpty()) {
-    form.Speaker->Say(table.Announcement);
+    form.announcer->Say(table.Announcement);
   }
 }
 
@@ -79,8 +79,8 @@ void FocusThePlace(TableImage& table) {
 }
 
 void DescribeLowTimesWindow(TForm2& form) {
-  form.Memo1->setAccessibleName(ToQString(kLowTimesListName));
-  form.Memo1->setAccessibleDescription(ToQString(kLowTimesListDescription));
+  form.lowTimesText->setAccessibleName(ToQString(kLowTimesListName));
+  form.lowTimesText->setAccessibleDescription(ToQString(kLowTimesListDescription));
 }
 
 }  // namespace tarvine::ui

@@ -5,16 +5,20 @@
 
 namespace tarvine::ui {
 
+// The core's pixel word is Qt's RGB32 pixel.
 QImage ViewImage(const Bitmap& bitmap) {
-  return QImage(bitmap.Data(), bitmap.Width(), bitmap.Height(), bitmap.BytesPerLine(),
-                QImage::Format_RGB888);
+  return QImage(reinterpret_cast<const uchar*>(bitmap.Data()), bitmap.Width(), bitmap.Height(),
+                bitmap.BytesPerLine(), QImage::Format_RGB32);
 }
 
 QColor ToColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
 QRect ToQRect(Rect rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
 
-QImage ToImage(const Bitmap& bitmap) { return ViewImage(bitmap).copy(); }
+// In three bytes a pixel, as images read from files and grabbed from the screen are compared.
+QImage ToImage(const Bitmap& bitmap) {
+  return ViewImage(bitmap).convertToFormat(QImage::Format_RGB888);
+}
 
 QImage IconImage(const Bitmap& icon) {
   QImage image = ToImage(icon).convertToFormat(QImage::Format_ARGB32);

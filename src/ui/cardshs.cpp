@@ -26,36 +26,39 @@ TForm2::TForm2(LinesSource lines, QWidget* parent) : QDialog(parent), lines_(std
   own.setColor(QPalette::Window, ToColor(clTeal));
   setPalette(own);
 
-  Memo1 = new QTextEdit(this);
-  Memo1->setGeometry(8, 8, 257, 161);
-  Memo1->setFrameStyle(QFrame::NoFrame);
-  Memo1->setReadOnly(true);
+  lowTimesText = new QTextEdit(this);
+  lowTimesText->setObjectName(QStringLiteral("Memo1"));
+  lowTimesText->setGeometry(8, 8, 257, 161);
+  lowTimesText->setFrameStyle(QFrame::NoFrame);
+  lowTimesText->setReadOnly(true);
   // Reached by Tab and read line by line with the arrows, by a screen reader too; no click
   // takes the focus from Close.
-  Memo1->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
-  Memo1->setFocusPolicy(Qt::TabFocus);
-  Memo1->setTabChangesFocus(true);
-  Memo1->setFont(SystemFont());
-  Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  Memo1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  QPalette memo = Memo1->palette();
+  lowTimesText->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+  lowTimesText->setFocusPolicy(Qt::TabFocus);
+  lowTimesText->setTabChangesFocus(true);
+  lowTimesText->setFont(SystemFont());
+  lowTimesText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lowTimesText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  QPalette memo = lowTimesText->palette();
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
     memo.setColor(group, QPalette::Base, ToColor(clTeal));
     memo.setColor(group, QPalette::Text, ToColor(clSilver));
   }
-  Memo1->setPalette(memo);
+  lowTimesText->setPalette(memo);
 
-  Button1 = new QPushButton(ToQString(kLowTimesClose), this);
-  Button1->setGeometry(88, 176, 89, 33);
-  Button1->setDefault(true);
-  Button1->setFocus();
-  connect(Button1, &QPushButton::clicked, this, &TForm2::Button1Click);
+  closeButton = new QPushButton(ToQString(kLowTimesClose), this);
+  closeButton->setObjectName(QStringLiteral("Button1"));
+  closeButton->setGeometry(88, 176, 89, 33);
+  closeButton->setDefault(true);
+  closeButton->setFocus();
+  connect(closeButton, &QPushButton::clicked, this, &TForm2::Button1Click);
   DescribeLowTimesWindow(*this);
 }
 
 QStringList TForm2::Lines() const {
   QStringList lines;
-  for (QTextBlock block = Memo1->document()->begin(); block.isValid(); block = block.next()) {
+  for (QTextBlock block = lowTimesText->document()->begin(); block.isValid();
+       block = block.next()) {
     lines << block.text();
   }
   return lines;
@@ -64,14 +67,14 @@ QStringList TForm2::Lines() const {
 void TForm2::showEvent(QShowEvent* event) {
   FormShow();
   QDialog::showEvent(event);
-  Button1->setFocus();
+  closeButton->setFocus();
 }
 
 void TForm2::FormShow() {
-  Memo1->clear();
+  lowTimesText->clear();
   const QStringList lines = lines_();
-  Memo1->setPlainText(lines.join(QLatin1Char('\n')));
-  QTextCursor all(Memo1->document());
+  lowTimesText->setPlainText(lines.join(QLatin1Char('\n')));
+  QTextCursor all(lowTimesText->document());
   all.select(QTextCursor::Document);
   QTextBlockFormat centred;
   centred.setAlignment(Qt::AlignHCenter);

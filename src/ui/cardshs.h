@@ -18,8 +18,10 @@ class TForm2 : public QDialog {
   using LinesSource = std::function<QStringList()>;
   explicit TForm2(LinesSource lines, QWidget* parent = nullptr);
 
-  QTextEdit* Memo1;
-  QPushButton* Button1;
+  // Each part's comment gives its name in the game's own terms, which is its objectName and the
+  // name its handlers are called after.
+  QTextEdit* lowTimesText;   // Memo1
+  QPushButton* closeButton;  // Button1
 
   // The lines the list shows now.
   QStringList Lines() const;

@@ -2,7 +2,6 @@
 #include "ui/deckedit.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -10,7 +9,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "core/files/cardback.h"
 #include "core/session/texts.h"
 #include "ui/fonts.h"
 #include "ui/standard_icon.h"
@@ -36,10 +34,10 @@ void FitTextToWidth(QLabel& label) {
 
 TDeckForm::TDeckForm(Dialogs& dialogs, QWidget* parent)
     : QDialog(parent),
-      ODlg{ToQString(kOpenCaption),
-           ToQString(kBitmapFilesName) + QStringLiteral(" (") + ToQString(kBitmapFilesPattern) +
-               QLatin1Char(')'),
-           ToQString(kBitmapFilesPattern)},
+      openRequest{ToQString(kOpenCaption),
+                  ToQString(kBitmapFilesName) + QStringLiteral(" (") +
+                      ToQString(kBitmapFilesPattern) + QLatin1Char(')'),
+                  ToQString(kBitmapFilesPattern)},
       dialogs_(dialogs) {
   setObjectName(QStringLiteral("DeckForm"));
   setWindowTitle(ToQString(kDeckCaption));
@@ -48,63 +46,56 @@ TDeckForm::TDeckForm(Dialogs& dialogs, QWidget* parent)
   setFont(DialogLabelFont());
   setFixedSize(317, 137);
 
-  Bevel1 = new QFrame(this);
-  Bevel1->setObjectName(QStringLiteral("Bevel1"));
-  Bevel1->setGeometry(8, 8, 300, 89);
-  Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  bevel = new QFrame(this);
+  bevel->setObjectName(QStringLiteral("Bevel1"));
+  bevel->setGeometry(8, 8, 300, 89);
+  bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-  Label1 = new QLabel(ToQString(kDeckFileLabel), this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setGeometry(16, 36, 79, 13);
-  FitTextToWidth(*Label1);
+  fileCaption = new QLabel(ToQString(kDeckFileLabel), this);
+  fileCaption->setObjectName(QStringLiteral("Label1"));
+  fileCaption->setGeometry(16, 36, 79, 13);
+  FitTextToWidth(*fileCaption);
 
-  OKBtn =
+  okButton =
       new QPushButton(DeferredStandardIcon(QStyle::SP_DialogOkButton), ToQString(kOkCaption), this);
-  OKBtn->setObjectName(QStringLiteral("OKBtn"));
-  OKBtn->setGeometry(80, 100, 77, 27);
-  OKBtn->setDefault(true);
-  // Whatever the handler decided, OK closes the dialog.
-  connect(OKBtn, &QPushButton::clicked, this, [this] {
-    OKBtnClick();
-    if (isVisible()) accept();
-  });
+  okButton->setObjectName(QStringLiteral("OKBtn"));
+  okButton->setGeometry(80, 100, 77, 27);
+  okButton->setDefault(true);
+  connect(okButton, &QPushButton::clicked, this, &TDeckForm::OKBtnClick);
 
-  CancelBtn = new QPushButton(DeferredStandardIcon(QStyle::SP_DialogCancelButton),
-                              ToQString(kDeckCancel), this);
-  CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
-  CancelBtn->setGeometry(164, 100, 77, 27);
-  connect(CancelBtn, &QPushButton::clicked, this, &TDeckForm::CancelBtnClick);
+  cancelButton = new QPushButton(DeferredStandardIcon(QStyle::SP_DialogCancelButton),
+                                 ToQString(kDeckCancel), this);
+  cancelButton->setObjectName(QStringLiteral("CancelBtn"));
+  cancelButton->setGeometry(164, 100, 77, 27);
+  connect(cancelButton, &QPushButton::clicked, this, &TDeckForm::CancelBtnClick);
 
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setGeometry(96, 32, 201, 20);
+  fileNameEdit = new QLineEdit(this);
+  fileNameEdit->setObjectName(QStringLiteral("Edit1"));
+  fileNameEdit->setGeometry(96, 32, 201, 20);
   // The caption beside the field names it to assistive tools.
-  Label1->setBuddy(Edit1);
+  fileCaption->setBuddy(fileNameEdit);
 
-  Button1 = new QPushButton(ToQString(kDeckBrowse), this);
-  Button1->setObjectName(QStringLiteral("Button1"));
-  Button1->setGeometry(224, 56, 73, 25);
-  connect(Button1, &QPushButton::clicked, this, &TDeckForm::Button1Click);
+  browseButton = new QPushButton(ToQString(kDeckBrowse), this);
+  browseButton->setObjectName(QStringLiteral("Button1"));
+  browseButton->setGeometry(224, 56, 73, 25);
+  connect(browseButton, &QPushButton::clicked, this, &TDeckForm::Button1Click);
 }
 
 void TDeckForm::showEvent(QShowEvent* event) {
   QDialog::showEvent(event);
-  OKBtn->setFocus();
+  okButton->setFocus();
 }
 
 void TDeckForm::Button1Click() {
-  const QString chosen = dialogs_.OpenFile(ODlg);
+  const QString chosen = dialogs_.OpenFile(openRequest);
   if (chosen.isEmpty()) return;
-  ODlg.initialName = chosen;
-  Edit1->setText(chosen);
+  openRequest.initialName = chosen;
+  fileNameEdit->setText(chosen);
 }
 
+// OK closes the dialog with the name typed; the session decides whether it is chosen.
 void TDeckForm::OKBtnClick() {
-  const QString s = Edit1->text();
-  if (!QFileInfo(s).isFile()) return;
-  const std::string name = QFile::encodeName(s).toStdString();
-  if (!EndsInBmp(name)) return;
-  Choice.DeckBackFile = name;
+  Choice.DeckBackFile = QFile::encodeName(fileNameEdit->text()).toStdString();
   Choice.DeckBackChosen = true;
   accept();
 }

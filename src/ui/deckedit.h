@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// DeckForm, "Select Deck Back": the name of the bitmap file for the card backs, typed or browsed.
+// TDeckForm, "Select Deck Back": the name of the bitmap file for the card backs, typed or browsed.
 
 #include <QDialog>
 #include <string>
@@ -15,8 +15,8 @@ class QPushButton;
 
 namespace tarvine::ui {
 
-// The dialog's answer: the accepted name, as the system names the file, and whether the last
-// opening ended with one.
+// The dialog's answer: whether the last opening ended with OK, and the name typed then, as the
+// system names the file.
 struct DeckBackChoice {
   std::string DeckBackFile;
   bool DeckBackChosen = false;
@@ -31,14 +31,16 @@ class TDeckForm : public QDialog {
   // What the last opening ended with.
   DeckBackChoice Choice;
 
-  QFrame* Bevel1;
-  QLabel* Label1;
-  QPushButton* OKBtn;
-  QPushButton* CancelBtn;
-  QLineEdit* Edit1;
-  QPushButton* Button1;
+  // Each part's comment gives its name in the game's own terms, which is its objectName and the
+  // name its handlers are called after.
+  QFrame* bevel;              // Bevel1
+  QLabel* fileCaption;        // Label1
+  QPushButton* okButton;      // OKBtn
+  QPushButton* cancelButton;  // CancelBtn
+  QLineEdit* fileNameEdit;    // Edit1
+  QPushButton* browseButton;  // Button1
   // The file-open dialog's settings; its initial name becomes the last name confirmed in it.
-  FileOpenRequest ODlg;
+  FileOpenRequest openRequest;
 
   void Button1Click();
   void OKBtnClick();

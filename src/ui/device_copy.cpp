@@ -6,6 +6,8 @@
 #include <cmath>
 #include <cstring>
 
+#include "ui/bitmap_image.h"
+
 namespace tarvine::ui {
 namespace {
 
@@ -30,7 +32,11 @@ int DeviceCopy::ScaleFor(qreal ratio) { return std::max(1, WholeOrNone(ratio)); 
 void DeviceCopy::Reset(const Bitmap& bitmap, qreal ratio) {
   bitmap_ = &bitmap;
   scale_ = ScaleFor(ratio);
-  image_ = QImage(bitmap.Width() * scale_, bitmap.Height() * scale_, QImage::Format_RGB32);
+  if (scale_ == 1) {
+    scaled_ = QImage();
+    return;
+  }
+  scaled_ = QImage(bitmap.Width() * scale_, bitmap.Height() * scale_, QImage::Format_RGB32);
   Copy({0, 0, bitmap.Width(), bitmap.Height()});
 }
 
@@ -39,19 +45,23 @@ void DeviceCopy::Redrawn(Rect area, qreal ratio) {
     Reset(*bitmap_, ratio);
     return;
   }
-  Copy(area);
+  if (scale_ > 1) Copy(area);
 }
+
+QImage DeviceCopy::Image() const { return scale_ == 1 ? ViewImage(*bitmap_) : scaled_; }
 
 QImage DeviceCopy::Logical() const {
   // Each block holds one pixel; the nearest of a block's pixels is one of them.
-  const QImage logical = scale_ == 1 ? image_
-                                     : image_.scaled(image_.size() / scale_, Qt::IgnoreAspectRatio,
-                                                     Qt::FastTransformation);
+  const QImage logical =
+      scale_ == 1
+          ? ViewImage(*bitmap_)
+          : scaled_.scaled(scaled_.size() / scale_, Qt::IgnoreAspectRatio, Qt::FastTransformation);
   return logical.convertToFormat(QImage::Format_RGB888);
 }
 
 bool DeviceCopy::Fits(int scale) const {
-  return scale == scale_ && image_.size() == QSize(bitmap_->Width(), bitmap_->Height()) * scale;
+  if (scale != scale_) return false;
+  return scale == 1 || scaled_.size() == QSize(bitmap_->Width(), bitmap_->Height()) * scale;
 }
 
 void DeviceCopy::Copy(Rect area) {
@@ -59,44 +69,38 @@ void DeviceCopy::Copy(Rect area) {
   if (area.Empty()) return;
   const int s = scale_;
   const std::size_t rowBytes = static_cast<std::size_t>(area.Width()) * s * sizeof(QRgb);
-  uchar* const bits = image_.bits();
-  const qsizetype stride = image_.bytesPerLine();
+  uchar* const bits = scaled_.bits();
+  const qsizetype stride = scaled_.bytesPerLine();
   for (int y = area.top; y < area.bottom; ++y) {
-    const std::uint8_t* from = bitmap_->Data() + y * bitmap_->BytesPerLine() + area.left * 3;
-    uchar* const first = bits + y * s * stride + area.left * s * sizeof(QRgb);
+    const std::uint32_t* from =
+        bitmap_->Data() + static_cast<std::size_t>(y) * bitmap_->Width() + area.left;
+    uchar* const first = bits + static_cast<qsizetype>(y) * s * stride +
+                         static_cast<std::size_t>(area.left) * s * sizeof(QRgb);
     auto* to = reinterpret_cast<QRgb*>(first);
-    if (s == 1) {
-      // Apart, so that the compiler turns the row into whole vectors of pixels.
-      for (int x = 0; x < area.Width(); ++x) {
-        to[x] = 0xff000000u | static_cast<QRgb>(from[3 * x]) << 16 |
-                static_cast<QRgb>(from[3 * x + 1]) << 8 | from[3 * x + 2];
-      }
-      continue;
-    }
-    for (int x = area.left; x < area.right; ++x, from += 3) {
-      const QRgb pixel = qRgb(from[0], from[1], from[2]);
-      for (int i = 0; i < s; ++i) *to++ = pixel;
+    for (int x = area.left; x < area.right; ++x, ++from) {
+      for (int i = 0; i < s; ++i) *to++ = *from;
     }
     for (int i = 1; i < s; ++i) std::memcpy(first + i * stride, first, rowBytes);
   }
 }
 
-void DeviceCopy::Paint(QPainter& painter, const QRect& dirty) {
+void DeviceCopy::Paint(QPainter& painter, const QRect& dirty, QPoint origin) {
+  const QRect area = dirty.translated(-origin);
   const int scale = WholeScale(painter);
   if (scale != 0) {
     if (!Fits(scale)) Reset(*bitmap_, scale);
     // In device pixels, so that the painter copies rows rather than scales, which it does even
     // at 1 to 1 when its transformation is a scale.
-    const QRect source(dirty.topLeft() * scale, dirty.size() * scale);
+    const QRect source(area.topLeft() * scale, area.size() * scale);
     painter.save();
     painter.setWorldTransform(QTransform::fromScale(1.0 / scale, 1.0 / scale), true);
-    painter.drawImage(source.topLeft(), image_, source);
+    painter.drawImage(dirty.topLeft() * scale, Image(), source);
     painter.restore();
     return;
   }
   if (!Fits(1)) Reset(*bitmap_, 1.0);
   painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-  painter.drawImage(QRectF(dirty), image_, QRectF(dirty));
+  painter.drawImage(QRectF(dirty), Image(), QRectF(area));
 }
 
 }  // namespace tarvine::ui

@@ -151,6 +151,66 @@ TEST(Canvas, EveryOperationKeepsInsideTheClipRectangle) {
   }
 }
 
+// Each pixel is the word 0xFFRRGGBB that the screen takes as it is: red, green and blue where
+// they belong, and the top byte 0xFF whatever the pen mode did to the colour channels.
+TEST(Canvas, EveryPixelStaysAWordTheScreenShowsAsItIs) {
+  const Bitmap picture = Noise(6, 6);
+  const auto operations = {
+      +[](Canvas& c, const Bitmap& p) { c.Draw(1, 0, p); },
+      +[](Canvas& c, const Bitmap& p) {
+        c.StretchDraw({0, 0, 10, 8}, p);
+      },
+      +[](Canvas& c, const Bitmap&) {
+        c.FillRect({1, 1, 9, 7});
+      },
+      +[](Canvas& c, const Bitmap&) {
+        c.Rectangle({0, 0, 10, 8});
+      },
+  };
+  int n = 0;
+  for (const PenMode mode : {PenMode::Copy, PenMode::NotXor}) {
+    for (const auto& operation : operations) {
+      SCOPED_TRACE(::testing::Message() << "operation " << n++);
+      Bitmap b = Noise(10, 8);
+      Canvas c(b);
+      c.penMode = mode;
+      c.penColor = {0x12, 0x34, 0x56};
+      c.brushColor = {0xa0, 0x0b, 0xc0};
+      operation(c, picture);
+      for (int y = 0; y < 8; ++y) {
+        for (int x = 0; x < 10; ++x) {
+          const Rgb colour = b.Pixel(x, y);
+          const std::uint32_t word =
+              0xff000000u | std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
+          ASSERT_EQ(b.Data()[y * b.Width() + x], word) << x << "," << y;
+        }
+      }
+    }
+  }
+}
+
+// A new size keeps the pixels both sizes hold and makes the rest white.
+TEST(Bitmap, SetSizeKeepsTheOverlapAndWhitensTheRest) {
+  struct Case {
+    int width, height;
+  };
+  const Case cases[] = {{9, 4}, {3, 7}, {12, 10}, {2, 2}, {0, 3}};
+  for (const Case& k : cases) {
+    SCOPED_TRACE(::testing::Message() << k.width << " x " << k.height);
+    const Bitmap before = Noise(6, 5);
+    Bitmap b = before;
+    b.SetSize(k.width, k.height);
+    ASSERT_EQ(b.Width(), k.width);
+    ASSERT_EQ(b.Height(), k.height);
+    for (int y = 0; y < k.height; ++y) {
+      for (int x = 0; x < k.width; ++x) {
+        const bool kept = x < before.Width() && y < before.Height();
+        ASSERT_EQ(b.Pixel(x, y), kept ? before.Pixel(x, y) : clWhite) << x << "," << y;
+      }
+    }
+  }
+}
+
 TEST(Canvas, DrawClipsAtTheDestinationEdges) {
   Bitmap src(3, 3, clRed);
   Bitmap dst(4, 4, clWhite);

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "core/rules/drop_rules.h"
+#include "core/rules/no_window.h"
 #include "model_fixture.h"
 #include "support/dump.h"
-#include "support/no_window.h"
 #include "support/random_player.h"
 
 namespace tarvine {

@@ -12,10 +12,10 @@
 #include "core/files/memory_storage.h"
 #include "core/files/savefiles.h"
 #include "core/layout/geometry.h"
+#include "core/rules/no_window.h"
 #include "core/rules/table_words.h"
 #include "session_player.h"
 #include "support/dump.h"
-#include "support/no_window.h"
 
 namespace tarvine {
 namespace {

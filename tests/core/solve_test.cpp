@@ -7,37 +7,14 @@
 #include <utility>
 
 #include "core/rules/model.h"
+#include "core/rules/no_window.h"
+#include "core/solve/solver.h"
 #include "deal_at.h"
-#include "recording_window.h"
-#include "solver.h"
+#include "replay.h"
 #include "support/dump.h"
-#include "support/no_window.h"
 
 namespace tarvine {
 namespace {
-
-// Plays the steps through the rules from the deal: every drop accepted, the last one winning.
-testing::AssertionResult ReplayWins(std::uint32_t state, const std::vector<SolveStep>& steps) {
-  Game game;
-  RecordingWindow window;
-  game.Rng.SetState(state);
-  Deal(game, window);
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    const SolveStep& s = steps[i];
-    window.calls.clear();
-    PickCard(game, window, s.pickCol, s.pickRow, 100, 100);
-    if (game.Window.TempPicVisible != s.place)
-      return testing::AssertionFailure() << "step " << i << " carried the wrong way\n"
-                                         << Dump(game);
-    if (!s.place) continue;
-    const bool won = PlaceCard(game, window, s.placeCol, s.placeRow);
-    if (game.MoveCount != 0)
-      return testing::AssertionFailure() << "step " << i << " was refused\n" << Dump(game);
-    if (won != (i + 1 == steps.size()))
-      return testing::AssertionFailure() << "step " << i << (won ? " won early" : " did not win");
-  }
-  return testing::AssertionSuccess();
-}
 
 TEST(Solve, AFoundSequenceReplayedThroughTheRulesWinsTheGame) {
   for (std::uint32_t state : {2442628581u, 731801301u, 1145038886u}) {
@@ -45,7 +22,7 @@ TEST(Solve, AFoundSequenceReplayedThroughTheRulesWinsTheGame) {
     const SolveResult result = Solve(state, 20000);
     ASSERT_TRUE(result.won);
     ASSERT_FALSE(result.steps.empty());
-    EXPECT_TRUE(ReplayWins(state, result.steps));
+    EXPECT_TRUE(ReplayWins(Dealt(state), result.steps));
   }
 }
 
@@ -79,11 +56,11 @@ TEST(Solve, ADetourOnAWinningPathIsTakenOut) {
   ASSERT_TRUE(result.won);
   const std::vector<SolveStep> detour = WithDetour(state, result.steps);
   ASSERT_EQ(detour.size(), result.steps.size() + 2);
-  ASSERT_TRUE(ReplayWins(state, detour));
+  ASSERT_TRUE(ReplayWins(Dealt(state), detour));
 
   const std::vector<SolveStep> shortened = ShortenPath(state, detour);
   EXPECT_LE(shortened.size(), result.steps.size());
-  EXPECT_TRUE(ReplayWins(state, shortened));
+  EXPECT_TRUE(ReplayWins(Dealt(state), shortened));
 }
 
 TEST(Solve, GivesUpAtThePositionLimit) {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/no_window.h"
+#include "core/rules/no_window.h"
 
 namespace tarvine {
 namespace {

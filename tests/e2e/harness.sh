@@ -173,13 +173,15 @@ keys_to() {
   xdotool key --clearmodifiers "$@"
 }
 
-# Starts the game in the empty directory, with the environment given (VAR=VALUE ...), and sets
+# Starts the game in the empty directory, with the environment given (VAR=VALUE ...) and the
+# arguments in GAME_ARGS, and sets
 # WIN, and X, Y, WIDTH and HEIGHT of the main window. With the places loaded, also CLIENT_X and
 # CLIENT_Y: the screen position of the client area's corner, which lies CLIENT_HEIGHT rows (SCALE
 # device pixels each) above the window's bottom, below the menu bar.
 SCALE=1
+GAME_ARGS=()
 start_game() {
-  (cd "$WORK" && exec env "$@" "$GAME" >"$WORK/game.log" 2>&1) &
+  (cd "$WORK" && exec env "$@" "$GAME" "${GAME_ARGS[@]}" >"$WORK/game.log" 2>&1) &
   GAME_PID=$!
   WIN=$(wait_window Tarvine) || fail "the main window did not appear"
   wait_for take_focus "$WIN" || fail "the main window did not take the keyboard focus"

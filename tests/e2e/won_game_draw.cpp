@@ -26,7 +26,7 @@ namespace {
 bool SaveList(tarvine::ui::TForm2& form, const char* path) {
   form.show();
   QApplication::processEvents();
-  return form.Memo1->grab().save(QString::fromLocal8Bit(path));
+  return form.lowTimesText->grab().save(QString::fromLocal8Bit(path));
 }
 
 // Shows a box of the game's with `show`, and once it is up and active, as the player sees the

@@ -158,6 +158,47 @@ rm -f "$RECORD"
 XDG_DATA_HOME=$mine "$WORK/linked-launcher"
 [ "$(cat "$mine/tarvine/tarvine.chm")" = "my own notes" ] || fail "a file of the player's was replaced"
 
+# A data folder that cannot be made or written in: the game is started all the same, in a
+# private folder of its own, and the launcher says in one line on standard error that this run
+# keeps nothing, and why. Root writes into a read-only directory all the same, so as root those
+# cases run as nobody.
+as_player=()
+if [ "$(id -u)" = 0 ]; then
+  as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
+  chmod 755 "$WORK"
+fi
+mkdir -m 1777 "$WORK/public"
+no_folder() {
+  local xdg=$1 reason=$2
+  shift 2
+  rm -f "$WORK/public/record"
+  "$@" env XDG_DATA_HOME="$xdg" HOME="$WORK/home" RECORD="$WORK/public/record" \
+    TMPDIR="$WORK/public" "$WORK/linked-launcher" 2>"$WORK/public/said" ||
+    fail "the launcher gave up with XDG_DATA_HOME $xdg: $(cat "$WORK/public/said")"
+  [ -f "$WORK/public/record" ] || fail "the stand-in did not run (XDG_DATA_HOME $xdg)"
+  local ran
+  ran=$(cat "$WORK/public/record")
+  case $ran in
+    "$WORK/public/"*) ;;
+    *) fail "with XDG_DATA_HOME $xdg the stand-in ran in $ran, not in a folder of its own" ;;
+  esac
+  [ "$(stat -c %a "$ran")" = 700 ] || fail "the folder $ran is not private"
+  if [ "$(wc -l <"$WORK/public/said")" != 1 ] ||
+    ! grep -q "cannot be kept.*$reason" "$WORK/public/said"; then
+    fail "with XDG_DATA_HOME $xdg the launcher said: $(cat "$WORK/public/said")"
+  fi
+}
+echo "not a folder" >"$WORK/a file"
+mkdir -p "$WORK/taken"
+echo "not a folder" >"$WORK/taken/tarvine"
+mkdir -m 555 "$WORK/read-only"
+mkdir -p "$WORK/not mine/tarvine"
+chmod 555 "$WORK/not mine/tarvine"
+no_folder "$WORK/a file" "Not a directory"
+no_folder "$WORK/taken" "File exists"
+no_folder "$WORK/read-only" "Permission denied" "${as_player[@]}"
+no_folder "$WORK/not mine" "not writable" "${as_player[@]}"
+
 # The installed game itself, started once through the launcher.
 if installed game; then
   bash "$SOURCE/tests/install/play_installed.sh" "$LAUNCHER" "$PROGRAM" "$SHOTS" "$5" ||

@@ -32,44 +32,44 @@ class CheatAccessibilityTest : public CheatTest {
 
 TEST_F(CheatAccessibilityTest, TheListsReadTheirItemsAndTheHighlightedOne) {
   Click(StackFace(2, 2), Qt::RightButton);
-  ASSERT_TRUE(form.CheatPnl1->isVisible());
-  for (CheatListBox* list : {form.CheatList1, form.CheatList2}) {
+  ASSERT_TRUE(form.suitPanel->isVisible());
+  for (CheatListBox* list : {form.suitList, form.rankList}) {
     EXPECT_EQ(Face(list)->role(), QAccessible::List);
     EXPECT_FALSE(Face(list)->text(QAccessible::Name).isEmpty());
     EXPECT_FALSE(Face(list)->text(QAccessible::Description).isEmpty());
   }
-  EXPECT_EQ(Items(form.CheatList1), QStringList({"Spades", "Hearts", "Clubs", "Diamonds",
-                                                 "More Time", "Less Time", "Win Game"}));
-  HoverList(form.CheatList1, Item(Hearts));
-  EXPECT_EQ(Selected(form.CheatList1), Hearts);
-  ClickItem(form.CheatList1, Hearts);
-  ASSERT_TRUE(form.CheatPnl2->isVisible());
-  const QStringList ranks = Items(form.CheatList2);
+  EXPECT_EQ(Items(form.suitList), QStringList({"Spades", "Hearts", "Clubs", "Diamonds", "More Time",
+                                               "Less Time", "Win Game"}));
+  HoverList(form.suitList, Item(Hearts));
+  EXPECT_EQ(Selected(form.suitList), Hearts);
+  ClickItem(form.suitList, Hearts);
+  ASSERT_TRUE(form.rankPanel->isVisible());
+  const QStringList ranks = Items(form.rankList);
   ASSERT_EQ(ranks.size(), 13);
   EXPECT_EQ(ranks.front(), "Ace");
   EXPECT_EQ(ranks.back(), "King");
-  HoverList(form.CheatList2, Item(9));
-  EXPECT_EQ(Selected(form.CheatList2), 9);
-  EXPECT_EQ(Selected(form.CheatList1), Hearts);
+  HoverList(form.rankList, Item(9));
+  EXPECT_EQ(Selected(form.rankList), 9);
+  EXPECT_EQ(Selected(form.suitList), Hearts);
 }
 
 TEST_F(CheatAccessibilityTest, TheReservesPopupReadsItsCommands) {
   Click(ReserveCard(1), Qt::RightButton);
-  ASSERT_TRUE(form.PopupMenu1->isVisible());
-  QAccessibleInterface* face = Face(form.PopupMenu1);
+  ASSERT_TRUE(form.reserveMenu->isVisible());
+  QAccessibleInterface* face = Face(form.reserveMenu);
   EXPECT_FALSE(face->text(QAccessible::Name).isEmpty());
   ASSERT_EQ(face->childCount(), 2);
   EXPECT_EQ(face->child(0)->text(QAccessible::Name), "Add");
   EXPECT_TRUE(face->child(0)->state().disabled);
   EXPECT_EQ(face->child(1)->text(QAccessible::Name), "Remove");
   EXPECT_FALSE(face->child(1)->state().disabled);
-  form.PopupMenu1->hide();
+  form.reserveMenu->hide();
 }
 
 TEST_F(CheatAccessibilityTest, TheTablesDescriptionFollowsTheCheatEdits) {
-  auto description = [this] { return Face(form.Base)->text(QAccessible::Description); };
+  auto description = [this] { return Face(form.tableImage)->text(QAccessible::Description); };
   Click(ReserveCard(1), Qt::RightButton);
-  ChoosePopupItem(form.Remove1);
+  ChoosePopupItem(form.removeItem);
   ASSERT_EQ(form.session.game.ReserveCount, 15);
   EXPECT_TRUE(description().contains("Reserve of 15 cards: ")) << description().toStdString();
 

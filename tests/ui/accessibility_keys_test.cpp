@@ -35,7 +35,7 @@ class KeyboardTest : public Form1Test {
   void MakeAMove() {
     Press(PileCentre(2, 2, 13 + 27));
     Release(PileCentre(1, 2));
-    ASSERT_TRUE(form.Undo1->isEnabled());
+    ASSERT_TRUE(form.undoItem->isEnabled());
   }
 };
 
@@ -66,7 +66,7 @@ TEST_F(KeyboardTest, EveryMenuCommandIsReachedByItsKeysAndItsShortcut) {
     auto* item = form.findChild<QAction*>(QLatin1String(c.item));
     ASSERT_NE(item, nullptr);
     covered.insert(item->objectName());
-    if (item == form.Undo1) MakeAMove();
+    if (item == form.undoItem) MakeAMove();
     EXPECT_EQ(item->shortcut(), c.shortcut);
     QSignalSpy chosen(item, &QAction::triggered);
     Keys(c.byMenu);
@@ -99,7 +99,7 @@ TEST_F(KeyboardTest, AccessKeysAreDistinctWithinEachMenu) {
     }
   };
   check(form.menuBar()->actions());
-  for (QMenu* menu : {form.Game1, form.Options1, form.Help1}) check(menu->actions());
+  for (QMenu* menu : {form.gameMenu, form.optionsMenu, form.helpMenu}) check(menu->actions());
 }
 
 TEST_F(KeyboardTest, TheKeysDoWhatTheirCommandsDo) {
@@ -107,7 +107,7 @@ TEST_F(KeyboardTest, TheKeysDoWhatTheirCommandsDo) {
   QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_TRUE(form.session.game.Pile(1, 2).Empty);
   QTest::keyClick(&form, Qt::Key_F2);
-  EXPECT_FALSE(form.Undo1->isVisible());
+  EXPECT_FALSE(form.undoItem->isVisible());
   QTest::keyClick(&form, Qt::Key_F3);
   EXPECT_EQ(form.session.pause.Paused, 1);
   QTest::keyClick(&form, Qt::Key_F3);
@@ -116,16 +116,16 @@ TEST_F(KeyboardTest, TheKeysDoWhatTheirCommandsDo) {
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].text, "Form2");
   QTest::keyClick(&form, Qt::Key_G, Qt::AltModifier);
-  EXPECT_EQ(QApplication::activePopupWidget(), form.Game1);
-  QTest::keyClick(form.Game1, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), form.gameMenu);
+  QTest::keyClick(form.gameMenu, Qt::Key_Escape);
   QTest::keyClick(&form, Qt::Key_O, Qt::AltModifier);
-  EXPECT_EQ(QApplication::activePopupWidget(), form.Options1);
-  QTest::keyClick(form.Options1, Qt::Key_Escape);
+  EXPECT_EQ(QApplication::activePopupWidget(), form.optionsMenu);
+  QTest::keyClick(form.optionsMenu, Qt::Key_Escape);
   QTest::keyClick(&form, Qt::Key_H, Qt::AltModifier);
-  EXPECT_EQ(QApplication::activePopupWidget(), form.Help1);
-  QTest::keyClick(form.Help1, Qt::Key_A);
+  EXPECT_EQ(QApplication::activePopupWidget(), form.helpMenu);
+  QTest::keyClick(form.helpMenu, Qt::Key_A);
   ASSERT_EQ(dialogs.shown.size(), 2u);
-  EXPECT_EQ(dialogs.shown[1].text, form.AboutBox->objectName());
+  EXPECT_EQ(dialogs.shown[1].text, form.aboutWindow->objectName());
 }
 
 }  // namespace

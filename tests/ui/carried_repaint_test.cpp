@@ -19,8 +19,7 @@ class CarriedRepaint : public Form1Test {
  protected:
   CarriedRepaint() {
     DealFrom(12345);
-    form.TempPic->installEventFilter(&counter);
-    form.Base->installEventFilter(&tablePaints);
+    form.tableImage->installEventFilter(&tablePaints);
   }
 
   // What the window shows on the screen, as its backing store holds it.
@@ -30,17 +29,16 @@ class CarriedRepaint : public Form1Test {
 
   // The part of the window's picture at a rectangle of the client area.
   QImage Shown(const QImage& window, const QRect& client) const {
-    return window.copy(QRect(InWindow(form.Client, client.topLeft()), client.size()));
+    return window.copy(QRect(InWindow(form.clientArea, client.topLeft()), client.size()));
   }
 
   const int frame = form.findChild<FramePacer*>()->FrameMilliseconds();
-  PaintCounter counter;
-  PaintCounter tablePaints;
+  PaintCounter tablePaints;  // the table widget paints the carried cards too
 };
 
 TEST_F(CarriedRepaint, AtMostOneRepaintAFrameAndTheLastPlaceShown) {
   Press(PileCentre(2, 2, 13 + 27));
-  ASSERT_TRUE(form.TempPic->isVisible());
+  ASSERT_TRUE(form.carriedImage->isVisible());
 
   struct Case {
     const char* what;
@@ -55,8 +53,8 @@ TEST_F(CarriedRepaint, AtMostOneRepaintAFrameAndTheLastPlaceShown) {
     SCOPED_TRACE(c.what);
     Move(start);
     QTest::qWait(3 * frame);
-    const QRect first = form.TempPic->geometry();
-    counter.paints = 0;
+    const QRect first = form.carriedImage->geometry();
+    tablePaints.paints = 0;
     tablePaints.mostRectangles = 0;
     QElapsedTimer moving;
     moving.start();
@@ -64,9 +62,9 @@ TEST_F(CarriedRepaint, AtMostOneRepaintAFrameAndTheLastPlaceShown) {
       Move(start + QPoint(i * c.step, i * c.step / 2));
       QCoreApplication::processEvents();
     }
-    const QRect last = form.TempPic->geometry();
+    const QRect last = form.carriedImage->geometry();
     // The last repaint is held back at most one frame.
-    const QImage picture = form.TempPic->Picture().convertToFormat(QImage::Format_RGB32);
+    const QImage picture = form.carriedImage->Picture().convertToFormat(QImage::Format_RGB32);
     QImage window;
     for (int waited = 0; waited < 50 * frame; waited += frame) {
       window = OnScreen();
@@ -74,11 +72,12 @@ TEST_F(CarriedRepaint, AtMostOneRepaintAFrameAndTheLastPlaceShown) {
       QTest::qWait(frame);
     }
     EXPECT_EQ(Shown(window, last), picture);
-    EXPECT_LE(counter.paints, moving.elapsed() / frame + 2) << "over " << moving.elapsed() << " ms";
+    EXPECT_LE(tablePaints.paints, moving.elapsed() / frame + 2)
+        << "over " << moving.elapsed() << " ms";
     // Strips and pieces would each go to the screen on their own.
     EXPECT_EQ(tablePaints.mostRectangles, 1);
     // Where the image was and is no more, the table shows again.
-    const QImage table = form.Base->Copy();
+    const QImage table = form.tableImage->Copy();
     for (const QRect& was : {first, first.translated(c.step, c.step / 2)}) {
       const QRect uncovered(was.left(), was.top(), last.left() - was.left(), was.height());
       if (uncovered.width() <= 0) continue;

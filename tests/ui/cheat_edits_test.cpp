@@ -61,73 +61,73 @@ TEST_F(CheatEditsTest, TheClockItemsMoveTheClockAndClampItAtTheNextClick) {
     SCOPED_TRACE(c.name);
     form.session.game.ElapsedTime = c.start;
     if (c.twice) {
-      DoubleClickItem(form.CheatList1, c.item);
+      DoubleClickItem(form.suitList, c.item);
     } else {
-      ClickItem(form.CheatList1, c.item);
+      ClickItem(form.suitList, c.item);
     }
-    EXPECT_EQ(form.Panel1->text(), c.shown);
+    EXPECT_EQ(form.clockPanel->text(), c.shown);
     EXPECT_EQ(form.session.game.ElapsedTime, c.after);
-    EXPECT_TRUE(form.CheatPnl1->isVisible());
-    EXPECT_FALSE(form.Timer1.isActive());
+    EXPECT_TRUE(form.suitPanel->isVisible());
+    EXPECT_FALSE(form.clockTimer.isActive());
   }
-  ClickItem(form.CheatList1, Spades);
-  EXPECT_EQ(form.Panel1->text(), "Time: 9999 ");
+  ClickItem(form.suitList, Spades);
+  EXPECT_EQ(form.clockPanel->text(), "Time: 9999 ");
   form.session.game.ElapsedTime = -5;
-  ClickItem(form.CheatList1, Hearts);
-  EXPECT_EQ(form.Panel1->text(), "Time: 0 ");
+  ClickItem(form.suitList, Hearts);
+  EXPECT_EQ(form.clockPanel->text(), "Time: 0 ");
 }
 
 TEST_F(CheatEditsTest, ADoubleClickOnASuitOpensTheRanksOnce) {
   form.session.game.ElapsedTime = 7;
-  DoubleClickItem(form.CheatList1, Clubs);
-  EXPECT_TRUE(form.CheatPnl2->isVisible());
+  DoubleClickItem(form.suitList, Clubs);
+  EXPECT_TRUE(form.rankPanel->isVisible());
   EXPECT_EQ(form.session.cheat.CheatCard, 26);
   EXPECT_EQ(form.session.game.ElapsedTime, 7);
-  EXPECT_EQ(form.Panel1->text(), "Time: 7 ");
+  EXPECT_EQ(form.clockPanel->text(), "Time: 7 ");
 }
 
 TEST_F(CheatEditsTest, WinGameAtNoTimeDealsWithoutAWordAndLeavesTheSuitsOpen) {
   const std::uint32_t generator = form.session.game.Rng.State();
-  ClickItem(form.CheatList1, WinGameItem);
+  ClickItem(form.suitList, WinGameItem);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_NE(form.session.game.Rng.State(), generator);
   EXPECT_FALSE(form.session.game.CheatMode);
-  EXPECT_FALSE(form.Options1->menuAction()->isChecked());
+  EXPECT_FALSE(form.optionsMenu->menuAction()->isChecked());
   EXPECT_EQ(form.session.game.Window.Timer1Tag, 1000);
-  EXPECT_EQ(form.Panel1->text(), "Time: 0 ");
-  EXPECT_TRUE(form.CheatPnl1->isVisible());
+  EXPECT_EQ(form.clockPanel->text(), "Time: 0 ");
+  EXPECT_TRUE(form.suitPanel->isVisible());
 
   // The open list acts on the new game.
-  ClickItem(form.CheatList1, MoreTimeItem);
+  ClickItem(form.suitList, MoreTimeItem);
   EXPECT_EQ(form.session.game.ElapsedTime, 1);
 }
 
 TEST_F(CheatEditsTest, WinGameWithTimeReportsItButRecordsNoLowTime) {
-  DoubleClickItem(form.CheatList1, MoreTimeItem);
+  DoubleClickItem(form.suitList, MoreTimeItem);
   ASSERT_EQ(form.session.game.ElapsedTime, 10);
-  ClickItem(form.CheatList1, WinGameItem);
+  ClickItem(form.suitList, WinGameItem);
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, Kind::Message);
   EXPECT_EQ(dialogs.shown[0].text, "Good job!  Your time was 10.  You got a new personal best.");
   EXPECT_EQ(form.session.BestTime, 10);
   EXPECT_EQ(form.session.lowTimes, DefaultLowTimes());
   EXPECT_FALSE(form.session.game.CheatMode);
-  EXPECT_EQ(form.Panel1->text(), "Time: 0 ");
-  EXPECT_TRUE(form.CheatPnl1->isVisible());
+  EXPECT_EQ(form.clockPanel->text(), "Time: 0 ");
+  EXPECT_TRUE(form.suitPanel->isVisible());
 }
 
 TEST_F(CheatEditsTest, AChosenCardReplacesTheStacksCardOnTheTable) {
   const TPile before = form.session.game.Pile(2, 2);
-  ClickItem(form.CheatList1, Spades);
-  ClickItem(form.CheatList2, 11);
+  ClickItem(form.suitList, Spades);
+  ClickItem(form.rankList, 11);
   const TPile& after = form.session.game.Pile(2, 2);
   EXPECT_EQ(after.StackCards[after.StackIndex], CardNumber(1, 12));
   EXPECT_EQ(after.StackIndex, before.StackIndex);
   EXPECT_EQ(after.FaceUp, before.FaceUp);
   EXPECT_TRUE(ShowsFace(geometry::PileLeft(401, 2) + 13, geometry::PileTop(2), TCard{1, 12}));
-  EXPECT_FALSE(form.CheatPnl1->isVisible());
-  EXPECT_FALSE(form.CheatPnl2->isVisible());
-  EXPECT_EQ(form.CheatList1->SelectedIndex(), -1);
+  EXPECT_FALSE(form.suitPanel->isVisible());
+  EXPECT_FALSE(form.rankPanel->isVisible());
+  EXPECT_EQ(form.suitList->SelectedIndex(), -1);
 }
 
 TEST_F(CheatEditsTest, AChosenCardRunsABuildPileInItsSuit) {
@@ -149,37 +149,37 @@ TEST_F(CheatEditsTest, AChosenCardRunsABuildPileInItsSuit) {
 }
 
 TEST_F(CheatEditsTest, ChoosingARankOverAPileInTheClickInterfacePicksNothingUp) {
-  form.DragCards->trigger();
+  form.dragCardsItem->trigger();
   Click({3, 200});
   ChooseCard(StackFace(2, 3), Spades, 1);
-  const QPoint onRank = form.CheatPnl2->geometry().topLeft() + QPoint(1, 1) + Item(0);
+  const QPoint onRank = form.rankPanel->geometry().topLeft() + QPoint(1, 1) + Item(0);
   std::int16_t col = 0, row = 0;
   tarvine::GetPileCoordinates(onRank.x(), onRank.y(), 401, 16, false, col, row);
   ASSERT_FALSE(form.session.game.Pile(col, row).Empty) << "the rank list should lie over cards";
   EXPECT_EQ(StackCard(2, 3), CardNumber(1, 1));
-  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_FALSE(form.carriedImage->isVisible());
 }
 
 TEST_F(CheatEditsTest, RemoveTakesTheCardOutAndAddPutsOneInInOrder) {
   std::vector<int> cards = Reserve();
   Click(ReserveCard(2), Qt::RightButton);
-  ChoosePopupItem(form.Remove1);
+  ChoosePopupItem(form.removeItem);
   cards.erase(cards.begin() + 1);
   EXPECT_EQ(Reserve(), cards);
-  const int left = form.Client->width() - 65;
+  const int left = form.clientArea->width() - 65;
   EXPECT_TRUE(ShowsFace(left, 18 + 2, form.session.game.Card(form.session.game.Deck[2]), 18));
 
   Click(ReserveCard(5), Qt::RightButton);
-  ChoosePopupItem(form.Add1);
-  ASSERT_TRUE(form.CheatPnl1->isVisible());
+  ChoosePopupItem(form.addItem);
+  ASSERT_TRUE(form.suitPanel->isVisible());
   // Opened where "Add" was clicked, to the left, since both lists would not fit to the right.
-  const QPoint chosenAt = form.Client->mapFromGlobal(QCursor::pos());
-  EXPECT_EQ(form.CheatPnl1->geometry().topLeft(), chosenAt - QPoint(78, 0));
-  ClickItem(form.CheatList1, Hearts);
-  ClickItem(form.CheatList2, 1);
+  const QPoint chosenAt = form.clientArea->mapFromGlobal(QCursor::pos());
+  EXPECT_EQ(form.suitPanel->geometry().topLeft(), chosenAt - QPoint(78, 0));
+  ClickItem(form.suitList, Hearts);
+  ClickItem(form.rankList, 1);
   cards.insert(std::upper_bound(cards.begin(), cards.end(), 15), 15);
   EXPECT_EQ(Reserve(), cards);
-  EXPECT_FALSE(form.CheatPnl1->isVisible());
+  EXPECT_FALSE(form.suitPanel->isVisible());
   const int at = static_cast<int>(std::find(cards.begin(), cards.end(), 15) - cards.begin()) + 1;
   EXPECT_TRUE(ShowsFace(left, 18 * (at - 1) + 2, TCard{2, 2}, 18));
 }

@@ -49,17 +49,17 @@ TEST_F(CheatEntryTest, OnlyShiftAndAltWithoutAutopauseAskAndAnAskingPressNeverDe
     dialogs.shown.clear();
     dialogs.confirmAnswers = {c.answer};
     form.Route([&] { form.session.Autopause = c.autopause; });
-    QSignalSpy clicks(form.DealButton, &QPushButton::clicked);
+    QSignalSpy clicks(form.dealButton, &QPushButton::clicked);
     const std::uint32_t generator = form.session.game.Rng.State();
 
     PressDealButton(c.keys, c.button);
 
     const bool entered = c.asks && c.answer;
     EXPECT_EQ(form.session.game.CheatMode, entered);
-    EXPECT_EQ(form.Options1->menuAction()->isChecked(), entered);
+    EXPECT_EQ(form.optionsMenu->menuAction()->isChecked(), entered);
     EXPECT_EQ(clicks.count(), c.deals ? 1 : 0);
     EXPECT_EQ(form.session.game.Rng.State() != generator, c.deals);
-    EXPECT_FALSE(form.DealButton->isDown());
+    EXPECT_FALSE(form.dealButton->isDown());
     if (c.asks) {
       ASSERT_EQ(dialogs.shown.size(), 1u);
       EXPECT_EQ(dialogs.shown[0].kind, Kind::Confirm);
@@ -76,24 +76,24 @@ TEST_F(CheatEntryTest, TheClockStaysWhereItWasUntilTheNextDeal) {
   MakeAMove(2);
   form.Timer1Timer();
   form.Timer1Timer();
-  ASSERT_TRUE(form.Timer1.isActive());
+  ASSERT_TRUE(form.clockTimer.isActive());
   EnterCheatMode();
-  EXPECT_FALSE(form.Timer1.isActive());
+  EXPECT_FALSE(form.clockTimer.isActive());
   EXPECT_EQ(form.session.game.Window.Timer1Tag, 0);
-  EXPECT_EQ(form.Panel1->text(), "Time: 2 ");
+  EXPECT_EQ(form.clockPanel->text(), "Time: 2 ");
 
   MakeAMove(3);
   form.PauseButtonClick();
   form.PauseButtonClick();
-  EXPECT_FALSE(form.Timer1.isActive());
-  EXPECT_EQ(form.Panel1->text(), "Time: 2 ");
+  EXPECT_FALSE(form.clockTimer.isActive());
+  EXPECT_EQ(form.clockPanel->text(), "Time: 2 ");
 
-  form.Deal1->trigger();
+  form.dealItem->trigger();
   EXPECT_FALSE(form.session.game.CheatMode);
-  EXPECT_FALSE(form.Options1->menuAction()->isChecked());
+  EXPECT_FALSE(form.optionsMenu->menuAction()->isChecked());
   MakeAMove(2);
-  EXPECT_TRUE(form.Timer1.isActive());
-  EXPECT_EQ(form.Timer1.interval(), 1000);
+  EXPECT_TRUE(form.clockTimer.isActive());
+  EXPECT_EQ(form.clockTimer.interval(), 1000);
 }
 
 TEST_F(CheatEntryTest, RepeatingTheGestureInCheatModeAsksAgainAndChangesNothing) {
@@ -107,15 +107,15 @@ TEST_F(CheatEntryTest, RepeatingTheGestureInCheatModeAsksAgainAndChangesNothing)
 
 TEST_F(CheatEntryTest, TheGestureNeedsTheButtonToTakePresses) {
   // While a card is carried the button is disabled and its presses are the table's.
-  form.DragCards->trigger();
+  form.dragCardsItem->trigger();
   Click(StackFace(2, 2));
-  ASSERT_TRUE(form.TempPic->isVisible());
+  ASSERT_TRUE(form.carriedImage->isVisible());
   PressDealButton(ShiftAlt);
   EXPECT_TRUE(dialogs.shown.empty());
   EXPECT_FALSE(form.session.game.CheatMode);
 
   Click(PileCentre(1, 2));
-  ASSERT_FALSE(form.TempPic->isVisible());
+  ASSERT_FALSE(form.carriedImage->isVisible());
   form.PauseButtonClick();
   PressDealButton(ShiftAlt);
   EXPECT_TRUE(dialogs.shown.empty());

@@ -24,10 +24,10 @@ class CheatTest : public Form1Test {
 
   // A press and a release on the middle of the Deal button with these keys held.
   void PressDealButton(Qt::KeyboardModifiers keys, Qt::MouseButton button = Qt::LeftButton) {
-    const QPoint centre = form.DealButton->rect().center();
-    PointerAt(form.DealButton, centre);
-    QTest::mousePress(form.windowHandle(), button, keys, InWindow(form.DealButton, centre));
-    QTest::mouseRelease(form.windowHandle(), button, keys, InWindow(form.DealButton, centre));
+    const QPoint centre = form.dealButton->rect().center();
+    PointerAt(form.dealButton, centre);
+    QTest::mousePress(form.windowHandle(), button, keys, InWindow(form.dealButton, centre));
+    QTest::mouseRelease(form.windowHandle(), button, keys, InWindow(form.dealButton, centre));
   }
 
   void EnterCheatMode() {
@@ -58,20 +58,20 @@ class CheatTest : public Form1Test {
   // A right-click on a pile, then a suit and a rank (1 Ace to 13 King) from the lists.
   void ChooseCard(QPoint pile, int suit, int rank) {
     Click(pile, Qt::RightButton);
-    ASSERT_TRUE(form.CheatPnl1->isVisible());
-    ClickItem(form.CheatList1, suit);
-    ASSERT_TRUE(form.CheatPnl2->isVisible());
-    ClickItem(form.CheatList2, rank - 1);
+    ASSERT_TRUE(form.suitPanel->isVisible());
+    ClickItem(form.suitList, suit);
+    ASSERT_TRUE(form.rankPanel->isVisible());
+    ClickItem(form.rankList, rank - 1);
   }
 
   // An item of the reserve's popup, chosen with the mouse.
   void ChoosePopupItem(QAction* item) {
-    ASSERT_TRUE(form.PopupMenu1->isVisible());
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.PopupMenu1));
-    const QPoint at = form.PopupMenu1->actionGeometry(item).center();
-    QCursor::setPos(form.PopupMenu1->mapToGlobal(at));
-    QTest::mouseMove(form.PopupMenu1->windowHandle(), at);
-    QTest::mouseClick(form.PopupMenu1->windowHandle(), Qt::LeftButton, {}, at);
+    ASSERT_TRUE(form.reserveMenu->isVisible());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.reserveMenu));
+    const QPoint at = form.reserveMenu->actionGeometry(item).center();
+    QCursor::setPos(form.reserveMenu->mapToGlobal(at));
+    QTest::mouseMove(form.reserveMenu->windowHandle(), at);
+    QTest::mouseClick(form.reserveMenu->windowHandle(), Qt::LeftButton, {}, at);
     QCoreApplication::processEvents();
   }
 
@@ -83,7 +83,9 @@ class CheatTest : public Form1Test {
   QPoint StackFace(int col, int row) const { return PileCentre(col, row, 13 + 27); }
 
   // The middle of reserve card i's visible strip.
-  QPoint ReserveCard(int i) const { return {form.Client->width() - 65 + 27, 18 * (i - 1) + 10}; }
+  QPoint ReserveCard(int i) const {
+    return {form.clientArea->width() - 65 + 27, 18 * (i - 1) + 10};
+  }
 };
 
 }  // namespace tarvine::ui

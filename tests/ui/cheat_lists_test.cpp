@@ -10,87 +10,87 @@ class CheatListsTest : public CheatTest {
 
   // Answers the open popup with the keyboard, so the pointer stays where it is.
   void ChooseAddWithTheKeyboard() {
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.PopupMenu1));
-    QTest::keyClick(form.PopupMenu1, Qt::Key_Down);
-    ASSERT_EQ(form.PopupMenu1->activeAction(), form.Add1);
-    QTest::keyClick(form.PopupMenu1, Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.reserveMenu));
+    QTest::keyClick(form.reserveMenu, Qt::Key_Down);
+    ASSERT_EQ(form.reserveMenu->activeAction(), form.addItem);
+    QTest::keyClick(form.reserveMenu, Qt::Key_Return);
     QCoreApplication::processEvents();
   }
 
-  QRect Panel1() const { return form.CheatPnl1->geometry(); }
-  QRect Panel2() const { return form.CheatPnl2->geometry(); }
+  QRect clockPanel() const { return form.suitPanel->geometry(); }
+  QRect Panel2() const { return form.rankPanel->geometry(); }
 };
 
 TEST_F(CheatListsTest, TheListsKeepTheirSizesAndSixteenPixelItems) {
   Click(StackFace(2, 2), Qt::RightButton);
-  ClickItem(form.CheatList1, Spades);
-  for (CheatListBox* list : {form.CheatList1, form.CheatList2}) {
+  ClickItem(form.suitList, Spades);
+  for (CheatListBox* list : {form.suitList, form.rankList}) {
     SCOPED_TRACE(list->objectName().toStdString());
     for (int i = 0; i < list->count(); ++i) {
       EXPECT_EQ(list->visualItemRect(list->item(i)).top(), 16 * i);
       EXPECT_EQ(list->visualItemRect(list->item(i)).height(), 16);
     }
   }
-  EXPECT_EQ(form.CheatList1->geometry(), QRect(1, 1, 76, 113));
-  EXPECT_EQ(form.CheatList2->geometry(), QRect(1, 1, 48, 211));
-  EXPECT_EQ(form.CheatList1->item(WinGameItem)->text(), "Win Game");
-  EXPECT_EQ(form.CheatList2->item(12)->text(), "King");
+  EXPECT_EQ(form.suitList->geometry(), QRect(1, 1, 76, 113));
+  EXPECT_EQ(form.rankList->geometry(), QRect(1, 1, 48, 211));
+  EXPECT_EQ(form.suitList->item(WinGameItem)->text(), "Win Game");
+  EXPECT_EQ(form.rankList->item(12)->text(), "King");
 }
 
 TEST_F(CheatListsTest, ARightClickAt100By100OpensTheSuitListThereAndTheRanksToItsRight) {
   Click({100, 100}, Qt::RightButton);
-  EXPECT_EQ(Panel1(), QRect(100, 100, 78, 115));
+  EXPECT_EQ(clockPanel(), QRect(100, 100, 78, 115));
   EXPECT_EQ(form.session.cheat.CheatPnl1.Tag, 0);
-  EXPECT_FALSE(form.CheatPnl2->isVisible());
-  ClickItem(form.CheatList1, Clubs);
-  EXPECT_TRUE(form.CheatPnl1->isVisible());
-  EXPECT_TRUE(form.CheatPnl2->isVisible());
+  EXPECT_FALSE(form.rankPanel->isVisible());
+  ClickItem(form.suitList, Clubs);
+  EXPECT_TRUE(form.suitPanel->isVisible());
+  EXPECT_TRUE(form.rankPanel->isVisible());
   EXPECT_EQ(Panel2(), QRect(178, 132, 50, 213));
 }
 
 TEST_F(CheatListsTest, NearTheRightAndBottomEdgesBothListsOpenLeftAndUpwards) {
   Click({350, 300}, Qt::RightButton);
-  ChoosePopupItem(form.Remove1);
+  ChoosePopupItem(form.removeItem);
   ASSERT_EQ(form.session.game.ReserveCount, 15);
   Click({350, 300}, Qt::RightButton);
-  ASSERT_TRUE(form.Add1->isEnabled());
+  ASSERT_TRUE(form.addItem->isEnabled());
   ChooseAddWithTheKeyboard();
-  EXPECT_EQ(Panel1(), QRect(272, 185, 78, 115));
+  EXPECT_EQ(clockPanel(), QRect(272, 185, 78, 115));
   EXPECT_EQ(form.session.cheat.CheatPnl1.Tag, 1);
-  ClickItem(form.CheatList1, Diamonds);
+  ClickItem(form.suitList, Diamonds);
   EXPECT_EQ(Panel2(), QRect(222, 174, 50, 213));
 }
 
 TEST_F(CheatListsTest, HoverSelectsTheSuitUntilTheRanksOpen) {
   Click({100, 100}, Qt::RightButton);
-  HoverList(form.CheatList1, Item(Hearts));
-  EXPECT_EQ(form.CheatList1->SelectedIndex(), Hearts);
-  ClickItem(form.CheatList1, Hearts);
-  HoverList(form.CheatList2, Item(4));
-  EXPECT_EQ(form.CheatList2->SelectedIndex(), 4);
+  HoverList(form.suitList, Item(Hearts));
+  EXPECT_EQ(form.suitList->SelectedIndex(), Hearts);
+  ClickItem(form.suitList, Hearts);
+  HoverList(form.rankList, Item(4));
+  EXPECT_EQ(form.rankList->SelectedIndex(), 4);
 
-  HoverList(form.CheatList1, Item(Diamonds));
-  HoverList(form.CheatList1, Item(MoreTimeItem));
-  EXPECT_EQ(form.CheatList1->SelectedIndex(), Hearts);
-  EXPECT_EQ(form.CheatList2->SelectedIndex(), 4);
+  HoverList(form.suitList, Item(Diamonds));
+  HoverList(form.suitList, Item(MoreTimeItem));
+  EXPECT_EQ(form.suitList->SelectedIndex(), Hearts);
+  EXPECT_EQ(form.rankList->SelectedIndex(), 4);
 
-  ClickItem(form.CheatList1, Spades);
-  EXPECT_EQ(form.CheatList1->SelectedIndex(), Spades);
-  EXPECT_EQ(form.CheatList2->SelectedIndex(), -1);
-  EXPECT_EQ(Panel2().top(), Panel1().top());
+  ClickItem(form.suitList, Spades);
+  EXPECT_EQ(form.suitList->SelectedIndex(), Spades);
+  EXPECT_EQ(form.rankList->SelectedIndex(), -1);
+  EXPECT_EQ(Panel2().top(), clockPanel().top());
 
   // Once the ranks close, a move over another suit takes the highlight and clears the rank's.
-  HoverList(form.CheatList2, Item(7));
-  ClickItem(form.CheatList1, MoreTimeItem);
-  ASSERT_FALSE(form.CheatPnl2->isVisible());
-  ASSERT_EQ(form.CheatList2->SelectedIndex(), 7);
-  HoverList(form.CheatList1, Item(Clubs));
-  EXPECT_EQ(form.CheatList1->SelectedIndex(), Clubs);
-  EXPECT_EQ(form.CheatList2->SelectedIndex(), -1);
+  HoverList(form.rankList, Item(7));
+  ClickItem(form.suitList, MoreTimeItem);
+  ASSERT_FALSE(form.rankPanel->isVisible());
+  ASSERT_EQ(form.rankList->SelectedIndex(), 7);
+  HoverList(form.suitList, Item(Clubs));
+  EXPECT_EQ(form.suitList->SelectedIndex(), Clubs);
+  EXPECT_EQ(form.rankList->SelectedIndex(), -1);
 
   // Below the last item inside the list nothing is highlighted.
-  HoverList(form.CheatList1, {30, 112});
-  EXPECT_EQ(form.CheatList1->SelectedIndex(), -1);
+  HoverList(form.suitList, {30, 112});
+  EXPECT_EQ(form.suitList->SelectedIndex(), -1);
 }
 
 TEST_F(CheatListsTest, PressesOnTheTableCloseTheListsAndNothingElseDoes) {
@@ -108,42 +108,42 @@ TEST_F(CheatListsTest, PressesOnTheTableCloseTheListsAndNothingElseDoes) {
        false, false},
       {"a middle press on an empty pile", [&] { Click(PileCentre(1, 2), Qt::MiddleButton); }, false,
        false},
-      {"a click on More Time", [&] { ClickItem(form.CheatList1, MoreTimeItem); }, true, false},
+      {"a click on More Time", [&] { ClickItem(form.suitList, MoreTimeItem); }, true, false},
       {"a deal", [&] { QTest::keyClick(&form, Qt::Key_F2); }, true, true},
       {"pause and resume",
        [&] {
-         form.Pause1->trigger();
-         form.Pause1->trigger();
+         form.pauseItem->trigger();
+         form.pauseItem->trigger();
        },
        true, true},
-      {"a chosen rank", [&] { ClickItem(form.CheatList2, 0); }, false, false},
+      {"a chosen rank", [&] { ClickItem(form.rankList, 0); }, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     if (!form.session.game.CheatMode) EnterCheatMode();
     Click({100, 100}, Qt::RightButton);
-    ClickItem(form.CheatList1, Hearts);
-    ASSERT_TRUE(form.CheatPnl2->isVisible());
+    ClickItem(form.suitList, Hearts);
+    ASSERT_TRUE(form.rankPanel->isVisible());
     c.act();
-    EXPECT_EQ(form.CheatPnl1->isVisible(), c.suitsOpen);
-    EXPECT_EQ(form.CheatPnl2->isVisible(), c.ranksOpen);
+    EXPECT_EQ(form.suitPanel->isVisible(), c.suitsOpen);
+    EXPECT_EQ(form.rankPanel->isVisible(), c.ranksOpen);
   }
 }
 
 TEST_F(CheatListsTest, PressesOnTheListsAreNeverPressesOnTheTableBeneath) {
-  form.DragCards->trigger();
+  form.dragCardsItem->trigger();
   Click({100, 100}, Qt::RightButton);
-  const QRect opened = Panel1();
+  const QRect opened = clockPanel();
   const QPoint edge = opened.bottomLeft();
-  ASSERT_EQ(form.Client->childAt(edge), form.CheatPnl1);
+  ASSERT_EQ(form.clientArea->childAt(edge), form.suitPanel);
   const QPoint onSpades = opened.topLeft() + QPoint(1, 1) + Item(Spades);
   for (const auto& [at, button] :
        {std::pair{edge, Qt::LeftButton}, {edge, Qt::RightButton}, {onSpades, Qt::RightButton}}) {
     Click(at, button);
-    EXPECT_TRUE(form.CheatPnl1->isVisible());
-    EXPECT_EQ(Panel1(), opened);
-    EXPECT_FALSE(form.CheatPnl2->isVisible());
-    EXPECT_FALSE(form.TempPic->isVisible());
+    EXPECT_TRUE(form.suitPanel->isVisible());
+    EXPECT_EQ(clockPanel(), opened);
+    EXPECT_FALSE(form.rankPanel->isVisible());
+    EXPECT_FALSE(form.carriedImage->isVisible());
   }
 }
 
@@ -151,22 +151,22 @@ TEST_F(CheatListsTest, OpenListsLieAboveTheButtonsAndThePauseCover) {
   // "Add" chosen from the keyboard opens the suit list where the pointer is, here on the
   // Deal button.
   Click(ReserveCard(16), Qt::RightButton);
-  ChoosePopupItem(form.Remove1);
+  ChoosePopupItem(form.removeItem);
   Click(ReserveCard(3), Qt::RightButton);
-  PointerAt(form.DealButton, {10, 10});
+  PointerAt(form.dealButton, {10, 10});
   ChooseAddWithTheKeyboard();
-  ASSERT_TRUE(form.CheatPnl1->isVisible());
-  const QPoint onButton = form.DealButton->geometry().topLeft() + QPoint(10, 10);
-  EXPECT_EQ(Panel1().topLeft(), onButton);
-  EXPECT_TRUE(form.CheatList1->isAncestorOf(form.Client->childAt(onButton + Item(1))));
+  ASSERT_TRUE(form.suitPanel->isVisible());
+  const QPoint onButton = form.dealButton->geometry().topLeft() + QPoint(10, 10);
+  EXPECT_EQ(clockPanel().topLeft(), onButton);
+  EXPECT_TRUE(form.suitList->isAncestorOf(form.clientArea->childAt(onButton + Item(1))));
 
-  ClickItem(form.CheatList1, Spades);
-  form.Pause1->trigger();
+  ClickItem(form.suitList, Spades);
+  form.pauseItem->trigger();
   ASSERT_TRUE(form.session.pause.Paused != 0);
   const QPoint onRanks = Panel2().topLeft() + QPoint(1, 1) + Item(2);
-  EXPECT_TRUE(form.CheatList2->isAncestorOf(form.Client->childAt(onRanks)));
-  ClickItem(form.CheatList2, 2);
-  EXPECT_FALSE(form.CheatPnl2->isVisible());
+  EXPECT_TRUE(form.rankList->isAncestorOf(form.clientArea->childAt(onRanks)));
+  ClickItem(form.rankList, 2);
+  EXPECT_FALSE(form.rankPanel->isVisible());
   EXPECT_EQ(form.session.game.ReserveCount, 16);
 }
 
@@ -186,17 +186,17 @@ TEST_F(CheatListsTest, TheReservesPopupOpensAtThePointerWithItsItemsAsTheReserve
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form.PopupMenu1->hide();
+    form.reserveMenu->hide();
     form.session.game.ReserveCount = static_cast<std::int16_t>(c.reserveCount);
     Click(c.at, Qt::RightButton);
-    EXPECT_EQ(form.PopupMenu1->isVisible(), c.opens);
+    EXPECT_EQ(form.reserveMenu->isVisible(), c.opens);
     if (!c.opens) continue;
-    EXPECT_EQ(form.PopupMenu1->pos(), form.Client->mapToGlobal(c.at));
-    EXPECT_EQ(form.Add1->isEnabled(), c.add);
-    EXPECT_EQ(form.Remove1->isEnabled(), c.remove);
+    EXPECT_EQ(form.reserveMenu->pos(), form.clientArea->mapToGlobal(c.at));
+    EXPECT_EQ(form.addItem->isEnabled(), c.add);
+    EXPECT_EQ(form.removeItem->isEnabled(), c.remove);
     // The release of the right-click is not a choice from the popup.
     EXPECT_EQ(form.session.game.ReserveCount, c.reserveCount);
-    EXPECT_FALSE(form.CheatPnl1->isVisible());
+    EXPECT_FALSE(form.suitPanel->isVisible());
   }
 }
 
@@ -212,14 +212,14 @@ TEST_F(CheatListsTest, ARightClickOpensNothingWhereNoCardsAreOrOutsideCheatMode)
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     Click(c.at, Qt::RightButton);
-    EXPECT_FALSE(form.CheatPnl1->isVisible());
-    EXPECT_FALSE(form.PopupMenu1->isVisible());
+    EXPECT_FALSE(form.suitPanel->isVisible());
+    EXPECT_FALSE(form.reserveMenu->isVisible());
   }
-  form.Deal1->trigger();
+  form.dealItem->trigger();
   Click(StackFace(2, 2), Qt::RightButton);
   Click(ReserveCard(1), Qt::RightButton);
-  EXPECT_FALSE(form.CheatPnl1->isVisible());
-  EXPECT_FALSE(form.PopupMenu1->isVisible());
+  EXPECT_FALSE(form.suitPanel->isVisible());
+  EXPECT_FALSE(form.reserveMenu->isVisible());
 }
 
 TEST_F(CheatListsTest, ARightClickBelowTheGridKeepsTheRowOfTheLastOne) {
@@ -229,7 +229,7 @@ TEST_F(CheatListsTest, ARightClickBelowTheGridKeepsTheRowOfTheLastOne) {
   Click({100, 360}, Qt::RightButton);
   EXPECT_EQ(form.session.cheat.CheatCol, 2);
   EXPECT_EQ(form.session.cheat.CheatRow, 3);
-  EXPECT_TRUE(form.CheatPnl1->isVisible());
+  EXPECT_TRUE(form.suitPanel->isVisible());
 }
 
 }  // namespace

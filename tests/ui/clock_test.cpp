@@ -15,40 +15,40 @@ class ClockTest : public Form1Test {
   void MakeAMove() {
     Press(PileCentre(2, 2, 13 + 27));
     Release(PileCentre(1, 2));
-    ASSERT_TRUE(form.Undo1->isVisible());
+    ASSERT_TRUE(form.undoItem->isVisible());
   }
 
   void ExpectPaused() {
     EXPECT_TRUE(form.session.pause.Paused != 0);
-    EXPECT_EQ(form.PauseButton->geometry(), QRect(QPoint(0, 0), form.Client->size()));
-    EXPECT_EQ(form.PauseButton->text(), "Resume");
-    EXPECT_EQ(form.Pause1->text(), "Resume");
-    EXPECT_FALSE(form.Deal1->isEnabled());
-    EXPECT_FALSE(form.Timer1.isActive());
+    EXPECT_EQ(form.pauseButton->geometry(), QRect(QPoint(0, 0), form.clientArea->size()));
+    EXPECT_EQ(form.pauseButton->text(), "Resume");
+    EXPECT_EQ(form.pauseItem->text(), "Resume");
+    EXPECT_FALSE(form.dealItem->isEnabled());
+    EXPECT_FALSE(form.clockTimer.isActive());
   }
 
   void ExpectResumed() {
     EXPECT_FALSE(form.session.pause.Paused != 0);
-    EXPECT_EQ(form.PauseButton->geometry(), QRect(114, 41, 89, 40));
-    EXPECT_EQ(form.PauseButton->text(), "Pause");
-    EXPECT_EQ(form.Pause1->text(), "Pause");
-    EXPECT_TRUE(form.Deal1->isEnabled());
+    EXPECT_EQ(form.pauseButton->geometry(), QRect(114, 41, 89, 40));
+    EXPECT_EQ(form.pauseButton->text(), "Pause");
+    EXPECT_EQ(form.pauseItem->text(), "Pause");
+    EXPECT_TRUE(form.dealItem->isEnabled());
   }
 };
 
 TEST_F(ClockTest, PauseCoversTheClientAreaAndResumeBringsTheButtonBack) {
   form.PauseButtonClick();
   ExpectPaused();
-  const int menuHeight = form.height() - form.Client->height();
+  const int menuHeight = form.height() - form.clientArea->height();
   form.resize(500, 450 + menuHeight);
   QCoreApplication::processEvents();
-  EXPECT_EQ(form.PauseButton->geometry(), QRect(0, 0, 500, 450));
-  EXPECT_EQ(form.DealButton->x(), 164);
+  EXPECT_EQ(form.pauseButton->geometry(), QRect(0, 0, 500, 450));
+  EXPECT_EQ(form.dealButton->x(), 164);
   form.resize(401, 408 + menuHeight);
   QCoreApplication::processEvents();
-  QTest::mouseClick(form.PauseButton, Qt::LeftButton, {}, {300, 300});
+  QTest::mouseClick(form.pauseButton, Qt::LeftButton, {}, {300, 300});
   ExpectResumed();
-  EXPECT_FALSE(form.Timer1.isActive());
+  EXPECT_FALSE(form.clockTimer.isActive());
 }
 
 // A running clock keeps its rhythm through further moves: the carried image's moves and the
@@ -56,28 +56,28 @@ TEST_F(ClockTest, PauseCoversTheClientAreaAndResumeBringsTheButtonBack) {
 // interval early, so a tenth of the second is let run first to tell a restart apart.
 TEST_F(ClockTest, FurtherMovesDoNotRestartTheRunningClock) {
   MakeAMove();
-  ASSERT_TRUE(form.Timer1.isActive());
-  while (form.Timer1.remainingTime() > form.Timer1.interval() * 9 / 10) {
+  ASSERT_TRUE(form.clockTimer.isActive());
+  while (form.clockTimer.remainingTime() > form.clockTimer.interval() * 9 / 10) {
   }
-  const int remaining = form.Timer1.remainingTime();
+  const int remaining = form.clockTimer.remainingTime();
   const std::int32_t seconds = form.session.game.ElapsedTime;
   Press(PileCentre(1, 2));
   Move({200, 200});
   Release(PileCentre(4, 2));
   ASSERT_FALSE(form.session.game.Pile(4, 2).Empty);
-  EXPECT_TRUE(form.Timer1.isActive());
+  EXPECT_TRUE(form.clockTimer.isActive());
   if (form.session.game.ElapsedTime != seconds) GTEST_SKIP() << "a tick came in between";
-  EXPECT_LE(form.Timer1.remainingTime(), remaining);
+  EXPECT_LE(form.clockTimer.remainingTime(), remaining);
 }
 
 TEST_F(ClockTest, F3PausesAndResumesARunningClock) {
   MakeAMove();
-  ASSERT_TRUE(form.Timer1.isActive());
+  ASSERT_TRUE(form.clockTimer.isActive());
   QTest::keyClick(&form, Qt::Key_F3);
   ExpectPaused();
   QTest::keyClick(&form, Qt::Key_F3);
   ExpectResumed();
-  EXPECT_TRUE(form.Timer1.isActive());
+  EXPECT_TRUE(form.clockTimer.isActive());
 }
 
 TEST_F(ClockTest, WhilePausedThePressesReachTheCoverNotTheTable) {
@@ -87,7 +87,7 @@ TEST_F(ClockTest, WhilePausedThePressesReachTheCoverNotTheTable) {
   Release(PileCentre(2, 2, 13 + 27));
   EXPECT_FALSE(form.session.pause.Paused != 0);
   EXPECT_EQ(form.session.game.Arena, before.Arena);
-  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_FALSE(form.carriedImage->isVisible());
 }
 
 struct TickCase {
@@ -121,7 +121,7 @@ TEST_F(ClockTest, TicksCountPauseOrDoNothing) {
     EXPECT_EQ(form.session.game.ElapsedTime, c.elapsedAfter);
     EXPECT_EQ((form.session.pause.Paused != 0), c.pausedAfter);
     if (c.elapsedAfter != c.elapsed) {
-      EXPECT_EQ(form.Panel1->text(), QString("Time: %1 ").arg(c.elapsedAfter));
+      EXPECT_EQ(form.clockPanel->text(), QString("Time: %1 ").arg(c.elapsedAfter));
     }
   }
 }
@@ -132,7 +132,7 @@ TEST_F(ClockTest, AnOpenAboutBoxAutopausesAndTheGameStaysPaused) {
     Activate(&box);
     form.Timer1Timer();
   };
-  form.AboutTarvine1->trigger();
+  form.aboutItem->trigger();
   Activate(&form);
   ExpectPaused();
   EXPECT_EQ(form.session.game.ElapsedTime, 0);
@@ -140,26 +140,26 @@ TEST_F(ClockTest, AnOpenAboutBoxAutopausesAndTheGameStaysPaused) {
 
 TEST_F(ClockTest, WithoutAutopauseTheClockCountsBehindTheAboutBox) {
   MakeAMove();
-  form.Autopause1->trigger();
+  form.autopauseItem->trigger();
   dialogs.whileModal = [this](QDialog& box) {
     Activate(&box);
     form.Timer1Timer();
   };
-  form.AboutTarvine1->trigger();
+  form.aboutItem->trigger();
   EXPECT_FALSE(form.session.pause.Paused != 0);
   EXPECT_EQ(form.session.game.ElapsedTime, 1);
-  EXPECT_TRUE(form.Timer1.isActive());
+  EXPECT_TRUE(form.clockTimer.isActive());
 }
 
 TEST_F(ClockTest, ADealStopsTheClockAndKeepsTheLastTimeShown) {
   MakeAMove();
   form.Timer1Timer();
   form.Timer1Timer();
-  form.Deal1->trigger();
-  EXPECT_FALSE(form.Timer1.isActive());
-  EXPECT_EQ(form.Panel1->text(), "Time: 2 ");
+  form.dealItem->trigger();
+  EXPECT_FALSE(form.clockTimer.isActive());
+  EXPECT_EQ(form.clockPanel->text(), "Time: 2 ");
   EXPECT_EQ(form.session.game.ElapsedTime, 0);
-  EXPECT_FALSE(form.Undo1->isVisible());
+  EXPECT_FALSE(form.undoItem->isVisible());
   EXPECT_TRUE(dialogs.shown.empty());
 }
 

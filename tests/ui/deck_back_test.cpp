@@ -47,7 +47,7 @@ class DeckBackTest : public DeckTest {
   // The uppermost back of every untouched stack of the deal, as the table shows it: its left
   // ten columns lie beside the stack's face-up card.
   void ExpectTableShowsTheBack() {
-    const int cw = form->Client->width();
+    const int cw = form->clientArea->width();
     for (int col = 2; col <= 3; ++col) {
       for (int row = 2; row <= 4; ++row) {
         SCOPED_TRACE(testing::Message() << "stack " << col << ", " << row);
@@ -99,7 +99,7 @@ TEST_F(DeckBackTest, ARestartShowsThePictureWithItsOwnCorners) {
   ExpectHalfSizePicture(false);
   ExpectTableShowsTheBack();
   EXPECT_EQ(form->session.DeckBackFile, QFile::encodeName(name).toStdString());
-  EXPECT_TRUE(deckForm->Edit1->text().isEmpty());
+  EXPECT_TRUE(deckForm->fileNameEdit->text().isEmpty());
 }
 
 TEST_F(DeckBackTest, ANamedFileThatIsGoneLeavesTheBuiltInBack) {
@@ -218,20 +218,20 @@ TEST_F(DeckBackTest, AFailedLoadAtStartUpIsReportedAndTheStartGoesOn) {
 TEST_F(DeckBackTest, ChoosingABackWhileCarryingKeepsTheCarriedImage) {
   Start();
   builtInBack = form->session.art.FaceImage;
-  form->DragCards->trigger();
-  const int cw = form->Client->width();
+  form->dragCardsItem->trigger();
+  const int cw = form->clientArea->width();
   const QPoint reserveCard(geometry::ReserveLeft(cw) + 27, geometry::ReserveCardTop(16) + 40);
-  QCursor::setPos(form->Client->mapToGlobal(reserveCard));
+  QCursor::setPos(form->clientArea->mapToGlobal(reserveCard));
   form->FormMouseUp(form.get(), Qt::LeftButton, {}, reserveCard.x(), reserveCard.y());
-  ASSERT_TRUE(form->TempPic->isVisible());
-  const QImage carried = form->TempPic->Picture();
+  ASSERT_TRUE(form->carriedImage->isVisible());
+  const QImage carried = form->carriedImage->Picture();
 
   const QString name = cwd.Path(QStringLiteral("back.bmp"));
   SavePicture(name);
   ChooseDeckNamed(name);
   ExpectHalfSizePicture(true);
-  EXPECT_TRUE(form->TempPic->isVisible());
-  EXPECT_EQ(form->TempPic->Picture(), carried);
+  EXPECT_TRUE(form->carriedImage->isVisible());
+  EXPECT_EQ(form->carriedImage->Picture(), carried);
 }
 
 }  // namespace

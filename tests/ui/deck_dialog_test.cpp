@@ -30,9 +30,12 @@ TEST_F(DeckTest, TheDialogHasItsComponentsWhereTheyBelong) {
     QRect geometry;
   };
   const Component components[] = {
-      {deck.Bevel1, "Bevel1", {8, 8, 300, 89}}, {deck.Label1, "Label1", {16, 36, 79, 13}},
-      {deck.OKBtn, "OKBtn", {80, 100, 77, 27}}, {deck.CancelBtn, "CancelBtn", {164, 100, 77, 27}},
-      {deck.Edit1, "Edit1", {96, 32, 201, 20}}, {deck.Button1, "Button1", {224, 56, 73, 25}},
+      {deck.bevel, "Bevel1", {8, 8, 300, 89}},
+      {deck.fileCaption, "Label1", {16, 36, 79, 13}},
+      {deck.okButton, "OKBtn", {80, 100, 77, 27}},
+      {deck.cancelButton, "CancelBtn", {164, 100, 77, 27}},
+      {deck.fileNameEdit, "Edit1", {96, 32, 201, 20}},
+      {deck.browseButton, "Button1", {224, 56, 73, 25}},
   };
   for (const Component& c : components) {
     SCOPED_TRACE(c.name);
@@ -40,29 +43,29 @@ TEST_F(DeckTest, TheDialogHasItsComponentsWhereTheyBelong) {
     EXPECT_EQ(c.widget->geometry(), c.geometry);
     EXPECT_EQ(c.widget->parentWidget(), &deck);
   }
-  EXPECT_EQ(deck.Bevel1->frameShape(), QFrame::Box);
-  EXPECT_EQ(deck.Label1->text(), "Full Filename:");
-  EXPECT_LE(QFontMetrics(deck.Label1->font()).horizontalAdvance(deck.Label1->text()), 79);
-  EXPECT_EQ(deck.OKBtn->text(), "&OK");
-  EXPECT_TRUE(deck.OKBtn->isDefault());
-  EXPECT_FALSE(deck.OKBtn->icon().isNull());
-  EXPECT_EQ(deck.CancelBtn->text(), "Cancel");
-  EXPECT_FALSE(deck.CancelBtn->icon().isNull());
-  EXPECT_EQ(deck.Button1->text(), "Bro&wse...");
-  EXPECT_TRUE(deck.Edit1->text().isEmpty());
-  EXPECT_EQ(deck.ODlg.filter, "Bitmap files (*.bmp)");
-  EXPECT_EQ(deck.ODlg.initialName, "*.bmp");
+  EXPECT_EQ(deck.bevel->frameShape(), QFrame::Box);
+  EXPECT_EQ(deck.fileCaption->text(), "Full Filename:");
+  EXPECT_LE(QFontMetrics(deck.fileCaption->font()).horizontalAdvance(deck.fileCaption->text()), 79);
+  EXPECT_EQ(deck.okButton->text(), "&OK");
+  EXPECT_TRUE(deck.okButton->isDefault());
+  EXPECT_FALSE(deck.okButton->icon().isNull());
+  EXPECT_EQ(deck.cancelButton->text(), "Cancel");
+  EXPECT_FALSE(deck.cancelButton->icon().isNull());
+  EXPECT_EQ(deck.browseButton->text(), "Bro&wse...");
+  EXPECT_TRUE(deck.fileNameEdit->text().isEmpty());
+  EXPECT_EQ(deck.openRequest.filter, "Bitmap files (*.bmp)");
+  EXPECT_EQ(deck.openRequest.initialName, "*.bmp");
 }
 
 TEST_F(DeckTest, TheDeckCommandOpensTheDialogWithOkFocused) {
   Start();
-  EXPECT_EQ(form->Deck1->statusTip(), "Change the card backs");
+  EXPECT_EQ(form->deckItem->statusTip(), "Change the card backs");
   QWidget* focused = nullptr;
   ChooseDeck([&](TDeckForm& deck) { focused = deck.focusWidget(); });
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, Kind::Modal);
   EXPECT_EQ(dialogs.shown[0].text, "DeckForm");
-  EXPECT_EQ(focused, deckForm->OKBtn);
+  EXPECT_EQ(focused, deckForm->okButton);
 }
 
 TEST_F(DeckTest, BrowsingFillsTheFieldAndRemembersTheLastConfirmedName) {
@@ -70,34 +73,35 @@ TEST_F(DeckTest, BrowsingFillsTheFieldAndRemembersTheLastConfirmedName) {
   const QString first = cwd.Path("first.bmp");
   dialogs.fileAnswers = {first, QString()};
   ChooseDeck([](TDeckForm& deck) {
-    deck.Button1->click();
-    deck.Button1->click();  // cancelled: the field keeps the first name
-    deck.CancelBtn->click();
+    deck.browseButton->click();
+    deck.browseButton->click();  // cancelled: the field keeps the first name
+    deck.cancelButton->click();
   });
   ASSERT_EQ(dialogs.shown.size(), 3u);
   EXPECT_EQ(dialogs.shown[1].kind, Kind::OpenFile);
   EXPECT_EQ(dialogs.shown[1].text, "Bitmap files (*.bmp)");
   EXPECT_EQ(dialogs.shown[1].defaultText, "*.bmp");
   EXPECT_EQ(dialogs.shown[2].defaultText, first);
-  EXPECT_EQ(deckForm->Edit1->text(), first);
+  EXPECT_EQ(deckForm->fileNameEdit->text(), first);
   EXPECT_FALSE(deckForm->Choice.DeckBackChosen);
 }
 
 TEST_F(DeckTest, TheFieldKeepsItsTextFromOneOpeningToTheNext) {
   Start();
   ChooseDeck([](TDeckForm& deck) {
-    QTest::keyClicks(deck.Edit1, "nothing here.bmp");
+    QTest::keyClicks(deck.fileNameEdit, "nothing here.bmp");
     QTest::keyClick(&deck, Qt::Key_Escape);
   });
   QString shownAtSecondOpening;
   ChooseDeck([&](TDeckForm& deck) {
-    shownAtSecondOpening = deck.Edit1->text();
+    shownAtSecondOpening = deck.fileNameEdit->text();
     deck.close();
   });
   EXPECT_EQ(shownAtSecondOpening, "nothing here.bmp");
 }
 
-// The dialog's checks, and that a refused name leaves everything as it was.
+// The session's checks of the name the dialog's OK gives, on the system's own files, and that a
+// refused name leaves everything as it was. OK closes the dialog whatever the name.
 TEST_F(DeckTest, OnlyAnExistingFileEndingInBmpIsChosen) {
   Start();
   QDir().mkdir(QStringLiteral("folder.bmp"));
@@ -122,14 +126,13 @@ TEST_F(DeckTest, OnlyAnExistingFileEndingInBmpIsChosen) {
     const std::string before = form->session.DeckBackFile;
     const Bitmap tableBefore = form->session.table.Base;
     bool closedByOk = false;
-    bool chosen = false;
     ChooseDeck([&](TDeckForm& deck) {
-      deck.Edit1->setText(c.fileName[0] ? name : QString());
-      QTest::keyClick(deck.OKBtn, Qt::Key_Return);
+      deck.fileNameEdit->setText(c.fileName[0] ? name : QString());
+      QTest::keyClick(deck.okButton, Qt::Key_Return);
       closedByOk = !deck.isVisible();
-      chosen = deck.Choice.DeckBackChosen;
     });
     EXPECT_TRUE(closedByOk);
+    const bool chosen = !(form->session.art.FaceImage == builtInBack);
     EXPECT_EQ(chosen, c.chosen);
     if (c.chosen) {
       EXPECT_EQ(form->session.DeckBackFile, QFile::encodeName(name).toStdString());
@@ -153,13 +156,13 @@ TEST_F(DeckTest, CancelAndTheCloseBoxChooseNothing) {
   ASSERT_TRUE(BlockPicture(8, 8).save(name, "BMP"));
   const Bitmap builtInBack = form->session.art.FaceImage;
   const std::function<void(TDeckForm&)> ways[] = {
-      [](TDeckForm& deck) { deck.CancelBtn->click(); },
+      [](TDeckForm& deck) { deck.cancelButton->click(); },
       [](TDeckForm& deck) { QTest::keyClick(&deck, Qt::Key_Escape); },
       [](TDeckForm& deck) { deck.close(); },
   };
   for (const auto& leave : ways) {
     ChooseDeck([&](TDeckForm& deck) {
-      deck.Edit1->setText(name);
+      deck.fileNameEdit->setText(name);
       leave(deck);
     });
     EXPECT_FALSE(deckForm->Choice.DeckBackChosen);

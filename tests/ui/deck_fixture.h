@@ -70,7 +70,7 @@ class DeckTest : public ::testing::Test {
   void Create() {
     form = std::make_unique<TForm1>(dialogs);
     deckForm = std::make_unique<TDeckForm>(dialogs);
-    form->DeckForm = deckForm.get();
+    form->deckBackWindow = deckForm.get();
   }
   void Show() {
     form->show();
@@ -88,13 +88,13 @@ class DeckTest : public ::testing::Test {
     dialogs.whileModal = [&](QDialog& window) {
       if (&window == deckForm.get()) act(*deckForm);
     };
-    form->Deck1->trigger();
+    form->deckItem->trigger();
     dialogs.whileModal = nullptr;
   }
   void ChooseDeckNamed(const QString& name) {
     ChooseDeck([&](TDeckForm& deck) {
-      deck.Edit1->setText(name);
-      deck.OKBtn->click();
+      deck.fileNameEdit->setText(name);
+      deck.okButton->click();
     });
   }
 

@@ -16,14 +16,14 @@ TEST(DenseScreen, TheTableIsScaledByWholePixels) {
   ScriptedDialogs dialogs;
   TForm1 form(dialogs);
   form.show();
-  const QImage shown = form.Base->grab().toImage();
+  const QImage shown = form.tableImage->grab().toImage();
   const int ratio = static_cast<int>(shown.devicePixelRatio());
   ASSERT_GE(ratio, 2) << "run with QT_SCALE_FACTOR=2";
-  ASSERT_EQ(shown.width(), form.Base->width() * ratio);
+  ASSERT_EQ(shown.width(), form.tableImage->width() * ratio);
   const Bitmap& table = form.session.table.Base;
   int mismatches = 0;
-  for (int y = 0; y < form.Base->height(); ++y) {
-    for (int x = 0; x < form.Base->width(); ++x) {
+  for (int y = 0; y < form.tableImage->height(); ++y) {
+    for (int x = 0; x < form.tableImage->width(); ++x) {
       const Rgb want = table.Pixel(x, y);
       for (int dy = 0; dy < ratio; ++dy) {
         for (int dx = 0; dx < ratio; ++dx) {

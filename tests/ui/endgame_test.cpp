@@ -44,11 +44,11 @@ TEST_F(EndGameTest, AFirstWinIsAPersonalBestAndALowTime) {
   EXPECT_EQ(dialogs.shown[2].kind, Kind::Modal);
   EXPECT_EQ(dialogs.shown[2].caption, "Low Times");
 
-  EXPECT_EQ(form.Label1->text(), "Time to beat: 350");
+  EXPECT_EQ(form.statusText->text(), "Time to beat: 350");
   EXPECT_EQ(form.session.BestTime, 350);
   EXPECT_EQ(form.session.PlayerName, "Ann");
-  EXPECT_EQ(form.Panel1->text(), "Time: 350 ");
-  EXPECT_FALSE(form.Timer1.isActive());
+  EXPECT_EQ(form.clockPanel->text(), "Time: 350 ");
+  EXPECT_FALSE(form.clockTimer.isActive());
   const QStringList expected = {"Knock Me Off!    100", "Knock Me Off!    200",
                                 "Knock Me Off!    300", "Ann    350",
                                 "Knock Me Off!    400", "Knock Me Off!    500",
@@ -78,21 +78,21 @@ TEST_F(EndGameTest, TheFourthSuitDroppedByMouseEndsTheGameAndDealsAgain) {
   EXPECT_EQ(form.session.lowTimes[4].Time, 350);
   EXPECT_EQ(form.session.game.CompletedSuits, 0);
   EXPECT_EQ(form.session.game.ElapsedTime, 0);
-  EXPECT_FALSE(form.Undo1->isVisible());
-  EXPECT_FALSE(form.Timer1.isActive());
-  EXPECT_FALSE(form.TempPic->isVisible());
-  EXPECT_EQ(form.Panel1->text(), "Time: 350 ");
+  EXPECT_FALSE(form.undoItem->isVisible());
+  EXPECT_FALSE(form.clockTimer.isActive());
+  EXPECT_FALSE(form.carriedImage->isVisible());
+  EXPECT_EQ(form.clockPanel->text(), "Time: 350 ");
 }
 
 TEST_F(EndGameTest, ANewDealDropsTheCarriedCards) {
-  form.DragCards->trigger();
+  form.dragCardsItem->trigger();
   Click(PileCentre(2, 2, 13 + 27));
-  ASSERT_TRUE(form.TempPic->isVisible());
-  form.Deal1->trigger();
-  EXPECT_FALSE(form.TempPic->isVisible());
+  ASSERT_TRUE(form.carriedImage->isVisible());
+  form.dealItem->trigger();
+  EXPECT_FALSE(form.carriedImage->isVisible());
   EXPECT_FALSE(form.session.game.Window.TempPicVisible);
-  EXPECT_TRUE(form.DealButton->isEnabled());
-  EXPECT_TRUE(form.DragCards->isEnabled());
+  EXPECT_TRUE(form.dealButton->isEnabled());
+  EXPECT_TRUE(form.dragCardsItem->isEnabled());
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
@@ -108,7 +108,7 @@ TEST_F(EndGameTest, CancelInThePromptKeepsThePreviousName) {
   EXPECT_EQ(form.session.PlayerName, "Bo");
   EXPECT_EQ(form.session.lowTimes[5].Name, "Bo");
   EXPECT_EQ(form.session.lowTimes[5].Time, 360);
-  EXPECT_EQ(form.Label1->text(), "Time to beat: 350");
+  EXPECT_EQ(form.statusText->text(), "Time to beat: 350");
 }
 
 TEST_F(EndGameTest, GamesThatShowNothing) {
@@ -128,7 +128,7 @@ TEST_F(EndGameTest, GamesThatShowNothing) {
       form.session.EndGame(c.won);
     });
     EXPECT_TRUE(dialogs.shown.empty());
-    EXPECT_EQ(form.Panel1->text(), QString("Time: %1 ").arg(c.elapsed));
+    EXPECT_EQ(form.clockPanel->text(), QString("Time: %1 ").arg(c.elapsed));
     EXPECT_EQ(form.session.lowTimes, DefaultLowTimes());
   }
 }
@@ -147,7 +147,7 @@ TEST_F(EndGameTest, ClosingTheWindowShowsNothingAndWritesTheSettings) {
   form.session.game.ElapsedTime = 37;
   form.close();
   EXPECT_TRUE(dialogs.shown.empty());
-  EXPECT_EQ(form.Panel1->text(), "Time: 37 ");
+  EXPECT_EQ(form.clockPanel->text(), "Time: 37 ");
   EXPECT_EQ(QFileInfo(QStringLiteral("tarvine2.dat")).size(), 2838);
 }
 
@@ -157,13 +157,13 @@ TEST_F(EndGameTest, ClearingAsksAndOnlyOkResets) {
   const LowTimes withCy = form.session.lowTimes;
   dialogs.shown.clear();
   dialogs.confirmAnswers = {false, true};
-  form.ClearHighScores1->trigger();
+  form.clearLowTimesItem->trigger();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, Kind::Confirm);
   EXPECT_EQ(dialogs.shown[0].text, "Are you sure you want to delete these low times?");
   EXPECT_EQ(dialogs.shown[0].icon, BoxIcon::Question);
   EXPECT_EQ(form.session.lowTimes, withCy);
-  form.ClearHighScores1->trigger();
+  form.clearLowTimesItem->trigger();
   EXPECT_EQ(form.session.lowTimes, DefaultLowTimes());
   EXPECT_EQ(form.session.BestTime, 150);
   EXPECT_EQ(form.session.PlayerName, "Cy");
@@ -171,12 +171,12 @@ TEST_F(EndGameTest, ClearingAsksAndOnlyOkResets) {
 
 TEST_F(EndGameTest, TheLowTimesWindowListsTheTableAtEveryShowing) {
   RecordLowTimesWindow();
-  form.HighScores1->trigger();
+  form.lowTimesItem->trigger();
   ASSERT_EQ(shownLines.size(), 10);
   EXPECT_EQ(shownLines[0], "Knock Me Off!    100");
   EXPECT_EQ(shownLines[9], "Knock Me Off!    1000");
   form.session.lowTimes[1].Name = "Di";
-  form.HighScores1->trigger();
+  form.lowTimesItem->trigger();
   EXPECT_EQ(shownLines[0], "Di    100");
 }
 
@@ -185,25 +185,26 @@ TEST(LowTimesWindow, HasItsLookAndCloseEndsIt) {
   EXPECT_EQ(window.windowTitle(), "Low Times");
   EXPECT_EQ(window.size(), QSize(273, 220));
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0, 128, 128));
-  EXPECT_EQ(window.Memo1->geometry(), QRect(8, 8, 257, 161));
-  EXPECT_TRUE(window.Memo1->isReadOnly());
-  EXPECT_EQ(window.Button1->text(), "&Close");
-  EXPECT_EQ(window.Button1->geometry(), QRect(88, 176, 89, 33));
+  EXPECT_EQ(window.lowTimesText->geometry(), QRect(8, 8, 257, 161));
+  EXPECT_TRUE(window.lowTimesText->isReadOnly());
+  EXPECT_EQ(window.closeButton->text(), "&Close");
+  EXPECT_EQ(window.closeButton->geometry(), QRect(88, 176, 89, 33));
   window.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
   EXPECT_EQ(window.Lines(), (QStringList{"a    1", "b    2"}));
-  EXPECT_EQ(window.Memo1->document()->firstBlock().blockFormat().alignment(), Qt::AlignHCenter);
-  EXPECT_EQ(QApplication::focusWidget(), window.Button1);
+  EXPECT_EQ(window.lowTimesText->document()->firstBlock().blockFormat().alignment(),
+            Qt::AlignHCenter);
+  EXPECT_EQ(QApplication::focusWidget(), window.closeButton);
   // Tab reaches the list, whose arrows go from line to line, and comes back to Close.
   QTest::keyClick(&window, Qt::Key_Tab);
-  ASSERT_EQ(QApplication::focusWidget(), window.Memo1);
-  QTest::keyClick(window.Memo1, Qt::Key_Down);
-  EXPECT_EQ(window.Memo1->textCursor().block().text(), "b    2");
-  QTest::keyClick(window.Memo1, Qt::Key_Tab);
-  EXPECT_EQ(QApplication::focusWidget(), window.Button1);
-  QTest::mouseClick(window.Memo1, Qt::LeftButton);
-  EXPECT_EQ(QApplication::focusWidget(), window.Button1) << "a click leaves the focus on Close";
-  QTest::mouseClick(window.Button1, Qt::LeftButton);
+  ASSERT_EQ(QApplication::focusWidget(), window.lowTimesText);
+  QTest::keyClick(window.lowTimesText, Qt::Key_Down);
+  EXPECT_EQ(window.lowTimesText->textCursor().block().text(), "b    2");
+  QTest::keyClick(window.lowTimesText, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window.closeButton);
+  QTest::mouseClick(window.lowTimesText, Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), window.closeButton) << "a click leaves the focus on Close";
+  QTest::mouseClick(window.closeButton, Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
 }
 

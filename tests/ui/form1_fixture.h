@@ -27,8 +27,8 @@ namespace tarvine::ui {
 class Form1Test : public ::testing::Test {
  protected:
   Form1Test() {
-    form.Form2 = &form2;
-    form.AboutBox = &about;
+    form.lowTimesWindow = &form2;
+    form.aboutWindow = &about;
     form.show();
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&form));
     Activate(&form);
@@ -56,12 +56,12 @@ class Form1Test : public ::testing::Test {
   }
 
   void Press(QPoint client, Qt::MouseButton button = Qt::LeftButton) {
-    PointerAt(form.Client, client);
-    QTest::mousePress(form.windowHandle(), button, {}, InWindow(form.Client, client));
+    PointerAt(form.clientArea, client);
+    QTest::mousePress(form.windowHandle(), button, {}, InWindow(form.clientArea, client));
   }
   void Release(QPoint client, Qt::MouseButton button = Qt::LeftButton) {
-    PointerAt(form.Client, client);
-    QTest::mouseRelease(form.windowHandle(), button, {}, InWindow(form.Client, client));
+    PointerAt(form.clientArea, client);
+    QTest::mouseRelease(form.windowHandle(), button, {}, InWindow(form.clientArea, client));
   }
   void Click(QPoint client, Qt::MouseButton button = Qt::LeftButton) {
     Press(client, button);
@@ -70,13 +70,13 @@ class Form1Test : public ::testing::Test {
   // The event first: a cursor placed outside every window would make the window system drop
   // the move that follows as one to where the pointer already is.
   void Move(QPoint client) {
-    QTest::mouseMove(form.windowHandle(), InWindow(form.Client, client));
-    PointerAt(form.Client, client);
+    QTest::mouseMove(form.windowHandle(), InWindow(form.clientArea, client));
+    PointerAt(form.clientArea, client);
   }
 
   // The middle of a grid pile's top card as a fresh deal draws it, in client coordinates.
   QPoint PileCentre(int col, int row, int dx = 27) const {
-    return {form.Client->width() / 5 * col - 72 + dx, 85 * row - 80 + 40};
+    return {form.clientArea->width() / 5 * col - 72 + dx, 85 * row - 80 + 40};
   }
 
   ScriptedDialogs dialogs;

@@ -4,10 +4,12 @@
 // find the places as the table's items, the cursor's place focused and told of every move.
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <vector>
 
-#include "core/layout/cursor.h"
+#include "core/drawing/cursor_frame.h"
 #include "core/rules/table_words.h"
 #include "form1_fixture.h"
 #include "ui/announcer.h"
@@ -24,9 +26,11 @@ class KeyboardPlayTest : public Form1Test {
     for (Qt::Key key : keys) QTest::keyClick(&form, key);
   }
   QRect FrameAt(Place place) const {
-    return ToQRect(CursorFrame(form.session.game, form.Client->width(), place));
+    return ToQRect(CursorFrame(form.session.game, form.clientArea->width(), place));
   }
-  QAccessibleInterface* Table() const { return QAccessible::queryAccessibleInterface(form.Base); }
+  QAccessibleInterface* Table() const {
+    return QAccessible::queryAccessibleInterface(form.tableImage);
+  }
   QString FocusedName() const {
     QAccessibleInterface* focused = Table()->focusChild();
     return focused ? focused->text(QAccessible::Name) : QStringLiteral("<none>");
@@ -37,19 +41,19 @@ class KeyboardPlayTest : public Form1Test {
 };
 
 TEST_F(KeyboardPlayTest, TheFrameFollowsTheKeysOverTheTableAndAPressHidesIt) {
-  EXPECT_TRUE(form.Base->hasFocus());
-  EXPECT_FALSE(form.Cursor->isVisible());
-  const QImage table = form.Base->grab().toImage();
+  EXPECT_TRUE(form.tableImage->hasFocus());
+  EXPECT_FALSE(form.cursorFrame->isVisible());
+  const QImage table = form.tableImage->grab().toImage();
   Keys({Qt::Key_Right});
-  EXPECT_TRUE(form.Cursor->isVisible());
-  EXPECT_EQ(form.Cursor->geometry(), FrameAt(kFirstStack));
+  EXPECT_TRUE(form.cursorFrame->isVisible());
+  EXPECT_EQ(form.cursorFrame->geometry(), FrameAt(kFirstStack));
   Keys({Qt::Key_Right, Qt::Key_End, Qt::Key_Right, Qt::Key_Right});
   const Place reserve{5, 16};
-  EXPECT_EQ(form.Cursor->geometry(), FrameAt(reserve));
-  EXPECT_EQ(form.Base->grab().toImage(), table) << "the frame is not drawn into the table";
+  EXPECT_EQ(form.cursorFrame->geometry(), FrameAt(reserve));
+  EXPECT_EQ(form.tableImage->grab().toImage(), table) << "the frame is not drawn into the table";
 
   // The frame's ring in its colour, its inside letting the table through.
-  const QImage frame = form.Client->grab(FrameAt(reserve)).toImage();
+  const QImage frame = form.clientArea->grab(FrameAt(reserve)).toImage();
   const QColor colour = ToColor(kCursorColour);
   for (int i = 0; i < kCursorRing; ++i) {
     EXPECT_EQ(frame.pixelColor(i, frame.height() / 2), colour);
@@ -60,46 +64,65 @@ TEST_F(KeyboardPlayTest, TheFrameFollowsTheKeysOverTheTableAndAPressHidesIt) {
 
   Press(PileCentre(1, 4));
   Release(PileCentre(1, 4));
-  EXPECT_FALSE(form.Cursor->isVisible());
+  EXPECT_FALSE(form.cursorFrame->isVisible());
   Keys({Qt::Key_Up});
-  EXPECT_TRUE(form.Cursor->isVisible());
-  EXPECT_EQ(form.Cursor->geometry(), FrameAt(reserve));
+  EXPECT_TRUE(form.cursorFrame->isVisible());
+  EXPECT_EQ(form.cursorFrame->geometry(), FrameAt(reserve));
 }
 
 TEST_F(KeyboardPlayTest, SpaceAndEnterClickAtTheCursorAndEscapePutsBack) {
   Keys({Qt::Key_Down, Qt::Key_Space});
-  ASSERT_TRUE(form.TempPic->isVisible());
+  ASSERT_TRUE(form.carriedImage->isVisible());
   Keys({Qt::Key_Left});
-  const ClientPoint corner = CarriedImageCorner(form.session.game, form.Client->width(), {1, 2});
-  EXPECT_EQ(form.TempPic->pos(), QPoint(corner.X, corner.Y));
-  EXPECT_GT(form.Cursor->y(), 0);
+  const ClientPoint corner =
+      CarriedImageCorner(form.session.game, form.clientArea->width(), {1, 2});
+  EXPECT_EQ(form.carriedImage->pos(), QPoint(corner.X, corner.Y));
+  EXPECT_GT(form.cursorFrame->y(), 0);
   QTest::keyClick(&form, Qt::Key_Enter, Qt::KeypadModifier);
-  EXPECT_FALSE(form.TempPic->isVisible());
-  EXPECT_TRUE(form.Undo1->isEnabled()) << "the empty build pile took the card";
+  EXPECT_FALSE(form.carriedImage->isVisible());
+  EXPECT_TRUE(form.undoItem->isEnabled()) << "the empty build pile took the card";
   const Game& game = form.session.game;
   EXPECT_FALSE(game.Pile(1, 2).Empty);
   QTest::keyClick(&form, Qt::Key_Z, Qt::ControlModifier);
   EXPECT_TRUE(game.Pile(1, 2).Empty) << "Ctrl+Z still undoes";
   Keys({Qt::Key_Right, Qt::Key_Return});
-  EXPECT_TRUE(form.TempPic->isVisible());
+  EXPECT_TRUE(form.carriedImage->isVisible());
   Keys({Qt::Key_Escape});
-  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_FALSE(form.carriedImage->isVisible());
   EXPECT_TRUE(game.Pile(2, 2).FaceUp) << "the card is back on its stack";
   EXPECT_EQ(game.Pile(2, 2).StackIndex, 1);
   // A key with Ctrl or Alt held is another key.
   QTest::keyClick(&form, Qt::Key_Space, Qt::ControlModifier);
-  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_FALSE(form.carriedImage->isVisible());
+}
+
+// The window tells the session which presses are a held key's repeats: a repeated Space then
+// picks nothing up and a repeated Escape puts nothing back, while a repeated arrow moves.
+TEST_F(KeyboardPlayTest, AHeldKeysRepeatsReachTheSessionAsRepeats) {
+  const auto held = [this](Qt::Key key) {
+    QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(&form, &repeat);
+  };
+  Keys({Qt::Key_Down});
+  held(Qt::Key_Space);
+  EXPECT_FALSE(form.carriedImage->isVisible());
+  Keys({Qt::Key_Space});
+  ASSERT_TRUE(form.carriedImage->isVisible());
+  held(Qt::Key_Escape);
+  EXPECT_TRUE(form.carriedImage->isVisible());
+  held(Qt::Key_Down);
+  EXPECT_EQ(form.cursorFrame->geometry(), FrameAt({2, 3}));
 }
 
 TEST_F(KeyboardPlayTest, PauseHidesTheFrameAndTheKeysWaitForTheResume) {
   Keys({Qt::Key_Down, Qt::Key_Down});
   QTest::keyClick(&form, Qt::Key_F3);
-  EXPECT_FALSE(form.Cursor->isVisible());
+  EXPECT_FALSE(form.cursorFrame->isVisible());
   Keys({Qt::Key_Down, Qt::Key_Space});
-  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_FALSE(form.carriedImage->isVisible());
   QTest::keyClick(&form, Qt::Key_F3);
-  EXPECT_TRUE(form.Cursor->isVisible());
-  EXPECT_EQ(form.Cursor->geometry(), FrameAt({2, 3}));
+  EXPECT_TRUE(form.cursorFrame->isVisible());
+  EXPECT_EQ(form.cursorFrame->geometry(), FrameAt({2, 3}));
 }
 
 TEST_F(KeyboardPlayTest, ThePlacesAreTheTablesItemsAndTheCursorsIsFocused) {
@@ -122,25 +145,25 @@ TEST_F(KeyboardPlayTest, ThePlacesAreTheTablesItemsAndTheCursorsIsFocused) {
   EXPECT_EQ(table->indexOfChild(table->focusChild()), 7);
   // Each move's words shown anew by the announcer, a notification beside the table, whose
   // showing a screen reader speaks; a cursor move tells nothing.
-  QAccessibleInterface* speaker = QAccessible::queryAccessibleInterface(form.Speaker);
+  QAccessibleInterface* speaker = QAccessible::queryAccessibleInterface(form.announcer);
   ASSERT_NE(speaker, nullptr);
   EXPECT_EQ(speaker->role(), QAccessible::Notification);
   Keys({Qt::Key_Space});
   const QString picked =
       "Picked up " +
       QString::fromStdString(CardWords(form.session.game.Card(form.session.game.MoveBottom)));
-  EXPECT_TRUE(form.Speaker->isVisible());
+  EXPECT_TRUE(form.announcer->isVisible());
   EXPECT_EQ(speaker->text(QAccessible::Name), picked);
   EXPECT_EQ(FocusedName(), Named({2, 3})) << "the place's name tells it carried";
-  form.Speaker->hide();
+  form.announcer->hide();
   Keys({Qt::Key_Left});
-  EXPECT_FALSE(form.Speaker->isVisible()) << "a move of the cursor tells nothing";
+  EXPECT_FALSE(form.announcer->isVisible()) << "a move of the cursor tells nothing";
   Keys({Qt::Key_Space});
   EXPECT_EQ(
       FocusedName(),
       "Build pile, column 1 row 3: " +
           QString::fromStdString(CardWords(form.session.game.Card(form.session.game.MoveBottom))));
-  EXPECT_TRUE(form.Speaker->isVisible());
+  EXPECT_TRUE(form.announcer->isVisible());
   EXPECT_TRUE(speaker->text(QAccessible::Name).startsWith("Put "))
       << speaker->text(QAccessible::Name).toStdString();
   EXPECT_EQ(table->focusChild()->text(QAccessible::Description), "") << "told once, not twice";

@@ -25,73 +25,73 @@ class MouseTest : public Form1Test {
 TEST_F(MouseTest, DragPicksOnPressFollowsThePointerAndDropsOnRelease) {
   const CardRef carried = StackTop(2, 2);
   Press(stack);
-  EXPECT_TRUE(form.TempPic->isVisible());
-  EXPECT_FALSE(form.DealButton->isEnabled());
-  EXPECT_FALSE(form.DragCards->isEnabled());
+  EXPECT_TRUE(form.carriedImage->isVisible());
+  EXPECT_FALSE(form.dealButton->isEnabled());
+  EXPECT_FALSE(form.dragCardsItem->isEnabled());
   Move({200, 200});
-  EXPECT_EQ(form.TempPic->geometry(), QRect(174, 160, 55, 80));
+  EXPECT_EQ(form.carriedImage->geometry(), QRect(174, 160, 55, 80));
   Move(emptyPile);
   Release(emptyPile);
-  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_FALSE(form.carriedImage->isVisible());
   const TPile& target = form.session.game.Pile(1, 2);
   ASSERT_FALSE(target.Empty);
   EXPECT_EQ(target.BottomCard, carried);
-  EXPECT_TRUE(form.Undo1->isVisible());
-  EXPECT_TRUE(form.Undo1->isEnabled());
-  EXPECT_TRUE(form.DealButton->isEnabled());
-  EXPECT_TRUE(form.Timer1.isActive());
-  EXPECT_EQ(form.Timer1.interval(), 1000);
-  EXPECT_EQ(form.Panel1->text(), "Time: 0 ");
+  EXPECT_TRUE(form.undoItem->isVisible());
+  EXPECT_TRUE(form.undoItem->isEnabled());
+  EXPECT_TRUE(form.dealButton->isEnabled());
+  EXPECT_TRUE(form.clockTimer.isActive());
+  EXPECT_EQ(form.clockTimer.interval(), 1000);
+  EXPECT_EQ(form.clockPanel->text(), "Time: 0 ");
 }
 
 TEST_F(MouseTest, TheDragKeepsThePointerEvenOutsideTheWindow) {
   Press(stack);
   Move({-30, 500});
-  EXPECT_EQ(form.TempPic->geometry(), QRect(0, 307, 55, 80));
+  EXPECT_EQ(form.carriedImage->geometry(), QRect(0, 307, 55, 80));
   Move(emptyPile);
   Release(emptyPile);
   EXPECT_FALSE(form.session.game.Pile(1, 2).Empty);
 }
 
 TEST_F(MouseTest, ClickPicksOnReleaseAndTheNextClickOnTheImageDrops) {
-  form.DragCards->trigger();
+  form.dragCardsItem->trigger();
   const CardRef carried = StackTop(2, 2);
   Press(stack);
-  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_FALSE(form.carriedImage->isVisible());
   Release(stack);
-  ASSERT_TRUE(form.TempPic->isVisible());
+  ASSERT_TRUE(form.carriedImage->isVisible());
   Move(emptyPile);
-  ASSERT_TRUE(form.TempPic->geometry().contains(emptyPile));
+  ASSERT_TRUE(form.carriedImage->geometry().contains(emptyPile));
   Click(emptyPile);
-  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_FALSE(form.carriedImage->isVisible());
   EXPECT_EQ(form.session.game.Pile(1, 2).BottomCard, carried);
 }
 
 TEST_F(MouseTest, MovesOverTheImageCentreItOnThePointer) {
-  form.DragCards->trigger();
+  form.dragCardsItem->trigger();
   Click(stack);
-  ASSERT_TRUE(form.TempPic->isVisible());
+  ASSERT_TRUE(form.carriedImage->isVisible());
   form.Route([&] {
     form.session.game.Window.TempPicLeft = 100;
     form.session.game.Window.TempPicTop = 100;
   });
-  const QPoint at = InWindow(form.TempPic, {10, 10});
+  const QPoint at = InWindow(form.clientArea, form.carriedImage->pos() + QPoint(10, 10));
   QCursor::setPos(form.mapToGlobal(at));
   QTest::mouseMove(form.windowHandle(), at);
-  EXPECT_EQ(form.TempPic->pos(), QPoint(83, 70));
+  EXPECT_EQ(form.carriedImage->pos(), QPoint(83, 70));
 }
 
 TEST_F(MouseTest, RightAndMiddleButtonsNeitherPickNorDrop) {
   for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
     Click(stack, button);
-    EXPECT_FALSE(form.TempPic->isVisible());
+    EXPECT_FALSE(form.carriedImage->isVisible());
   }
-  form.DragCards->trigger();
+  form.dragCardsItem->trigger();
   Click(stack);
-  ASSERT_TRUE(form.TempPic->isVisible());
+  ASSERT_TRUE(form.carriedImage->isVisible());
   for (Qt::MouseButton button : {Qt::RightButton, Qt::MiddleButton}) {
     Click(emptyPile, button);
-    EXPECT_TRUE(form.TempPic->isVisible());
+    EXPECT_TRUE(form.carriedImage->isVisible());
     EXPECT_TRUE(form.session.game.Pile(1, 2).Empty);
   }
 }
@@ -100,49 +100,49 @@ TEST_F(MouseTest, PressesOutsideEveryPileChangeNothing) {
   const Game before = form.session.game;
   for (QPoint outside : {QPoint(3, 200), QPoint(100, 2), QPoint(60, 380)}) {
     Click(outside);
-    EXPECT_FALSE(form.TempPic->isVisible());
+    EXPECT_FALSE(form.carriedImage->isVisible());
   }
-  form.DragCards->trigger();
+  form.dragCardsItem->trigger();
   for (QPoint outside : {QPoint(3, 200), QPoint(100, 2)}) {
     Click(outside);
-    EXPECT_FALSE(form.TempPic->isVisible());
+    EXPECT_FALSE(form.carriedImage->isVisible());
   }
   EXPECT_EQ(form.session.game.Arena, before.Arena);
   EXPECT_EQ(form.session.game.Deck, before.Deck);
 }
 
 TEST_F(MouseTest, TheDealButtonsMovesAreTranslatedToTheClient) {
-  form.DragCards->trigger();
+  form.dragCardsItem->trigger();
   Click(stack);
-  ASSERT_TRUE(form.TempPic->isVisible());
-  form.FormMouseMove(form.DealButton, {}, 10, 5);
-  EXPECT_EQ(form.TempPic->pos(), QPoint(114 + 10 - 26, 0));
+  ASSERT_TRUE(form.carriedImage->isVisible());
+  form.FormMouseMove(form.dealButton, {}, 10, 5);
+  EXPECT_EQ(form.carriedImage->pos(), QPoint(114 + 10 - 26, 0));
   // While a card is carried the button is disabled and its moves reach the window itself.
-  PointerAt(form.DealButton, {40, 20});
-  QTest::mouseMove(form.windowHandle(), InWindow(form.DealButton, {40, 20}));
-  EXPECT_EQ(form.TempPic->pos(), QPoint(114 + 40 - 26, 0));
+  PointerAt(form.dealButton, {40, 20});
+  QTest::mouseMove(form.windowHandle(), InWindow(form.dealButton, {40, 20}));
+  EXPECT_EQ(form.carriedImage->pos(), QPoint(114 + 40 - 26, 0));
 }
 
 TEST_F(MouseTest, AClickOnTheDisabledDealButtonDropsOnItsPlace) {
-  form.DragCards->trigger();
+  form.dragCardsItem->trigger();
   const TPile dealt = form.session.game.Pile(2, 2);
   Click(stack);
-  ASSERT_TRUE(form.TempPic->isVisible());
-  ASSERT_FALSE(form.DealButton->isEnabled());
-  const QPoint onDeal = form.DealButton->geometry().center();
+  ASSERT_TRUE(form.carriedImage->isVisible());
+  ASSERT_FALSE(form.dealButton->isEnabled());
+  const QPoint onDeal = form.dealButton->geometry().center();
   Move(onDeal);
   Click(onDeal);
-  EXPECT_FALSE(form.TempPic->isVisible());
+  EXPECT_FALSE(form.carriedImage->isVisible());
   EXPECT_EQ(form.session.game.Pile(2, 2), dealt);
-  EXPECT_FALSE(form.Undo1->isVisible());
+  EXPECT_FALSE(form.undoItem->isVisible());
 }
 
 TEST_F(MouseTest, MovesWithNothingCarriedLeaveTheImageWhereItWas) {
-  const QRect before = form.TempPic->geometry();
+  const QRect before = form.carriedImage->geometry();
   Move({200, 200});
-  form.FormMouseMove(form.DealButton, {}, 10, 5);
-  EXPECT_EQ(form.TempPic->geometry(), before);
-  EXPECT_FALSE(form.TempPic->isVisible());
+  form.FormMouseMove(form.dealButton, {}, 10, 5);
+  EXPECT_EQ(form.carriedImage->geometry(), before);
+  EXPECT_FALSE(form.carriedImage->isVisible());
 }
 
 TEST_F(MouseTest, UndoTakesTheMoveBack) {

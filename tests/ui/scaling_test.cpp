@@ -19,11 +19,17 @@ class DenseScreenPlay : public Form1Test {
  protected:
   DenseScreenPlay() { DealFrom(12345); }
 
-  // The pixels of the widget's image on the screen whose colour is none of the picture's pixels
-  // that the screen pixel covers: a blend, where scaling smoothed.
-  static int BlendedPixels(QWidget* widget, const QImage& picture) {
-    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB888);
-    const qreal ratio = widget->devicePixelRatioF();
+  // What the table widget shows of a rectangle of the table, carried cards included, on the
+  // screen's device pixels.
+  QImage Shown(const QRect& area) const {
+    return form.tableImage->grab(area).toImage().convertToFormat(QImage::Format_RGB888);
+  }
+
+  // The pixels of what the table widget shows of the area whose colour is none of the picture's
+  // pixels that the screen pixel covers: a blend, where scaling smoothed.
+  int BlendedPixels(const QRect& area, const QImage& picture) const {
+    const QImage shown = Shown(area);
+    const qreal ratio = form.tableImage->devicePixelRatioF();
     auto covered = [ratio](int device, int limit) {
       const int first = static_cast<int>(std::floor(device / ratio));
       const int last = static_cast<int>(std::ceil((device + 1) / ratio)) - 1;
@@ -53,7 +59,7 @@ TEST_F(DenseScreenPlay, APressNamesThePileUnderThePointer) {
     QPoint at;
     int col, row;
   };
-  const int cw = form.Client->width();
+  const int cw = form.clientArea->width();
   const Case cases[] = {
       {PileCentre(2, 2, 13 + 27), 2, 2},
       {PileCentre(2, 3, 13 + 27), 2, 3},
@@ -69,11 +75,11 @@ TEST_F(DenseScreenPlay, APressNamesThePileUnderThePointer) {
     SCOPED_TRACE(testing::Message() << "pile (" << c.col << ", " << c.row << ")");
     DealFrom(12345);
     Press(c.at);
-    ASSERT_TRUE(form.TempPic->isVisible());
+    ASSERT_TRUE(form.carriedImage->isVisible());
     EXPECT_EQ(form.session.game.SourceCol, c.col);
     EXPECT_EQ(form.session.game.SourceRow, c.row);
     Release(c.at);
-    EXPECT_FALSE(form.TempPic->isVisible());
+    EXPECT_FALSE(form.carriedImage->isVisible());
   }
 }
 
@@ -84,7 +90,7 @@ TEST_F(DenseScreenPlay, APressLandsOnTheLogicalPixelDrawnUnderIt) {
   ASSERT_GT(ratio, 1.0) << "run with QT_SCALE_FACTOR above 1";
   // The press, the cursor placed where the system would say it is: at whole logical pixels.
   const auto pressAndRelease = [this](QPointF client, const std::function<void()>& whilePressed) {
-    const QPointF local = QPointF(InWindow(form.Client, {0, 0})) + client;
+    const QPointF local = QPointF(InWindow(form.clientArea, {0, 0})) + client;
     const QPointF global = form.windowHandle()->mapToGlobal(local);
     QCursor::setPos(global.toPoint());
     QCoreApplication::processEvents();
@@ -102,7 +108,7 @@ TEST_F(DenseScreenPlay, APressLandsOnTheLogicalPixelDrawnUnderIt) {
   const auto first = [ratio](int pixel) { return std::ceil(pixel * ratio) / ratio; };
   const auto last = [ratio](int pixel) { return (std::ceil((pixel + 1) * ratio) - 1) / ratio; };
   // The stack (2, 2) begins at x 88; the pixel before that edge shows the gap.
-  const int edge = geometry::PileLeft(form.Client->width(), 2);
+  const int edge = geometry::PileLeft(form.clientArea->width(), 2);
   struct Case {
     qreal x;
     bool picked;
@@ -116,10 +122,10 @@ TEST_F(DenseScreenPlay, APressLandsOnTheLogicalPixelDrawnUnderIt) {
     SCOPED_TRACE(testing::Message() << "x " << c.x);
     DealFrom(12345);
     pressAndRelease({c.x, y + 0.0}, [&] {
-      EXPECT_EQ(form.TempPic->isVisible(), c.picked);
+      EXPECT_EQ(form.carriedImage->isVisible(), c.picked);
       if (c.picked) {
         EXPECT_EQ(form.session.game.SourceCol, 2);
-        EXPECT_EQ(form.TempPic->x(), c.left);
+        EXPECT_EQ(form.carriedImage->x(), c.left);
       }
     });
   }
@@ -128,19 +134,19 @@ TEST_F(DenseScreenPlay, APressLandsOnTheLogicalPixelDrawnUnderIt) {
 TEST_F(DenseScreenPlay, TheTableAndTheCarriedImageAreNeverSmoothed) {
   ASSERT_GT(form.devicePixelRatioF(), 1.0) << "run with QT_SCALE_FACTOR above 1";
   Press(PileCentre(2, 2, 13 + 27));
-  ASSERT_TRUE(form.TempPic->isVisible());
-  EXPECT_EQ(BlendedPixels(form.TempPic, ToImage(form.session.tempPicture)), 0);
+  ASSERT_TRUE(form.carriedImage->isVisible());
+  EXPECT_EQ(BlendedPixels(form.carriedImage->geometry(), ToImage(form.session.tempPicture)), 0);
   Release(PileCentre(1, 2));
   ASSERT_FALSE(form.session.game.Pile(1, 2).Empty);
-  EXPECT_EQ(BlendedPixels(form.Base, ToImage(form.session.table.Base)), 0);
+  EXPECT_EQ(BlendedPixels(form.tableImage->rect(), ToImage(form.session.table.Base)), 0);
 }
 
 TEST_F(DenseScreenPlay, AtAWholeRatioTheCarriedImageIsItsPictureInWholeBlocks) {
-  const qreal ratio = form.TempPic->devicePixelRatioF();
+  const qreal ratio = form.tableImage->devicePixelRatioF();
   if (ratio != std::round(ratio)) GTEST_SKIP() << "a fractional ratio";
   Press(PileCentre(2, 2, 13 + 27));
-  ASSERT_TRUE(form.TempPic->isVisible());
-  const QImage shown = form.TempPic->grab().toImage().convertToFormat(QImage::Format_RGB888);
+  ASSERT_TRUE(form.carriedImage->isVisible());
+  const QImage shown = Shown(form.carriedImage->geometry());
   const QImage picture = ToImage(form.session.tempPicture);
   const QSize size = picture.size() * static_cast<int>(ratio);
   ASSERT_EQ(shown.size(), size);

@@ -32,8 +32,8 @@ using SettingsTest = DeckTest;
 TEST_F(SettingsTest, WithoutAFileTheDefaultsStayAndExitWritesThem) {
   Start();
   EXPECT_EQ(form->session.PlayerName, "New Player");
-  EXPECT_TRUE(form->Autopause1->isChecked());
-  EXPECT_TRUE(form->DragCards->isChecked());
+  EXPECT_TRUE(form->autopauseItem->isChecked());
+  EXPECT_TRUE(form->dragCardsItem->isChecked());
   EXPECT_EQ(form->session.lowTimes, DefaultLowTimes());
   form->close();
 
@@ -65,12 +65,12 @@ TEST_F(SettingsTest, TicksChosenInTheMenuSurviveAnExitAndAStart) {
       form->session.Autopause = true;
       form->session.DragCards = true;
     });
-    if (c.untickAutopause) form->Autopause1->trigger();
-    if (c.untickDragCards) form->DragCards->trigger();
+    if (c.untickAutopause) form->autopauseItem->trigger();
+    if (c.untickDragCards) form->dragCardsItem->trigger();
     Restart();
     EXPECT_EQ(OptionWordAt256(FileBytes(QStringLiteral("tarvine2.dat"))), c.word);
-    EXPECT_EQ(form->Autopause1->isChecked(), !c.untickAutopause);
-    EXPECT_EQ(form->DragCards->isChecked(), !c.untickDragCards);
+    EXPECT_EQ(form->autopauseItem->isChecked(), !c.untickAutopause);
+    EXPECT_EQ(form->dragCardsItem->isChecked(), !c.untickDragCards);
   }
 }
 
@@ -83,8 +83,8 @@ TEST_F(SettingsTest, AStartTakesTheNameTheTicksAndTheLowTimesFromTheFile) {
   ASSERT_TRUE(WriteSettingsFile(disk, saved));
   Start();
   EXPECT_EQ(form->session.PlayerName, "Zoë Ñandú");
-  EXPECT_FALSE(form->Autopause1->isChecked());
-  EXPECT_TRUE(form->DragCards->isChecked());
+  EXPECT_FALSE(form->autopauseItem->isChecked());
+  EXPECT_TRUE(form->dragCardsItem->isChecked());
   EXPECT_EQ(form->session.lowTimes, SomeLowTimes());
   EXPECT_EQ(form->session.BestTime, 9999);
 }
@@ -115,7 +115,7 @@ TEST_F(SettingsTest, ClearedLowTimesAreWrittenAsTheDefaultTable) {
   ASSERT_TRUE(WriteSettingsFile(disk, saved));
   Start();
   dialogs.confirmAnswers = {true};
-  form->ClearHighScores1->trigger();
+  form->clearLowTimesItem->trigger();
   form->close();
   Settings read;
   ReadSettingsFile(disk, read);
@@ -157,7 +157,7 @@ TEST_F(SettingsTest, AFileThatCannotBeReadIsLeftAsItIsAtExit) {
   Show();
 
   EXPECT_EQ(form->session.PlayerName, "New Player");
-  EXPECT_TRUE(form->Autopause1->isChecked());
+  EXPECT_TRUE(form->autopauseItem->isChecked());
   EXPECT_EQ(form->session.lowTimes, DefaultLowTimes());
   EXPECT_NE(said.find(UnreadableFileMessage("tarvine2.dat", "Too many open files") + "\n"),
             std::string::npos)

@@ -25,11 +25,11 @@ TEST(StartUp, ReadsTheSettingsFileAndWritesItBackOnClose) {
   {
     TForm1 form(dialogs);
     EXPECT_EQ(form.session.PlayerName, "Eve");
-    EXPECT_FALSE(form.Autopause1->isChecked());
-    EXPECT_FALSE(form.DragCards->isChecked());
+    EXPECT_FALSE(form.autopauseItem->isChecked());
+    EXPECT_FALSE(form.dragCardsItem->isChecked());
     EXPECT_EQ(form.session.lowTimes, saved.Table);
     EXPECT_EQ(form.session.BestTime, 9999);
-    form.DragCards->trigger();
+    form.dragCardsItem->trigger();
     form.close();
   }
   Settings written;
@@ -45,8 +45,8 @@ TEST(StartUp, WithoutFilesTheDefaultsHold) {
   ScriptedDialogs dialogs;
   TForm1 form(dialogs);
   EXPECT_EQ(form.session.PlayerName, "New Player");
-  EXPECT_TRUE(form.Autopause1->isChecked());
-  EXPECT_TRUE(form.DragCards->isChecked());
+  EXPECT_TRUE(form.autopauseItem->isChecked());
+  EXPECT_TRUE(form.dragCardsItem->isChecked());
   EXPECT_EQ(form.session.lowTimes, DefaultLowTimes());
   EXPECT_EQ(form.session.game.ReserveCount, 16);
 }

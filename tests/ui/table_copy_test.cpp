@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The table widget paints from a 32-bit copy of Base that only the rectangles the core redraws
-// bring up to date; after every step of play it must show Base exactly. Runs also at device
-// scales 2 and 3 (see CMakeLists.txt), where each pixel of Base is a whole block of the copy.
+// The table widget paints from a 32-bit copy of the table bitmap that only the rectangles the core
+// redraws bring up to date; after every step of play it must show the table bitmap exactly. Runs
+// also at device scales 2 and 3 (see CMakeLists.txt), where each pixel of the table bitmap is a
+// whole block of the copy.
 
 #include <QImage>
 
@@ -15,9 +16,9 @@ namespace {
 
 class TableCopy : public Form1Test {
  protected:
-  // Base as the copy must hold it at the widget's device scale.
+  // The table bitmap as the copy must hold it at the widget's device scale.
   QImage Expected() const {
-    const int scale = DeviceCopy::ScaleFor(form.Base->devicePixelRatioF());
+    const int scale = DeviceCopy::ScaleFor(form.tableImage->devicePixelRatioF());
     const QImage base = ToImage(form.session.table.Base);
     return base.scaled(base.size() * scale, Qt::IgnoreAspectRatio, Qt::FastTransformation)
         .convertToFormat(QImage::Format_RGB32);
@@ -36,7 +37,7 @@ TEST_F(TableCopy, EqualsBaseAfterEveryStepOfPlay) {
       const Bitmap before = form.session.table.Base;
       form.Route([&] { player.Step(form.session.game, form.session); });
       changed += form.session.table.Base == before ? 0 : 1;
-      ASSERT_EQ(form.Base->Copy(), Expected());
+      ASSERT_EQ(form.tableImage->Copy(), Expected());
     }
   }
   // Steps that drew nothing would show nothing.

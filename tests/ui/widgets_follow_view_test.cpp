@@ -55,7 +55,7 @@ class Differences {
   std::string text_;
 };
 
-// The status line cuts Label1's text with an ellipsis where it would reach the clock.
+// The status line cuts the status text with an ellipsis where it would reach the clock.
 bool ShowsCutOrWhole(const QString& shown, const QString& text) {
   if (shown == text || shown.isEmpty()) return true;
   return shown.endsWith(QChar(0x2026)) && text.startsWith(shown.chopped(1));
@@ -67,31 +67,34 @@ QRect PanelArea(const CheatPanel& panel) {
 
 std::string WidgetsAgainstView(const TForm1& form, const SessionView& v) {
   Differences d;
-  d.Check("Base geometry", form.Base->geometry(), QRect(0, 0, v.ClientWidth, v.TableBottom));
-  d.Check("Base description", form.Base->accessibleDescription(), ToQString(v.TableDescription));
-  d.Check("Panel1 geometry", form.Panel1->geometry(),
+  d.Check("Base geometry", form.tableImage->geometry(), QRect(0, 0, v.ClientWidth, v.TableBottom));
+  d.Check("Base description", form.tableImage->accessibleDescription(),
+          ToQString(v.TableDescription));
+  d.Check("Panel1 geometry", form.clockPanel->geometry(),
           QRect(0, v.TableBottom, v.ClientWidth, v.ClientHeight - v.TableBottom));
-  d.Check("Panel1 text", form.Panel1->text(), QString::fromStdString(ClockCaption(v.ClockTime)));
-  d.Check("Label1 name", form.Label1->accessibleName(), ToQString(v.Label1Text));
+  d.Check("Panel1 text", form.clockPanel->text(),
+          QString::fromStdString(ClockCaption(v.ClockTime)));
+  d.Check("Label1 name", form.statusText->accessibleName(), ToQString(v.Label1Text));
   d.Check("Label1 text cut from the view's", true,
-          ShowsCutOrWhole(form.Label1->text(), ToQString(v.Label1Text)));
+          ShowsCutOrWhole(form.statusText->text(), ToQString(v.Label1Text)));
 
-  d.Check("TempPic geometry", form.TempPic->geometry(), ToQRect(v.TempPic));
-  d.Check("TempPic visible", form.TempPic->isVisible(), v.TempPicVisible);
-  d.Check("TempPic picture", form.TempPic->Picture(), ToImage(*v.TempPicture));
-  d.Check("TempPic description", form.TempPic->accessibleDescription(),
+  d.Check("TempPic geometry", form.carriedImage->geometry(), ToQRect(v.TempPic));
+  d.Check("TempPic visible", form.carriedImage->isVisible(), v.TempPicVisible);
+  d.Check("TempPic picture", form.carriedImage->Picture(), ToImage(*v.TempPicture));
+  d.Check("TempPic description", form.carriedImage->accessibleDescription(),
           ToQString(v.CarriedDescription));
 
-  d.Check("Cursor geometry", form.Cursor->geometry(), ToQRect(v.CursorFrame));
-  d.Check("Cursor visible", form.Cursor->isVisible(), v.CursorVisible);
-  d.Check("Cursor's place", static_cast<int>(form.Base->CursorIndex),
+  d.Check("Cursor geometry", form.cursorFrame->geometry(), ToQRect(v.CursorFrame));
+  d.Check("Cursor visible", form.cursorFrame->isVisible(), v.CursorVisible);
+  d.Check("Cursor's place", static_cast<int>(form.tableImage->CursorIndex),
           static_cast<int>(v.CursorIndex));
-  d.Check("places", static_cast<int>(form.Base->Places.size()), static_cast<int>(v.Places.size()));
+  d.Check("places", static_cast<int>(form.tableImage->Places.size()),
+          static_cast<int>(v.Places.size()));
 
-  d.Check("DealButton geometry", form.DealButton->geometry(), ToQRect(v.DealButton));
-  d.Check("DealButton enabled", form.DealButton->isEnabled(), v.DealButtonEnabled);
-  d.Check("PauseButton geometry", form.PauseButton->geometry(), ToQRect(v.PauseButton));
-  d.Check("PauseButton caption", form.PauseButton->text(), ToQString(v.PauseButtonCaption));
+  d.Check("DealButton geometry", form.dealButton->geometry(), ToQRect(v.DealButton));
+  d.Check("DealButton enabled", form.dealButton->isEnabled(), v.DealButtonEnabled);
+  d.Check("PauseButton geometry", form.pauseButton->geometry(), ToQRect(v.PauseButton));
+  d.Check("PauseButton caption", form.pauseButton->text(), ToQString(v.PauseButtonCaption));
 
   for (std::size_t i = 0; i < kCommandCount; ++i) {
     const Command command = static_cast<Command>(i);
@@ -104,19 +107,20 @@ std::string WidgetsAgainstView(const TForm1& form, const SessionView& v) {
     if (action->isCheckable())
       d.Check((name + " ticked").c_str(), action->isChecked(), item.Checked);
   }
-  d.Check("Options1 ticked", form.Options1->menuAction()->isChecked(), v.Options1Checked);
+  d.Check("Options1 ticked", form.optionsMenu->menuAction()->isChecked(), v.Options1Checked);
 
-  d.Check("Timer1 running", form.Timer1.isActive(), v.Timer1Interval > 0);
-  if (form.Timer1.isActive()) d.Check("Timer1 interval", form.Timer1.interval(), v.Timer1Interval);
+  d.Check("Timer1 running", form.clockTimer.isActive(), v.Timer1Interval > 0);
+  if (form.clockTimer.isActive())
+    d.Check("Timer1 interval", form.clockTimer.interval(), v.Timer1Interval);
 
-  d.Check("CheatPnl1 geometry", form.CheatPnl1->geometry(), PanelArea(v.CheatPnl1));
-  d.Check("CheatPnl1 visible", form.CheatPnl1->isVisible(), v.CheatPnl1.Visible);
-  d.Check("CheatPnl2 geometry", form.CheatPnl2->geometry(), PanelArea(v.CheatPnl2));
-  d.Check("CheatPnl2 visible", form.CheatPnl2->isVisible(), v.CheatPnl2.Visible);
-  d.Check("CheatList1 selection", form.CheatList1->SelectedIndex(), v.CheatList1Index);
-  d.Check("CheatList2 selection", form.CheatList2->SelectedIndex(), v.CheatList2Index);
-  d.Check("Add1 enabled", form.Add1->isEnabled(), v.Add1Enabled);
-  d.Check("Remove1 enabled", form.Remove1->isEnabled(), v.Remove1Enabled);
+  d.Check("CheatPnl1 geometry", form.suitPanel->geometry(), PanelArea(v.CheatPnl1));
+  d.Check("CheatPnl1 visible", form.suitPanel->isVisible(), v.CheatPnl1.Visible);
+  d.Check("CheatPnl2 geometry", form.rankPanel->geometry(), PanelArea(v.CheatPnl2));
+  d.Check("CheatPnl2 visible", form.rankPanel->isVisible(), v.CheatPnl2.Visible);
+  d.Check("CheatList1 selection", form.suitList->SelectedIndex(), v.CheatList1Index);
+  d.Check("CheatList2 selection", form.rankList->SelectedIndex(), v.CheatList2Index);
+  d.Check("Add1 enabled", form.addItem->isEnabled(), v.Add1Enabled);
+  d.Check("Remove1 enabled", form.removeItem->isEnabled(), v.Remove1Enabled);
 
   d.Check("a box left unanswered", v.PendingBox != nullptr, false);
   return d.Text();
@@ -135,8 +139,8 @@ class WidgetsFollowTheView : public CheatTest, public ::testing::WithParamInterf
   // Most points lie on the piles and the reserve; the rest anywhere in the client area, the
   // status line and the buttons included.
   QPoint AnyPoint() {
-    const int width = form.Client->width();
-    const int height = form.Client->height();
+    const int width = form.clientArea->width();
+    const int height = form.clientArea->height();
     if (OneIn(3)) return {Pick(width), Pick(height)};
     if (OneIn(form.session.game.CheatMode ? 2 : 4)) {
       return ReserveCard(1 + Pick(std::max<int>(form.session.game.ReserveCount, 1)));
@@ -152,13 +156,13 @@ class WidgetsFollowTheView : public CheatTest, public ::testing::WithParamInterf
 
   void PointerEvent(QEvent::Type type, QPoint client, Qt::MouseButton button) {
     const Qt::KeyboardModifiers keys = AnyKeys();
-    const QPoint at = InWindow(form.Client, client);
+    const QPoint at = InWindow(form.clientArea, client);
     if (type == QEvent::MouseMove) {
       QTest::mouseMove(form.windowHandle(), at);
-      PointerAt(form.Client, client);
+      PointerAt(form.clientArea, client);
       return;
     }
-    PointerAt(form.Client, client);
+    PointerAt(form.clientArea, client);
     if (type == QEvent::MouseButtonPress) {
       QTest::mousePress(form.windowHandle(), button, keys, at);
     } else {
@@ -176,28 +180,28 @@ class WidgetsFollowTheView : public CheatTest, public ::testing::WithParamInterf
   }
 
   void CheatListStep() {
-    if (form.CheatPnl2->isVisible() && !OneIn(4)) {
+    if (form.rankPanel->isVisible() && !OneIn(4)) {
       if (OneIn(3)) {
-        HoverList(form.CheatList2, Item(Pick(13)));
+        HoverList(form.rankList, Item(Pick(13)));
       } else {
-        ClickItem(form.CheatList2, Pick(13));
+        ClickItem(form.rankList, Pick(13));
       }
     } else if (OneIn(4)) {
-      DoubleClickItem(form.CheatList1, Pick(form.CheatList1->count()));
+      DoubleClickItem(form.suitList, Pick(form.suitList->count()));
     } else if (OneIn(3)) {
-      HoverList(form.CheatList1, Item(Pick(form.CheatList1->count())));
+      HoverList(form.suitList, Item(Pick(form.suitList->count())));
     } else {
-      ClickItem(form.CheatList1, Pick(form.CheatList1->count()));
+      ClickItem(form.suitList, Pick(form.suitList->count()));
     }
   }
 
-  // Removals mostly, so that the reserve shrinks and Add1 is enabled again.
+  // Removals mostly, so that the reserve shrinks and Add is enabled again.
   void PopupStep() {
-    QAction* item = OneIn(4) ? form.Add1 : form.Remove1;
+    QAction* item = OneIn(4) ? form.addItem : form.removeItem;
     if (item->isEnabled() && !OneIn(5)) {
       ChoosePopupItem(item);
     } else {
-      form.PopupMenu1->hide();
+      form.reserveMenu->hide();
     }
   }
 
@@ -215,11 +219,11 @@ class WidgetsFollowTheView : public CheatTest, public ::testing::WithParamInterf
   std::string Step() {
     ScriptAnswers();
     if (held_) return HeldStep();
-    if (form.PopupMenu1->isVisible()) {
+    if (form.reserveMenu->isVisible()) {
       PopupStep();
       return "a choice from the reserve's popup";
     }
-    if ((form.CheatPnl1->isVisible() || form.CheatPnl2->isVisible()) && !OneIn(3)) {
+    if ((form.suitPanel->isVisible() || form.rankPanel->isVisible()) && !OneIn(3)) {
       CheatListStep();
       return "a cheat list";
     }

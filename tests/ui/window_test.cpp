@@ -8,9 +8,11 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStatusTipEvent>
+#include <QTextEdit>
 #include <QUrl>
 
 #include "form1_fixture.h"
+#include "ui/cards/cheat_list.h"
 
 namespace tarvine::ui {
 namespace {
@@ -18,18 +20,18 @@ namespace {
 TEST_F(Form1Test, StartsWithTheLayoutTextsAndAStoppedClock) {
   EXPECT_EQ(form.windowTitle(), "Tarvine");
   EXPECT_EQ(form.windowIconText(), "Tarvine 2");
-  EXPECT_EQ(form.Client->size(), QSize(401, 408));
-  EXPECT_EQ(form.Base->geometry(), QRect(0, 0, 401, 387));
-  EXPECT_EQ(form.Panel1->geometry(), QRect(0, 387, 401, 21));
-  EXPECT_EQ(form.Panel1->text(), "Time: 0 ");
-  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
-  EXPECT_EQ(form.Label1->pos(), QPoint(2, 2));
-  EXPECT_EQ(form.DealButton->text(), "Deal");
-  EXPECT_EQ(form.DealButton->geometry(), QRect(114, 16, 89, 25));
-  EXPECT_EQ(form.PauseButton->text(), "Pause");
-  EXPECT_EQ(form.PauseButton->geometry(), QRect(114, 40, 89, 41));
-  EXPECT_FALSE(form.TempPic->isVisible());
-  EXPECT_FALSE(form.Timer1.isActive());
+  EXPECT_EQ(form.clientArea->size(), QSize(401, 408));
+  EXPECT_EQ(form.tableImage->geometry(), QRect(0, 0, 401, 387));
+  EXPECT_EQ(form.clockPanel->geometry(), QRect(0, 387, 401, 21));
+  EXPECT_EQ(form.clockPanel->text(), "Time: 0 ");
+  EXPECT_EQ(form.statusText->text(), "Time to beat: 9999");
+  EXPECT_EQ(form.statusText->pos(), QPoint(2, 2));
+  EXPECT_EQ(form.dealButton->text(), "Deal");
+  EXPECT_EQ(form.dealButton->geometry(), QRect(114, 16, 89, 25));
+  EXPECT_EQ(form.pauseButton->text(), "Pause");
+  EXPECT_EQ(form.pauseButton->geometry(), QRect(114, 40, 89, 41));
+  EXPECT_FALSE(form.carriedImage->isVisible());
+  EXPECT_FALSE(form.clockTimer.isActive());
   EXPECT_EQ(form.session.table.Base.Width(), 401);
   EXPECT_EQ(form.session.table.Base.Height(), 408);
   EXPECT_EQ(form.session.table.Base.Pixel(2, 2), clGreen);
@@ -37,9 +39,9 @@ TEST_F(Form1Test, StartsWithTheLayoutTextsAndAStoppedClock) {
 }
 
 TEST_F(Form1Test, ComponentsLieInCreationOrder) {
-  const QObjectList children = form.Client->children();
-  const QObject* order[] = {form.Base, form.TempPic, form.Panel1, form.DealButton,
-                            form.PauseButton};
+  const QObjectList children = form.clientArea->children();
+  const QObject* order[] = {form.tableImage, form.carriedImage, form.clockPanel, form.dealButton,
+                            form.pauseButton};
   qsizetype previous = -1;
   for (const QObject* child : order) {
     const qsizetype at = children.indexOf(const_cast<QObject*>(child));
@@ -56,6 +58,45 @@ struct MenuItemCase {
   bool checkable;
   bool checked;
 };
+
+// Handlers, accessibility and the end-to-end tests find the parts by the game's own names.
+TEST_F(Form1Test, EveryPartKeepsTheGamesNameAsItsObjectName) {
+  const struct {
+    const QObject* part;
+    const char* name;
+  } cases[] = {
+      {&form, "Form1"},
+      {form.clientArea, "Client"},
+      {form.tableImage, "Base"},
+      {form.carriedImage, "TempPic"},
+      {form.clockPanel, "Panel1"},
+      {form.statusText, "Label1"},
+      {form.dealButton, "DealButton"},
+      {form.pauseButton, "PauseButton"},
+      {&form.clockTimer, "Timer1"},
+      {form.suitPanel, "CheatPnl1"},
+      {form.suitList, "CheatList1"},
+      {form.rankPanel, "CheatPnl2"},
+      {form.rankList, "CheatList2"},
+      {form.reserveMenu, "PopupMenu1"},
+      {form.addItem, "Add1"},
+      {form.removeItem, "Remove1"},
+      {&form2, "Form2"},
+      {form2.lowTimesText, "Memo1"},
+      {form2.closeButton, "Button1"},
+      {&about, "AboutBox"},
+      {about.contentPanel, "Panel1"},
+      {about.programIcon, "ProgramIcon"},
+      {about.productName, "ProductName"},
+      {about.version, "Version"},
+      {about.makers, "Makers"},
+      {about.comments, "Comments"},
+      {about.okButton, "OKButton"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(c.part->objectName(), QLatin1String(c.name));
+  }
+}
 
 TEST_F(Form1Test, MenusHoldTheirItemsInOrder) {
   const MenuItemCase game[] = {
@@ -94,41 +135,41 @@ TEST_F(Form1Test, MenusHoldTheirItemsInOrder) {
       EXPECT_TRUE(item->isVisible());
     }
   };
-  check(form.Game1, game);
-  check(form.Options1, options);
-  check(form.Help1, help);
+  check(form.gameMenu, game);
+  check(form.optionsMenu, options);
+  check(form.helpMenu, help);
 
   const QList<QAction*> bar = form.menuBar()->actions();
   ASSERT_EQ(bar.size(), 4);
-  EXPECT_EQ(bar[0], form.Game1->menuAction());
+  EXPECT_EQ(bar[0], form.gameMenu->menuAction());
   EXPECT_EQ(bar[0]->text(), "&Game");
-  EXPECT_EQ(bar[1], form.Options1->menuAction());
+  EXPECT_EQ(bar[1], form.optionsMenu->menuAction());
   EXPECT_EQ(bar[1]->text(), "&Options");
   EXPECT_FALSE(bar[1]->isChecked());
-  EXPECT_EQ(bar[2], form.Undo1);
-  EXPECT_EQ(form.Undo1->text(), "&Undo");
-  EXPECT_EQ(form.Undo1->menu(), nullptr);
-  EXPECT_EQ(form.Undo1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
-  EXPECT_FALSE(form.Undo1->isVisible());
-  EXPECT_FALSE(form.Undo1->isEnabled());
-  EXPECT_EQ(bar[3], form.Help1->menuAction());
+  EXPECT_EQ(bar[2], form.undoItem);
+  EXPECT_EQ(form.undoItem->text(), "&Undo");
+  EXPECT_EQ(form.undoItem->menu(), nullptr);
+  EXPECT_EQ(form.undoItem->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+  EXPECT_FALSE(form.undoItem->isVisible());
+  EXPECT_FALSE(form.undoItem->isEnabled());
+  EXPECT_EQ(bar[3], form.helpMenu->menuAction());
   EXPECT_EQ(bar[3]->text(), "&Help");
 }
 
 TEST_F(Form1Test, OptionsTitleMirrorsCheatMode) {
   form.Route([&] { form.session.game.CheatMode = true; });
-  EXPECT_TRUE(form.Options1->menuAction()->isChecked());
+  EXPECT_TRUE(form.optionsMenu->menuAction()->isChecked());
   form.Route([&] { form.session.game.CheatMode = false; });
-  EXPECT_FALSE(form.Options1->menuAction()->isChecked());
+  EXPECT_FALSE(form.optionsMenu->menuAction()->isChecked());
 }
 
 TEST_F(Form1Test, TheTicksReverseWhenChosen) {
-  form.DragCards->trigger();
-  EXPECT_FALSE(form.DragCards->isChecked());
-  form.Autopause1->trigger();
-  EXPECT_FALSE(form.Autopause1->isChecked());
-  form.Autopause1->trigger();
-  EXPECT_TRUE(form.Autopause1->isChecked());
+  form.dragCardsItem->trigger();
+  EXPECT_FALSE(form.dragCardsItem->isChecked());
+  form.autopauseItem->trigger();
+  EXPECT_FALSE(form.autopauseItem->isChecked());
+  form.autopauseItem->trigger();
+  EXPECT_TRUE(form.autopauseItem->isChecked());
 }
 
 TEST_F(Form1Test, ResizingKeepsTheMinimumAndMovesTheButtons) {
@@ -141,66 +182,67 @@ TEST_F(Form1Test, ResizingKeepsTheMinimumAndMovesTheButtons) {
                         {{370, 378}, {370, 378}, 99},
                         {{600, 500}, {600, 500}, 214},
                         {{401, 408}, {401, 408}, 114}};
-  const int menuHeight = form.height() - form.Client->height();
+  const int menuHeight = form.height() - form.clientArea->height();
   for (const Case& c : cases) {
     form.resize(c.asked.width(), c.asked.height() + menuHeight);
     QCoreApplication::processEvents();
-    EXPECT_EQ(form.Client->size(), c.client);
+    EXPECT_EQ(form.clientArea->size(), c.client);
     EXPECT_EQ(form.session.table.Base.Width(), c.client.width());
     EXPECT_EQ(form.session.table.Base.Height(), c.client.height());
-    EXPECT_EQ(form.Base->size(), QSize(c.client.width(), c.client.height() - 21));
-    EXPECT_EQ(form.Panel1->geometry(), QRect(0, c.client.height() - 21, c.client.width(), 21));
-    EXPECT_EQ(form.DealButton->geometry(), QRect(c.buttonLeft, 16, 89, 25));
-    EXPECT_EQ(form.PauseButton->geometry(), QRect(c.buttonLeft, 40, 89, 41));
+    EXPECT_EQ(form.tableImage->size(), QSize(c.client.width(), c.client.height() - 21));
+    EXPECT_EQ(form.clockPanel->geometry(), QRect(0, c.client.height() - 21, c.client.width(), 21));
+    EXPECT_EQ(form.dealButton->geometry(), QRect(c.buttonLeft, 16, 89, 25));
+    EXPECT_EQ(form.pauseButton->geometry(), QRect(c.buttonLeft, 40, 89, 41));
     EXPECT_EQ(form.session.game.Window.ClientWidth, c.client.width());
     EXPECT_EQ(form.session.game.Window.ClientHeight, c.client.height());
   }
 }
 
 TEST_F(Form1Test, HintsFollowThePointer) {
-  PointerAt(form.DealButton, {10, 10});
-  QTest::mouseMove(form.windowHandle(), InWindow(form.DealButton, {10, 10}));
-  EXPECT_EQ(form.Label1->text(), "Deal a new game");
+  PointerAt(form.dealButton, {10, 10});
+  QTest::mouseMove(form.windowHandle(), InWindow(form.dealButton, {10, 10}));
+  EXPECT_EQ(form.statusText->text(), "Deal a new game");
   Move({20, 200});
-  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
-  PointerAt(form.PauseButton, {10, 10});
-  QTest::mouseMove(form.windowHandle(), InWindow(form.PauseButton, {10, 10}));
-  EXPECT_EQ(form.Label1->text(), "Pauses the game");
+  EXPECT_EQ(form.statusText->text(), "Time to beat: 9999");
+  PointerAt(form.pauseButton, {10, 10});
+  QTest::mouseMove(form.windowHandle(), InWindow(form.pauseButton, {10, 10}));
+  EXPECT_EQ(form.statusText->text(), "Pauses the game");
   Move({20, 400});
-  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+  EXPECT_EQ(form.statusText->text(), "Time to beat: 9999");
 }
 
 // The cover comes and goes under a pointer that rests on the table.
 TEST_F(Form1Test, TheHintFollowsTheCoverUnderARestingPointer) {
   Move({200, 200});
-  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
-  form.Pause1->trigger();
-  EXPECT_EQ(form.Label1->text(), "Pauses the game");
-  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, InWindow(form.Client, {200, 200}));
-  ASSERT_EQ(form.PauseButton->text(), "Pause");
-  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+  EXPECT_EQ(form.statusText->text(), "Time to beat: 9999");
+  form.pauseItem->trigger();
+  EXPECT_EQ(form.statusText->text(), "Pauses the game");
+  QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, InWindow(form.clientArea, {200, 200}));
+  ASSERT_EQ(form.pauseButton->text(), "Pause");
+  EXPECT_EQ(form.statusText->text(), "Time to beat: 9999");
 }
 
 // The longest hint beside the widest clock at the least width: the hint gives way, the clock is
 // drawn as it is with no hint beside it.
 TEST_F(Form1Test, TheHintIsCutWhereItWouldRunIntoTheClock) {
   const QString longest = QStringLiteral("Automatically pause when not playing Tarvine");
-  const int menuHeight = form.height() - form.Client->height();
+  const int menuHeight = form.height() - form.clientArea->height();
   const auto statusLine = [this] {
-    return form.Panel1->grab().toImage().convertToFormat(QImage::Format_RGB888);
+    return form.clockPanel->grab().toImage().convertToFormat(QImage::Format_RGB888);
   };
   const auto clockAt = [this](std::int32_t seconds) {
     form.Route([&] { form.session.game.Window.Panel1Time = seconds; });
   };
 
   form.DoHint(longest);
-  EXPECT_EQ(form.Label1->text(), longest) << "at the initial width it fits";
+  EXPECT_EQ(form.statusText->text(), longest) << "at the initial width it fits";
   form.resize(370, 378 + menuHeight);
   QCoreApplication::processEvents();
-  ASSERT_EQ(form.Client->width(), 370);
+  ASSERT_EQ(form.clientArea->width(), 370);
   clockAt(9999);
-  EXPECT_TRUE(form.Label1->text().endsWith(QChar(0x2026))) << form.Label1->text().toStdString();
-  EXPECT_EQ(form.Label1->accessibleName(), longest);
+  EXPECT_TRUE(form.statusText->text().endsWith(QChar(0x2026)))
+      << form.statusText->text().toStdString();
+  EXPECT_EQ(form.statusText->accessibleName(), longest);
 
   const QImage withHint = statusLine();
   form.Route([this] { form.session.Label1Text.clear(); });
@@ -217,44 +259,46 @@ TEST_F(Form1Test, TheHintIsCutWhereItWouldRunIntoTheClock) {
             clockAlone.copy(clockLeft - 1, 0, withHint.width() - clockLeft + 1, withHint.height()));
 
   form.DoHint(QStringLiteral("Pauses the game"));
-  EXPECT_EQ(form.Label1->text(), "Pauses the game");
+  EXPECT_EQ(form.statusText->text(), "Pauses the game");
 }
 
 TEST_F(Form1Test, TheTimeToBeatIsOnlyRewrittenWhenTheHintChanges) {
   form.session.BestTime = 350;
   Move({20, 200});
   Move({30, 210});
-  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
-  PointerAt(form.DealButton, {10, 10});
-  QTest::mouseMove(form.windowHandle(), InWindow(form.DealButton, {10, 10}));
+  EXPECT_EQ(form.statusText->text(), "Time to beat: 9999");
+  PointerAt(form.dealButton, {10, 10});
+  QTest::mouseMove(form.windowHandle(), InWindow(form.dealButton, {10, 10}));
   Move({20, 200});
-  EXPECT_EQ(form.Label1->text(), "Time to beat: 350");
+  EXPECT_EQ(form.statusText->text(), "Time to beat: 350");
 }
 
 TEST_F(Form1Test, AnOpenMenuShowsTheHighlightedItemsHint) {
   QMenuBar* bar = form.menuBar();
-  const QPoint title = bar->actionGeometry(form.Game1->menuAction()).center();
+  const QPoint title = bar->actionGeometry(form.gameMenu->menuAction()).center();
   QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, bar->mapTo(&form, title));
-  ASSERT_TRUE(form.Game1->isVisible());
-  QTest::mouseMove(form.Game1->windowHandle(), form.Game1->actionGeometry(form.Deal1).center());
-  EXPECT_EQ(form.Label1->text(), "Deal a new game");
-  QTest::mouseMove(form.Game1->windowHandle(),
-                   form.Game1->actionGeometry(form.HighScores1).center());
-  EXPECT_EQ(form.Label1->text(), "Show low time record list");
-  QTest::keyClick(form.Game1, Qt::Key_Escape);
+  ASSERT_TRUE(form.gameMenu->isVisible());
+  QTest::mouseMove(form.gameMenu->windowHandle(),
+                   form.gameMenu->actionGeometry(form.dealItem).center());
+  EXPECT_EQ(form.statusText->text(), "Deal a new game");
+  QTest::mouseMove(form.gameMenu->windowHandle(),
+                   form.gameMenu->actionGeometry(form.lowTimesItem).center());
+  EXPECT_EQ(form.statusText->text(), "Show low time record list");
+  QTest::keyClick(form.gameMenu, Qt::Key_Escape);
   QTest::keyClick(form.menuBar(), Qt::Key_Escape);
-  EXPECT_FALSE(form.Game1->isVisible());
-  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+  EXPECT_FALSE(form.gameMenu->isVisible());
+  EXPECT_EQ(form.statusText->text(), "Time to beat: 9999");
 
   QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
-                    bar->mapTo(&form, bar->actionGeometry(form.Help1->menuAction()).center()));
-  ASSERT_TRUE(form.Help1->isVisible());
-  QTest::mouseMove(form.Help1->windowHandle(),
-                   form.Help1->actionGeometry(form.AboutTarvine1).center());
-  EXPECT_EQ(form.Label1->text(), "Show who made Tarvine");
-  QTest::mouseMove(form.Help1->windowHandle(), form.Help1->actionGeometry(form.Help2).center());
-  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
-  form.Help1->hide();
+                    bar->mapTo(&form, bar->actionGeometry(form.helpMenu->menuAction()).center()));
+  ASSERT_TRUE(form.helpMenu->isVisible());
+  QTest::mouseMove(form.helpMenu->windowHandle(),
+                   form.helpMenu->actionGeometry(form.aboutItem).center());
+  EXPECT_EQ(form.statusText->text(), "Show who made Tarvine");
+  QTest::mouseMove(form.helpMenu->windowHandle(),
+                   form.helpMenu->actionGeometry(form.helpContentsItem).center());
+  EXPECT_EQ(form.statusText->text(), "Time to beat: 9999");
+  form.helpMenu->hide();
 }
 
 TEST_F(Form1Test, TheAboutBoxHintShowsAnywhereOverIt) {
@@ -262,15 +306,15 @@ TEST_F(Form1Test, TheAboutBoxHintShowsAnywhereOverIt) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
     // The offscreen platform lets the pointer enter the first window it finds under it.
     box.move(form.frameGeometry().right() + 10, 0);
-    for (QWidget* part : {static_cast<QWidget*>(&box), static_cast<QWidget*>(about.Version),
-                          static_cast<QWidget*>(about.OKButton)}) {
+    for (QWidget* part : {static_cast<QWidget*>(&box), static_cast<QWidget*>(about.version),
+                          static_cast<QWidget*>(about.okButton)}) {
       const QPoint at = part->mapTo(&box, part->rect().center());
       QCursor::setPos(box.mapToGlobal(at));
       QTest::mouseMove(box.windowHandle(), at);
-      EXPECT_EQ(form.Label1->text(), "Tarvine!") << part->metaObject()->className();
+      EXPECT_EQ(form.statusText->text(), "Tarvine!") << part->metaObject()->className();
     }
   };
-  form.AboutTarvine1->trigger();
+  form.aboutItem->trigger();
   ASSERT_EQ(dialogs.shown.size(), 1u);
   EXPECT_EQ(dialogs.shown[0].kind, ScriptedDialogs::Kind::Modal);
   EXPECT_EQ(dialogs.shown[0].caption, "About Tarvine");
@@ -283,52 +327,52 @@ TEST_F(Form1Test, AHintLeftStandingGivesWayOverTheTable) {
   const auto leaveStanding = [this] {
     QStatusTipEvent tip(QStringLiteral("Tarvine!"));
     QCoreApplication::sendEvent(&about, &tip);
-    ASSERT_EQ(form.Label1->text(), "Tarvine!");
+    ASSERT_EQ(form.statusText->text(), "Tarvine!");
   };
   leaveStanding();
   Move({200, 200});
-  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+  EXPECT_EQ(form.statusText->text(), "Time to beat: 9999");
 
   leaveStanding();
   Move({20, 395});  // over the status line
-  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+  EXPECT_EQ(form.statusText->text(), "Time to beat: 9999");
 
-  PointerAt(form.PauseButton, {10, 10});
-  QTest::mouseMove(form.windowHandle(), InWindow(form.PauseButton, {10, 10}));
-  QTest::mouseMove(form.windowHandle(), InWindow(form.PauseButton, {12, 11}));
-  EXPECT_EQ(form.Label1->text(), "Pauses the game");
+  PointerAt(form.pauseButton, {10, 10});
+  QTest::mouseMove(form.windowHandle(), InWindow(form.pauseButton, {10, 10}));
+  QTest::mouseMove(form.windowHandle(), InWindow(form.pauseButton, {12, 11}));
+  EXPECT_EQ(form.statusText->text(), "Pauses the game");
 
-  form.DragCards->trigger();  // the click interface carries with no button held
+  form.dragCardsItem->trigger();  // the click interface carries with no button held
   Click(PileCentre(2, 2));
-  ASSERT_TRUE(form.TempPic->isVisible());
+  ASSERT_TRUE(form.carriedImage->isVisible());
   leaveStanding();
   Move({150, 250});
-  EXPECT_EQ(form.Label1->text(), "Time to beat: 9999");
+  EXPECT_EQ(form.statusText->text(), "Time to beat: 9999");
 }
 
 TEST(AboutBox, HoldsItsItemsAndOkCloses) {
   TAboutBox box(Bitmap(32, 32, clNavy));
   EXPECT_EQ(box.windowTitle(), "About Tarvine");
   EXPECT_EQ(box.size(), QSize(298, 213));
-  EXPECT_EQ(box.Panel1->geometry(), QRect(8, 8, 281, 161));
-  EXPECT_EQ(box.ProgramIcon->geometry(), QRect(8, 8, 65, 57));
-  EXPECT_EQ(box.ProgramIcon->pixmap().size(), QSize(65, 57));
-  EXPECT_EQ(box.ProgramIcon->pixmap().toImage().pixelColor(30, 30), QColor(0, 0, 128));
-  EXPECT_EQ(box.ProductName->text(), "Tarvine");
-  EXPECT_EQ(box.ProductName->pos(), QPoint(88, 16));
-  EXPECT_EQ(box.Version->text(), "Version 2.0");
-  EXPECT_EQ(box.Version->pos(), QPoint(88, 40));
-  EXPECT_FALSE(box.Makers->text().isEmpty());
-  EXPECT_EQ(box.Makers->pos(), QPoint(8, 80));
-  EXPECT_EQ(box.Comments->geometry(), QRect(8, 128, 217, 25));
-  EXPECT_TRUE(box.Comments->wordWrap());
-  EXPECT_EQ(box.OKButton->text(), "&OK");
-  EXPECT_EQ(box.OKButton->geometry(), QRect(111, 178, 77, 27));
-  EXPECT_FALSE(box.OKButton->icon().isNull());
+  EXPECT_EQ(box.contentPanel->geometry(), QRect(8, 8, 281, 161));
+  EXPECT_EQ(box.programIcon->geometry(), QRect(8, 8, 65, 57));
+  EXPECT_EQ(box.programIcon->pixmap().size(), QSize(65, 57));
+  EXPECT_EQ(box.programIcon->pixmap().toImage().pixelColor(30, 30), QColor(0, 0, 128));
+  EXPECT_EQ(box.productName->text(), "Tarvine");
+  EXPECT_EQ(box.productName->pos(), QPoint(88, 16));
+  EXPECT_EQ(box.version->text(), "Version 2.0");
+  EXPECT_EQ(box.version->pos(), QPoint(88, 40));
+  EXPECT_FALSE(box.makers->text().isEmpty());
+  EXPECT_EQ(box.makers->pos(), QPoint(8, 80));
+  EXPECT_EQ(box.comments->geometry(), QRect(8, 128, 217, 25));
+  EXPECT_TRUE(box.comments->wordWrap());
+  EXPECT_EQ(box.okButton->text(), "&OK");
+  EXPECT_EQ(box.okButton->geometry(), QRect(111, 178, 77, 27));
+  EXPECT_FALSE(box.okButton->icon().isNull());
 
   box.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-  QTest::mouseClick(box.OKButton, Qt::LeftButton);
+  QTest::mouseClick(box.okButton, Qt::LeftButton);
   EXPECT_FALSE(box.isVisible());
   EXPECT_EQ(box.result(), QDialog::Accepted);
 }
@@ -340,7 +384,7 @@ TEST(AboutBox, ShowsTheIconOnItsOwnGround) {
     for (int x = 8; x < 24; ++x) icon.SetPixel(x, y, clNavy);
   }
   TAboutBox box(icon);
-  const QImage shown = box.ProgramIcon->pixmap().toImage();
+  const QImage shown = box.programIcon->pixmap().toImage();
   EXPECT_EQ(qAlpha(shown.pixel(2, 2)), 0);
   EXPECT_EQ(shown.pixelColor(32, 28), QColor(0, 0, 128));
 }
@@ -364,13 +408,13 @@ class OpenedUrls : public QObject {
 TEST_F(Form1Test, HelpOpensTheDocumentOnlyWhenItIsThere) {
   OpenedUrls opened;
   QDesktopServices::setUrlHandler(QStringLiteral("file"), &opened, "Open");
-  form.Help2->trigger();
+  form.helpContentsItem->trigger();
   EXPECT_TRUE(opened.urls.isEmpty());
 
   QFile document(QStringLiteral("tarvine.chm"));
   ASSERT_TRUE(document.open(QIODevice::WriteOnly));
   document.close();
-  form.Help2->trigger();
+  form.helpContentsItem->trigger();
   ASSERT_EQ(opened.urls.size(), 1);
   EXPECT_EQ(opened.urls[0], QUrl::fromLocalFile(QDir::current().absoluteFilePath("tarvine.chm")));
   QDesktopServices::unsetUrlHandler(QStringLiteral("file"));

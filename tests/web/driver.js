@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing the page as a player does, with the mouse and the keyboard, and reading back what it
 // shows and stores: the table's canvas, the open box, the files in IndexedDB.
+import path from "node:path";
+
 import { expect } from "@playwright/test";
 
+import { clientPlace, storedIn, tableImage } from "./in_page.js";
 import { compareScaled, readPng } from "./pixels.js";
 
 // A client point that the drawing and the pointer mapping both give to pile (col, row): on the
@@ -14,11 +17,7 @@ export function pilePoint([col, row]) {
 
 // Where client point (x, y) is on the page, in CSS pixels: the middle of that table pixel.
 export async function pagePoint(page, [x, y]) {
-  const { left, top, pixel } = await page.locator("#client").evaluate((client) => {
-    const box = client.getBoundingClientRect();
-    const size = parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--pixel"));
-    return { left: box.left, top: box.top, pixel: size };
-  });
+  const { left, top, pixel } = await page.evaluate(clientPlace);
   return [left + (x + 0.5) * pixel, top + (y + 0.5) * pixel];
 }
 
@@ -33,16 +32,9 @@ export async function clickAt(page, point) {
   await page.mouse.up();
 }
 
-// The table as the canvas holds it, below the rows the menu bar covers; carried over as a PNG,
-// which is quicker than the pixels one by one.
+// The table as the canvas holds it, below the rows the menu bar covers.
 export async function canvasTable(page) {
-  const url = await page.locator("#Base").evaluate((canvas) => {
-    const table = document.createElement("canvas");
-    table.width = canvas.width;
-    table.height = canvas.height - 21;
-    table.getContext("2d").drawImage(canvas, 0, -21);
-    return table.toDataURL("image/png");
-  });
+  const url = await page.evaluate(tableImage);
   return readPng(Buffer.from(url.slice(url.indexOf(",") + 1), "base64"));
 }
 
@@ -65,30 +57,41 @@ export async function chooseFromMenu(page, title, item) {
   await page.locator(`#${item}`).click();
 }
 
-// The stored files, name by name, as bytes.
-export async function storedFiles(page) {
-  return page.evaluate(() => new Promise((resolve, reject) => {
-    const opening = indexedDB.open("tarvine", 1);
-    opening.onerror = () => reject(opening.error);
-    opening.onsuccess = () => {
-      const db = opening.result;
-      const stores = ["files", "pictures"];
-      const read = db.transaction(stores, "readonly");
-      const found = {};
-      for (const store of stores) {
-        const cursor = read.objectStore(store).openCursor();
-        found[store] = {};
-        cursor.onsuccess = () => {
-          const at = cursor.result;
-          if (!at) return;
-          found[store][at.key] = Array.from(at.value);
-          at.continue();
-        };
-      }
-      read.oncomplete = () => {
-        db.close();
-        resolve(found);
-      };
-    };
-  }));
+// Deck..., Browse..., the picture chosen, OK; then, unless `closing`, the box gone.
+export async function chooseBack(page, file, { closing = false } = {}) {
+  await chooseFromMenu(page, "Options1", "Deck1");
+  const deck = box(page, "Select Deck Back");
+  await expect(deck).toBeVisible();
+  const chooser = page.waitForEvent("filechooser");
+  await deck.locator("#Button1").click();
+  await (await chooser).setFiles(file);
+  await expect(deck.locator("#Edit1")).toHaveValue(path.basename(file));
+  await deck.locator("#OKBtn").click();
+  if (!closing) await expect(deck).toBeHidden();
+}
+
+// The stored files, name by name, as bytes: of the stores named, by default both.
+export async function storedFiles(page, stores = ["files", "pictures"]) {
+  return page.evaluate(storedIn, stores);
+}
+
+// The stored pictures' lengths and SHA-256 digests in hexadecimal, name by name.
+export async function storedDigests(page) {
+  return page.evaluate(async () => {
+    const done = (request) => new Promise((resolve, reject) => {
+      request.onsuccess = () => resolve(request.result);
+      request.onerror = () => reject(request.error);
+    });
+    const db = await done(indexedDB.open("tarvine"));
+    const store = db.transaction("pictures", "readonly").objectStore("pictures");
+    const [names, values] = await Promise.all([done(store.getAllKeys()), done(store.getAll())]);
+    db.close();
+    const hex = (digest) => Array.from(new Uint8Array(digest),
+                                       (b) => b.toString(16).padStart(2, "0")).join("");
+    const digests = await Promise.all(values.map((v) => crypto.subtle.digest("SHA-256", v)));
+    return Object.fromEntries(names.map((name, i) => [name, {
+      length: values[i].length,
+      digest: hex(digests[i]),
+    }]));
+  });
 }

@@ -76,8 +76,8 @@ TEST(WebModule, ViewHandsOverBaseAndWhatChanged) {
   std::size_t differing = 0;
   for (std::size_t i = 0; i < pixels; ++i) {
     const std::uint8_t* rgba = view.base_pixels + 4 * i;
-    const std::uint8_t* rgb = desktop.Data() + 3 * i;
-    if (rgba[0] != rgb[0] || rgba[1] != rgb[1] || rgba[2] != rgb[2] || rgba[3] != 255) ++differing;
+    const tarvine::Rgb rgb = tarvine::PixelColour(desktop.Data()[i]);
+    if (rgba[0] != rgb.r || rgba[1] != rgb.g || rgba[2] != rgb.b || rgba[3] != 255) ++differing;
   }
   EXPECT_EQ(differing, 0u);
 

@@ -102,7 +102,7 @@ constexpr int kMaxDistance = 32768;
 template <std::size_t N>
 int CodeIndex(const std::array<int, N>& bases, int value) {
   int i = 0;
-  while (i + 1 < static_cast<int>(N) && bases[static_cast<std::size_t>(i + 1)] <= value) ++i;
+  while (i + 1 < static_cast<int>(N) && bases[static_cast<std::size_t>(i) + 1] <= value) ++i;
   return i;
 }
 
@@ -133,7 +133,7 @@ std::vector<std::uint8_t> Zlib(const std::vector<std::uint8_t>& raw, int rowByte
       if (distance > at || distance > kMaxDistance) continue;
       int length = 0;
       while (length < kMaxMatch && at + length < size &&
-             raw[static_cast<std::size_t>(at + length)] ==
+             raw[static_cast<std::size_t>(at) + length] ==
                  raw[static_cast<std::size_t>(at + length - distance)]) {
         ++length;
       }
@@ -166,12 +166,14 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& image) {
   PutChunk(out, "IHDR", header);
 
   std::vector<std::uint8_t> raw;
-  const auto line = static_cast<std::size_t>(image.BytesPerLine());
+  const auto line = static_cast<std::size_t>(image.Width()) * 3;
   raw.reserve((line + 1) * static_cast<std::size_t>(image.Height()));
   for (int y = 0; y < image.Height(); ++y) {
     raw.push_back(0);  // no filter
-    const std::uint8_t* row = image.Data() + static_cast<std::size_t>(y) * line;
-    raw.insert(raw.end(), row, row + line);
+    for (int x = 0; x < image.Width(); ++x) {
+      const Rgb pixel = image.Pixel(x, y);
+      raw.insert(raw.end(), {pixel.r, pixel.g, pixel.b});
+    }
   }
   PutChunk(out, "IDAT", Zlib(raw, static_cast<int>(line) + 1));
   PutChunk(out, "IEND", {});

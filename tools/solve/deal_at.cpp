@@ -5,8 +5,8 @@
 #include "core/drawing/faces.h"
 #include "core/drawing/table.h"
 #include "core/rules/model.h"
+#include "core/rules/no_window.h"
 #include "core/rules/random.h"
-#include "support/no_window.h"
 
 namespace tarvine {
 namespace {
@@ -69,8 +69,13 @@ std::vector<Bitmap> TablesAlong(std::uint32_t state, const std::vector<SolveStep
 std::string Ppm(const Bitmap& bitmap) {
   std::string out =
       "P6\n" + std::to_string(bitmap.Width()) + " " + std::to_string(bitmap.Height()) + "\n255\n";
-  const auto size = static_cast<std::size_t>(bitmap.BytesPerLine() * bitmap.Height());
-  out.append(reinterpret_cast<const char*>(bitmap.Data()), size);
+  for (int y = 0; y < bitmap.Height(); ++y) {
+    for (int x = 0; x < bitmap.Width(); ++x) {
+      const Rgb pixel = bitmap.Pixel(x, y);
+      out.append(
+          {static_cast<char>(pixel.r), static_cast<char>(pixel.g), static_cast<char>(pixel.b)});
+    }
+  }
   return out;
 }
 

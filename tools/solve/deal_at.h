@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "core/pixels/canvas.h"
-#include "solver.h"
+#include "core/solve/solver.h"
 
 namespace tarvine {
 

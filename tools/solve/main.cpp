@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "core/rules/random.h"
+#include "core/solve/solver.h"
 #include "deal_at.h"
-#include "solver.h"
 
 namespace {
 

@@ -4,12 +4,15 @@
 #include <vector>
 
 #include "front.h"
+#include "interface_tables.h"
 #include "tarvine_web.h"
 #include "view_json.h"
 
 namespace {
 
 using tarvine::web::Front;
+using tarvine::web::kButtonBits;
+using tarvine::web::kKeyBitsMask;
 using tarvine::web::PagePointer;
 
 // Larger clients than this are refused: Base and its pixels for the page take seven bytes a
@@ -30,12 +33,22 @@ Module& TheModule() {
 
 bool Within(int value, int least, int most) { return value >= least && value <= most; }
 
+// Whether a number is one of a list of the session's values, which number them from 0.
+template <std::size_t N>
+bool OneOf(int value, const tarvine::web::InterfaceName (&)[N]) {
+  return Within(value, 0, static_cast<int>(N) - 1);
+}
+
 bool ReadPointer(int source, int buttonAndKeys, int x, int y, PagePointer& pointer) {
-  const int button = buttonAndKeys & 7;
-  if (!Within(source, 0, 2) || !Within(button, 0, 2) || (buttonAndKeys & ~63) != 0) return false;
+  const int button = buttonAndKeys & kButtonBits;
+  if (!OneOf(source, tarvine::web::kSources) || !OneOf(button, tarvine::web::kButtons) ||
+      (buttonAndKeys & ~(kButtonBits | kKeyBitsMask)) != 0) {
+    return false;
+  }
   pointer.Source = static_cast<tarvine::PointerSource>(source);
   pointer.Button = static_cast<tarvine::MouseButton>(button);
-  pointer.Keys = {(buttonAndKeys & 8) != 0, (buttonAndKeys & 16) != 0, (buttonAndKeys & 32) != 0};
+  pointer.Keys = {(buttonAndKeys & TARVINE_KEY_SHIFT) != 0, (buttonAndKeys & TARVINE_KEY_CTRL) != 0,
+                  (buttonAndKeys & TARVINE_KEY_ALT) != 0};
   pointer.ClientX = x;
   pointer.ClientY = y;
   return true;
@@ -54,6 +67,15 @@ bool TakeBeforeStart(Module& m, int kind, int a, int b, int c, int d) {
     case TARVINE_INPUT_PUT_FILE:
       m.front.Files().files[m.text] = m.bytes;
       return true;
+    case TARVINE_INPUT_PUT_UNREADABLE_FILE:
+    case TARVINE_INPUT_PUT_UNREADABLE_PICTURE: {
+      if (!OneOf(a, tarvine::web::kStoredFaults)) return false;
+      tarvine::MemoryStorage& files = m.front.Files();
+      auto& unreadable = kind == TARVINE_INPUT_PUT_UNREADABLE_FILE ? files.unreadableFiles
+                                                                   : files.unreadablePictures;
+      unreadable[m.text] = tarvine::MemoryStorage::Reason(static_cast<tarvine::StoredFault>(a));
+      return true;
+    }
     default:
       return false;
   }
@@ -89,8 +111,8 @@ bool TakeCheat(Module& m, int kind, int a, int b, int c) {
     session.Remove1Click();
     return true;
   }
-  if (!Within(a, 0, 1)) return false;
-  const auto list = a == 0 ? tarvine::CheatListId::Suits : tarvine::CheatListId::Ranks;
+  if (!OneOf(a, tarvine::web::kCheatLists)) return false;
+  const auto list = static_cast<tarvine::CheatListId>(a);
   if (kind == TARVINE_INPUT_CHEAT_LIST_MOVE) {
     session.CheatListMove(list, b, c);
   } else if (kind == TARVINE_INPUT_CHEAT_LIST_CLICK) {
@@ -129,7 +151,7 @@ bool TakeStarted(Module& m, int kind, int a, int b, int c, int d) {
     case TARVINE_INPUT_DEAL_BUTTON_DOWN:
       return TakePointer(m, kind, a, b, c, d);
     case TARVINE_INPUT_COMMAND:
-      if (!Within(a, 0, static_cast<int>(tarvine::kCommandCount) - 1)) return false;
+      if (!OneOf(a, tarvine::web::kCommands)) return false;
       session.Choose(static_cast<tarvine::Command>(a));
       return true;
     case TARVINE_INPUT_CHEAT_LIST_MOVE:
@@ -139,17 +161,24 @@ bool TakeStarted(Module& m, int kind, int a, int b, int c, int d) {
     case TARVINE_INPUT_REMOVE1:
       return TakeCheat(m, kind, a, b, c);
     case TARVINE_INPUT_ANSWER:
-      session.Answer({a != 0, m.text});
-      return true;
     case TARVINE_INPUT_DECK_ANSWER:
-      m.front.AnswerDeck(a != 0, m.text);
+      session.Answer({a != 0, m.text});
       return true;
     case TARVINE_INPUT_PUT_PICTURE:
       m.front.Files().pictures[m.text] = m.bytes;
       return true;
     case TARVINE_INPUT_KEY:
-      if (!Within(a, 0, static_cast<int>(tarvine::PlayKey::Escape))) return false;
-      session.KeyDown(static_cast<tarvine::PlayKey>(a));
+      if (!OneOf(a, tarvine::web::kPlayKeys) || !Within(b, 0, 1)) return false;
+      session.KeyDown(static_cast<tarvine::PlayKey>(a), b != 0);
+      return true;
+    case TARVINE_INPUT_TOUCH_DOWN:
+      session.TouchDown(a, b);
+      return true;
+    case TARVINE_INPUT_TOUCH_MOVE:
+      session.TouchMove(a, b);
+      return true;
+    case TARVINE_INPUT_TOUCH_UP:
+      session.TouchUp(a, b);
       return true;
     default:
       return false;

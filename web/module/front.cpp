@@ -2,6 +2,7 @@
 #include "front.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/files/cardback.h"
 #include "view_json.h"
@@ -24,15 +25,8 @@ PointerEvent Front::Pointer(const PagePointer& pointer) const {
           pointer.ClientY - top, pointer.ClientX, pointer.ClientY};
 }
 
-void Front::AnswerDeck(bool ok, const std::string& name) {
-  if (ok && storage_.pictures.count(name) != 0 && EndsInBmp(name)) {
-    session_.Answer({true, name});
-  } else {
-    session_.Answer({false, {}});
-  }
-}
-
-// Base is three bytes a pixel; the page's canvas takes four.
+// The core's pixel word is 0xFFRRGGBB, on WebAssembly's little-endian memory the bytes B, G, R,
+// 255; the page's canvas takes R, G, B, A: red and blue change places, as a word.
 void Front::CopyPixels(const Bitmap& from, Rect area, std::vector<std::uint8_t>& to) {
   const int width = from.Width();
   const std::size_t size = static_cast<std::size_t>(width) * from.Height() * 4;
@@ -45,12 +39,13 @@ void Front::CopyPixels(const Bitmap& from, Rect area, std::vector<std::uint8_t>&
   area.right = std::min(area.right, width);
   area.bottom = std::min(area.bottom, from.Height());
   for (int y = area.top; y < area.bottom; ++y) {
-    const std::uint8_t* in = from.Data() + (static_cast<std::size_t>(y) * width + area.left) * 3;
-    std::uint8_t* out = to.data() + (static_cast<std::size_t>(y) * width + area.left) * 4;
-    for (int x = area.left; x < area.right; ++x, in += 3, out += 4) {
-      out[0] = in[0];
-      out[1] = in[1];
-      out[2] = in[2];
+    const std::size_t first = static_cast<std::size_t>(y) * width + area.left;
+    const std::uint32_t* in = from.Data() + first;
+    std::uint8_t* out = to.data() + first * 4;
+    for (int x = area.left; x < area.right; ++x, out += 4) {
+      const std::uint32_t word = *in++;
+      const std::uint32_t rgba = (word & 0xff00ff00u) | (word >> 16 & 0xffu) | (word & 0xffu) << 16;
+      std::memcpy(out, &rgba, sizeof rgba);
     }
   }
 }
@@ -62,11 +57,14 @@ void Front::Start(int hour, int minute, int second, int millisecond) {
 
 // The desktop writes the settings when its window closes, which a process always finishes; a
 // closed tab may not finish a write begun as it goes, so the page's game writes them as soon as
-// they change as well, the same bytes, and when its window closes.
+// they change as well, the same bytes, and when its window closes; as on the desktop, never
+// over a settings file that was there but unreadable.
 void Front::KeepSettings() {
   const Settings now{session_.PlayerName, session_.Autopause, session_.DragCards,
                      session_.lowTimes};
-  if (kept_ && *kept_ != now) WriteSettingsFile(storage_, now);
+  if (kept_ && *kept_ != now && !session_.SettingsFileUnreadable()) {
+    WriteSettingsFile(storage_, now);
+  }
   kept_ = now;
 }
 

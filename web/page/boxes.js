@@ -4,7 +4,7 @@
 // text comes from the game; the answer goes back to it as an input. Return presses the default
 // button, Escape and the close button cancel, Alt and a letter press the button of that access
 // key, and Tab stays inside the box.
-import { accessKey, captionNodes, element, iconCanvas, placeAt } from "./dom.js";
+import { accessKey, captionNodes, element, iconCanvas, pixelSize, placeAt } from "./dom.js";
 
 // The help document's first page.
 const helpPage = "help/index.html";
@@ -25,6 +25,41 @@ function icon(kind) {
   return shown;
 }
 
+const touchScreen = matchMedia("(pointer: coarse)");
+// A finger's target, in CSS pixels.
+const finger = 44;
+
+// On a touch screen a box's buttons are a finger's height: the box's rows are drawn taller
+// (--pixel-y, style.css), its type and its widths kept, as far as the screen's height lets them;
+// where it is too low for that, the buttons of the lowest row still take a finger's height and
+// the frame grows below them. A box wider than the screen is drawn smaller. The box stays inside
+// the screen, its buttons inside its frame.
+function fitForFinger(box) {
+  if (!touchScreen.matches) return;
+  const pixel = pixelSize();
+  if (box.offsetWidth > innerWidth) {
+    box.style.setProperty("--pixel", `${(pixel * innerWidth) / box.offsetWidth}px`);
+  }
+  const body = box.querySelector(".body.placed");
+  const buttons = [...box.querySelectorAll(".body .push.placed")];
+  if (!body || buttons.length === 0) return;
+  const number = (element, name) => parseFloat(element.style.getPropertyValue(name));
+  const rows = (element) => number(element, "--h");
+  const bottom = (element) => number(element, "--top") + rows(element);
+  const height = rows(body);
+  const space = innerHeight - (box.offsetHeight - body.offsetHeight);
+  let y = Math.max(pixel, Math.min(finger / Math.min(...buttons.map(rows)), space / height));
+  const lowest = Math.max(...[...body.querySelectorAll(":scope > .placed")].map(bottom));
+  const last = buttons.filter((button) => bottom(button) >= lowest);
+  const shortest = Math.min(...last.map(rows));
+  if (last.length > 0 && shortest * y < finger) {
+    y = Math.min(y, (space - finger) / (height - shortest));
+    body.style.setProperty("--h", height + (finger - shortest * y) / y);
+    for (const button of last) button.style.minHeight = `${finger}px`;
+  }
+  box.style.setProperty("--pixel-y", `${y}px`);
+}
+
 // The bold type runs wider than the label's width was made for; rather than let the field beside
 // it cover the colon, the label is condensed until its caption fits, as on the desktop.
 function fitToWidth(label) {
@@ -36,7 +71,7 @@ function fitToWidth(label) {
 }
 
 export class Boxes {
-  // `answer(kind, ok, text)` gives the game the box's answer; `hint(text)` shows a hint;
+  // `answer(ok, text)` gives the game the box's answer; `hint(text)` shows a hint;
   // `pictureChosen(file)` hands over a picture the player chose, and resolves once it is.
   constructor(layer, description, { answer, hint, pictureChosen }) {
     this.layer = layer;
@@ -77,7 +112,7 @@ export class Boxes {
       // Help: the help document's pages, served beside the game, in a tab of their own, as the
       // desktop opens the document in a window of its own beside the game's.
       window.open(helpPage, "_blank");
-      this.answer("Help", true, "");
+      this.answer(true, "");
       return false;
     }
     make();
@@ -128,6 +163,7 @@ export class Boxes {
       }
     };
     this.layer.replaceChildren(box);
+    fitForFinger(box);
     // In the middle of the game's window, as the desktop puts a box over its owner.
     const owner = document.getElementById("Form1").getBoundingClientRect();
     const left = Math.max(0, owner.left + (owner.width - box.offsetWidth) / 2);
@@ -145,9 +181,9 @@ export class Boxes {
     stops[(at + (backwards ? -1 : 1) + stops.length) % stops.length].focus();
   }
 
-  done(kind, ok, text = "") {
+  done(ok, text = "") {
     this.layer.replaceChildren();
-    this.answer(kind, ok, text);
+    this.answer(ok, text);
   }
 
   // The standard boxes: an icon (or none), the text, and OK with or without Cancel.
@@ -156,14 +192,14 @@ export class Boxes {
     if (iconKind && iconKind !== "None") body.append(icon(iconKind));
     body.append(element("div", "text", box.text));
     const row = element("div", "buttons");
-    const ok = pushButton(this.texts.ok, () => this.done(box.kind, true));
+    const ok = pushButton(this.texts.ok, () => this.done(true));
     ok.classList.add("default");
     row.append(ok);
     const cancelOk = buttons.includes("cancel");
-    if (cancelOk) row.append(pushButton(this.texts.cancel, () => this.done(box.kind, false)));
+    if (cancelOk) row.append(pushButton(this.texts.cancel, () => this.done(false)));
     body.append(row);
     this.window("message", caption, body, {
-      cancel: () => this.done(box.kind, !cancelOk),
+      cancel: () => this.done(!cancelOk),
       accept: () => ok.click(),
       first: ok,
     });
@@ -179,12 +215,12 @@ export class Boxes {
     line.setAttribute("aria-label", box.text);
     body.append(line);
     const row = element("div", "buttons");
-    const ok = pushButton(this.texts.ok, () => this.done(box.kind, true, line.value));
+    const ok = pushButton(this.texts.ok, () => this.done(true, line.value));
     ok.classList.add("default");
-    row.append(ok, pushButton(this.texts.cancel, () => this.done(box.kind, false)));
+    row.append(ok, pushButton(this.texts.cancel, () => this.done(false)));
     body.append(row);
     this.window("input", box.caption, body, {
-      cancel: () => this.done(box.kind, false),
+      cancel: () => this.done(false),
       accept: () => ok.click(),
       first: line,
     });
@@ -200,12 +236,12 @@ export class Boxes {
     memo.setAttribute("aria-label", this.texts.lowTimesListName);
     memo.setAttribute("aria-description", this.texts.lowTimesListDescription);
     placeAt(memo, 8, 8, 257, 161);
-    const close = pushButton(this.texts.lowTimesClose, () => this.done(box.kind, true));
+    const close = pushButton(this.texts.lowTimesClose, () => this.done(true));
     close.classList.add("default");
     placeAt(close, 88, 176, 89, 33);
     body.append(memo, close);
     this.window("lowtimes", box.caption, body, {
-      cancel: () => this.done(box.kind, true),
+      cancel: () => this.done(true),
       accept: () => close.click(),
       first: close,
     });
@@ -229,7 +265,7 @@ export class Boxes {
     const label = (left, top, text) => {
       const made = element("div", "label bold", text);
       made.style.left = `calc(${left} * var(--pixel))`;
-      made.style.top = `calc(${top} * var(--pixel))`;
+      made.style.top = `calc(${top} * var(--pixel-y, var(--pixel)))`;
       panel.append(made);
       return made;
     };
@@ -239,12 +275,12 @@ export class Boxes {
     const comments = label(8, 128, t.comments);
     placeAt(comments, 8, 128, 217, 25);
     comments.style.whiteSpace = "pre-wrap";
-    const ok = pushButton(t.ok, () => this.done(box.kind, true));
+    const ok = pushButton(t.ok, () => this.done(true));
     ok.classList.add("default", "bold");
     placeAt(ok, 111, 178, 77, 27);
     body.append(panel, ok);
     const made = this.window("about", box.caption, body, {
-      cancel: () => this.done(box.kind, true),
+      cancel: () => this.done(true),
       accept: () => ok.click(),
       first: ok,
     });
@@ -284,7 +320,7 @@ export class Boxes {
     const browse = pushButton(t.deckBrowse, () => chooser.click());
     browse.id = "Button1";
     placeAt(browse, 224, 56, 73, 25);
-    const finish = (ok) => this.done(box.kind, ok, line.value);
+    const finish = (ok) => this.done(ok, line.value);
     const ok = pushButton(t.ok, () => finish(true));
     ok.id = "OKBtn";
     ok.classList.add("default");

@@ -7,8 +7,10 @@ import { pixelSize } from "./dom.js";
 import { Form } from "./form.js";
 import { MenuBar } from "./menus.js";
 import { Input, PlayKey } from "./module.js";
+import { Notice } from "./notice.js";
 import { connectPointer } from "./pointer.js";
 import { fittedClient } from "./scale.js";
+import { ThumbBar } from "./thumbs.js";
 
 const playKeys = {
   ArrowLeft: PlayKey.Left,
@@ -32,19 +34,22 @@ export class Route {
     this.files = description.files;
     const hint = (text) => this.hint(text);
     this.form = new Form(description);
+    this.notice = new Notice(this.form.notice, description.texts.ok);
     this.menus = new MenuBar(document.getElementById("menubar"), description, {
       choose: (command) => this.send(Input.Command, command),
       hint,
     });
+    this.thumbs = new ThumbBar(document.getElementById("ThumbBar"), {
+      choose: (command) => this.send(Input.Command, command),
+    });
     this.boxes = new Boxes(document.getElementById("boxes"), description, {
-      answer: (kind, ok, text) => this.answer(kind, ok, text),
+      answer: (ok, text) => this.answer(ok, text),
       hint,
       pictureChosen: (file) => this.choosePicture(file),
     });
     connectPointer(this.form, {
       send: (...input) => this.send(...input),
       hint,
-      lift: description.faceHeight,
     });
     this.timer = { interval: 0, id: 0 };
     this.active = null;
@@ -72,13 +77,15 @@ export class Route {
     this.sendWith(Input.Hint, text);
   }
 
-  answer(kind, ok, text) {
+  answer(ok, text) {
     this.activate();
-    this.sendWith(kind === "DeckBack" ? Input.DeckAnswer : Input.Answer, text, null, ok ? 1 : 0);
+    this.sendWith(Input.Answer, text, null, ok ? 1 : 0);
   }
 
+  // Only as much of the file as the game ever looks at is read, so that a file of any size is.
   async choosePicture(file) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
+    const bytes = new Uint8Array(await file.slice(0, this.game.description.maxPictureBytes)
+      .arrayBuffer());
     this.pictures.set(file.name, bytes);
     this.game.inputWith(Input.PutPicture, file.name, bytes);
   }
@@ -87,6 +94,7 @@ export class Route {
     const view = this.game.view();
     this.form.render(view);
     this.menus.render(view);
+    this.thumbs.render(view);
     this.setTimer(view.timer);
     for (const { name, bytes } of view.written) this.store(name, bytes, view.deckBackFile);
     if (view.closed) {
@@ -110,11 +118,18 @@ export class Route {
     this.timer = { interval, id: interval > 0 ? setInterval(tick, interval) : 0 };
   }
 
+  // A file the browser refuses to keep (its quota full, for one) leaves the one kept before; the
+  // player is told once.
   store(name, bytes, deckBackFile) {
     const picture = name === this.files.cardBack && this.pictures.has(deckBackFile)
       ? [deckBackFile, this.pictures.get(deckBackFile)] : null;
-    const saved = this.storage.save(name, new Uint8Array(bytes), picture);
-    this.saving = this.saving.then(() => saved).catch((error) => console.error(error));
+    const saved = this.storage.save(name, new Uint8Array(bytes), picture).catch((error) => {
+      console.error(error);
+      if (this.refusalTold) return;
+      this.refusalTold = true;
+      this.notice.show(this.game.description.texts.storageRefused);
+    });
+    this.saving = this.saving.then(() => saved);
   }
 
   // The window is active while the page has the focus, is shown and has no box up; the game
@@ -126,8 +141,9 @@ export class Route {
     this.game.input(Input.Activate, active ? 1 : 0);
   }
 
-  // The client area fills the browser's window below the menu bar, in whole table pixels; on a
-  // touch screen it is the size fitted to the screen.
+  // The client area fills the browser's window below the menu bar, in whole table pixels, the
+  // last one cut rather than rounded up, which would make the page a fraction larger than the
+  // window and scroll it; on a touch screen it is the size fitted to the screen.
   resizeToWindow() {
     const fitted = fittedClient();
     if (fitted !== null) {
@@ -136,8 +152,8 @@ export class Route {
     }
     const size = pixelSize();
     const bar = this.menus.bar.getBoundingClientRect().height;
-    this.send(Input.Resize, Math.round(window.innerWidth / size),
-              Math.round((window.innerHeight - bar) / size));
+    this.send(Input.Resize, Math.floor(window.innerWidth / size),
+              Math.floor((window.innerHeight - bar) / size));
   }
 
   close() {
@@ -153,7 +169,7 @@ export class Route {
   }
 
   // The menus take their access keys and shortcuts first; the keys of keyboard play, without a
-  // modifier, go to the game; a held key repeats a move, never a click or a put-back.
+  // modifier, go to the game, each with whether it is a held key's repeat.
   key(event) {
     if (this.closed || this.boxes.open) return;
     if (this.menus.key(event)) {
@@ -164,7 +180,6 @@ export class Route {
     const key = playKeys[event.key];
     if (key === undefined) return;
     event.preventDefault();
-    if (event.repeat && (key === PlayKey.Act || key === PlayKey.Escape)) return;
-    this.send(Input.Key, key);
+    this.send(Input.Key, key, event.repeat ? 1 : 0);
   }
 }

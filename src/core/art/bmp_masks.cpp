@@ -38,13 +38,11 @@ std::array<std::uint32_t, 3> MasksOf(const DibHeader& header) {
 
 template <int kBytes>
 void ReadRow(const std::uint8_t* in, int width, const std::array<Field, 3>& fields,
-             std::uint8_t* out) {
+             std::uint32_t* out) {
   for (int x = 0; x < width; ++x, in += kBytes) {
     std::uint32_t pixel = 0;
     for (int i = 0; i < kBytes; ++i) pixel |= std::uint32_t{in[i]} << (8 * i);
-    *out++ = fields[0].Of(pixel);
-    *out++ = fields[1].Of(pixel);
-    *out++ = fields[2].Of(pixel);
+    *out++ = PixelWord({fields[0].Of(pixel), fields[1].Of(pixel), fields[2].Of(pixel)});
   }
 }
 
@@ -64,11 +62,11 @@ std::optional<Bitmap> ReadMaskedRows(const DibHeader& header, std::span<const st
   const auto stride =
       static_cast<std::size_t>(RowStride(static_cast<std::uint64_t>(width), header.BitsPerPixel));
   Bitmap bitmap(width, rows);
-  const auto rowBytes = static_cast<std::size_t>(bitmap.BytesPerLine());
+  const auto rowWords = static_cast<std::size_t>(width);
   for (int r = 0; r < rows; ++r) {
     const std::uint8_t* in =
         file.data() + header.PixelOffset + static_cast<std::size_t>(r) * stride;
-    std::uint8_t* out = bitmap.Data() + static_cast<std::size_t>(PictureRow(header, r)) * rowBytes;
+    std::uint32_t* out = bitmap.Data() + static_cast<std::size_t>(PictureRow(header, r)) * rowWords;
     switch (header.BitsPerPixel) {
       case 16:
         ReadRow<2>(in, width, fields, out);

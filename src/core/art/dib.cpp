@@ -55,13 +55,8 @@ std::optional<std::size_t> PaletteImage::FirstIndexPastPalette() const {
 
 Bitmap PaletteImage::ToBitmap() const {
   Bitmap out(Width, Height);
-  std::uint8_t* pixel = out.Data();
-  for (const std::uint8_t index : Indices) {
-    const Rgb& colour = Palette[index];
-    *pixel++ = colour.r;
-    *pixel++ = colour.g;
-    *pixel++ = colour.b;
-  }
+  std::uint32_t* pixel = out.Data();
+  for (const std::uint8_t index : Indices) *pixel++ = PixelWord(Palette[index]);
   return out;
 }
 

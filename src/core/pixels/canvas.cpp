@@ -10,86 +10,68 @@ namespace tarvine::inline core {
 namespace {
 
 std::size_t Offset(int width, int x, int y) {
-  return (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-          static_cast<std::size_t>(x)) *
-         3;
+  return static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+         static_cast<std::size_t>(x);
+}
+
+// The colour channels of a word, which the pen modes act on.
+constexpr std::uint32_t kColourBits = 0x00ffffffu;
+
+// NOT (pixel XOR colour) on the colour channels of `count` pixels, as pixel XOR the colour's
+// complement.
+void NotXorSpan(std::uint32_t* p, int count, Rgb colour) {
+  const std::uint32_t flip = ~PixelWord(colour) & kColourBits;
+  for (int i = 0; i < count; ++i) p[i] ^= flip;
+}
+
+void FillSpan(std::uint32_t* p, int count, Rgb colour) {
+  if (count > 0) std::fill_n(p, count, PixelWord(colour));
 }
 
 }  // namespace
 
 Bitmap::Bitmap(int width, int height, Rgb fill)
-    : width_(std::max(width, 0)),
-      height_(std::max(height, 0)),
-      data_(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_) * 3) {
-  for (std::size_t i = 0; i < data_.size(); i += 3) {
-    data_[i] = fill.r;
-    data_[i + 1] = fill.g;
-    data_[i + 2] = fill.b;
-  }
+    : width_(std::max(width, 0)), height_(std::max(height, 0)) {
+  data_.resize(static_cast<std::size_t>(width_) * static_cast<std::size_t>(height_));
+  std::fill(data_.begin(), data_.end(), PixelWord(fill));
 }
 
+// Each word of the new bitmap is written once: from the old one where both overlap, white
+// beside and below it.
 void Bitmap::SetSize(int width, int height) {
   if (width == width_ && height == height_) return;
-  Bitmap resized(width, height);
+  Bitmap resized;
+  resized.width_ = std::max(width, 0);
+  resized.height_ = std::max(height, 0);
+  resized.data_.resize(static_cast<std::size_t>(resized.width_) *
+                       static_cast<std::size_t>(resized.height_));
   const int w = std::min(width_, resized.width_);
   const int h = std::min(height_, resized.height_);
-  for (int y = 0; y < h; ++y) {
-    std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(Offset(width_, 0, y)), w * 3,
-                resized.data_.begin() + static_cast<std::ptrdiff_t>(Offset(resized.width_, 0, y)));
+  const std::uint32_t white = PixelWord(clWhite);
+  for (int y = 0; y < resized.height_; ++y) {
+    std::uint32_t* to = resized.data_.data() + Offset(resized.width_, 0, y);
+    const int kept = y < h ? w : 0;
+    std::copy_n(data_.data() + Offset(width_, 0, y), kept, to);
+    std::fill(to + kept, to + resized.width_, white);
   }
   *this = std::move(resized);
 }
 
 Rgb Bitmap::Pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return clBlack;
-  const std::size_t o = Offset(width_, x, y);
-  return {data_[o], data_[o + 1], data_[o + 2]};
+  return PixelColour(data_[Offset(width_, x, y)]);
 }
 
 void Bitmap::SetPixel(int x, int y, Rgb colour) {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
-  const std::size_t o = Offset(width_, x, y);
-  data_[o] = colour.r;
-  data_[o + 1] = colour.g;
-  data_[o + 2] = colour.b;
+  data_[Offset(width_, x, y)] = PixelWord(colour);
 }
-
-namespace {
-
-// Writes `count` pixels of one colour from p on: the first by hand, then ever longer copies of
-// what is already written.
-void FillSpan(std::uint8_t* p, int count, Rgb colour) {
-  if (count <= 0) return;
-  p[0] = colour.r;
-  p[1] = colour.g;
-  p[2] = colour.b;
-  const std::size_t total = static_cast<std::size_t>(count) * 3;
-  for (std::size_t done = 3; done < total;) {
-    const std::size_t n = std::min(done, total - done);
-    std::memcpy(p + done, p, n);
-    done += n;
-  }
-}
-
-// NOT (pixel XOR colour) for `count` pixels, as pixel XOR the colour's complement.
-void NotXorSpan(std::uint8_t* p, int count, Rgb colour) {
-  const std::uint8_t r = static_cast<std::uint8_t>(~colour.r);
-  const std::uint8_t g = static_cast<std::uint8_t>(~colour.g);
-  const std::uint8_t b = static_cast<std::uint8_t>(~colour.b);
-  for (int i = 0; i < count; ++i, p += 3) {
-    p[0] ^= r;
-    p[1] ^= g;
-    p[2] ^= b;
-  }
-}
-
-}  // namespace
 
 Rect Canvas::Limits(Rect r) const {
   return Intersection(Intersection(r, clipRect), {0, 0, target_->Width(), target_->Height()});
 }
 
-std::uint8_t* Canvas::At(int x, int y) const {
+std::uint32_t* Canvas::At(int x, int y) const {
   return target_->Data() + Offset(target_->Width(), x, y);
 }
 
@@ -106,11 +88,11 @@ void Canvas::Rectangle(Rect r) {
 
 void Canvas::CopyModeRectangle(Rect r, Rect drawn) {
   const int width = drawn.Width();
-  const std::size_t bytes = static_cast<std::size_t>(width) * 3;
+  const std::size_t bytes = static_cast<std::size_t>(width) * sizeof(std::uint32_t);
   // Every row between the top and bottom edges is the same: the first is drawn, the rest copied.
-  const std::uint8_t* inside = nullptr;
+  const std::uint32_t* inside = nullptr;
   for (int y = drawn.top; y < drawn.bottom; ++y) {
-    std::uint8_t* row = At(drawn.left, y);
+    std::uint32_t* row = At(drawn.left, y);
     if (y == r.top || y == r.bottom - 1) {
       FillSpan(row, width, penColor);
     } else if (inside != nullptr) {
@@ -118,7 +100,7 @@ void Canvas::CopyModeRectangle(Rect r, Rect drawn) {
     } else {
       FillSpan(row, width, brushColor);
       if (drawn.left == r.left) FillSpan(row, 1, penColor);
-      if (drawn.right == r.right) FillSpan(row + bytes - 3, 1, penColor);
+      if (drawn.right == r.right) FillSpan(row + width - 1, 1, penColor);
       inside = row;
     }
   }
@@ -127,7 +109,7 @@ void Canvas::CopyModeRectangle(Rect r, Rect drawn) {
 void Canvas::NotXorRectangle(Rect r, Rect drawn) {
   const int width = drawn.Width();
   for (int y = drawn.top; y < drawn.bottom; ++y) {
-    std::uint8_t* row = At(drawn.left, y);
+    std::uint32_t* row = At(drawn.left, y);
     if (y == r.top || y == r.bottom - 1) {
       NotXorSpan(row, width, penColor);
       continue;
@@ -139,21 +121,18 @@ void Canvas::NotXorRectangle(Rect r, Rect drawn) {
       from = 1;
     }
     if (drawn.right == r.right && to > from) {
-      NotXorSpan(row + static_cast<std::size_t>(to - 1) * 3, 1, penColor);
+      NotXorSpan(row + (to - 1), 1, penColor);
       to -= 1;
     }
-    NotXorSpan(row + static_cast<std::size_t>(from) * 3, to - from, brushColor);
+    NotXorSpan(row + from, to - from, brushColor);
   }
 }
 
 void Canvas::FillRect(Rect r) {
   const Rect drawn = Limits(r);
   if (drawn.Empty()) return;
-  const std::uint8_t* first = At(drawn.left, drawn.top);
-  FillSpan(At(drawn.left, drawn.top), drawn.Width(), brushColor);
-  for (int y = drawn.top + 1; y < drawn.bottom; ++y) {
-    std::memcpy(At(drawn.left, y), first, static_cast<std::size_t>(drawn.Width()) * 3);
-  }
+  for (int y = drawn.top; y < drawn.bottom; ++y)
+    FillSpan(At(drawn.left, y), drawn.Width(), brushColor);
 }
 
 void Canvas::Draw(int x, int y, const Bitmap& source) {
@@ -171,15 +150,15 @@ void Canvas::CopyRect(Rect destRect, const Bitmap& source, Rect sourceRect) {
   const Rect from = Intersection({dest.left - dx, dest.top - dy, dest.right - dx, dest.bottom - dy},
                                  {0, 0, source.Width(), source.Height()});
   if (from.Empty()) return;
-  const std::size_t bytes = static_cast<std::size_t>(from.Width()) * 3;
-  const std::size_t sourceStride = static_cast<std::size_t>(source.BytesPerLine());
-  const std::size_t destStride = static_cast<std::size_t>(target_->BytesPerLine());
-  const std::uint8_t* in = source.Data() + Offset(source.Width(), from.left, from.top);
-  std::uint8_t* out = At(from.left + dx, from.top + dy);
+  const std::size_t bytes = static_cast<std::size_t>(from.Width()) * sizeof(std::uint32_t);
+  const auto sourceStride = static_cast<std::size_t>(source.Width());
+  const auto destStride = static_cast<std::size_t>(target_->Width());
+  const std::uint32_t* in = source.Data() + Offset(source.Width(), from.left, from.top);
+  std::uint32_t* out = At(from.left + dx, from.top + dy);
   for (int rows = from.Height(); rows > 0; --rows, in += sourceStride, out += destStride) {
     // The edges of overlapping cards are columns one pixel wide: a copy of known size for them.
-    if (bytes == 3) {
-      std::memcpy(out, in, 3);
+    if (from.Width() == 1) {
+      *out = *in;
     } else {
       std::memcpy(out, in, bytes);
     }

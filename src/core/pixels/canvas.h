@@ -1,11 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Pixels: a 24-bit RGB bitmap and the canvas operations the table drawing uses. Rectangles are
+// Pixels: a 32-bit bitmap and the canvas operations the table drawing uses. Rectangles are
 // (left, top, right, bottom) with right and bottom exclusive, everywhere.
+//
+// A pixel is one 32-bit word 0xFFRRGGBB in the machine's own byte order: the layout Qt paints
+// fastest (its Format_RGB32), so the desktop shows a bitmap without converting it. Painted onto
+// the screen's own 32-bit format, a bitmap in that layout is a plain copy of rows where one in
+// the page's byte order R, G, B, A costs seven times as much; the page's module puts the words
+// into its canvas's byte order as it copies what was redrawn, which it did for three bytes a
+// pixel before. The top byte is always 0xFF, whatever is drawn: the pen modes act on the colour
+// channels alone.
 
 #include <climits>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 namespace tarvine::inline core {
@@ -26,6 +35,15 @@ constexpr Rgb clTeal{0, 128, 128};
 constexpr Rgb clSilver{192, 192, 192};
 constexpr Rgb clGrey{128, 128, 128};
 constexpr Rgb clLime{0, 255, 0};
+
+// The word of a colour, and the colour of a word.
+constexpr std::uint32_t PixelWord(Rgb colour) {
+  return 0xff000000u | std::uint32_t{colour.r} << 16 | std::uint32_t{colour.g} << 8 | colour.b;
+}
+constexpr Rgb PixelColour(std::uint32_t word) {
+  return {static_cast<std::uint8_t>(word >> 16), static_cast<std::uint8_t>(word >> 8),
+          static_cast<std::uint8_t>(word)};
+}
 
 struct Rect {
   int left = 0;
@@ -68,17 +86,31 @@ class Bitmap {
   Rgb Pixel(int x, int y) const;
   void SetPixel(int x, int y, Rgb colour);  // ignored outside the bitmap
 
-  // Rows top-down, three bytes a pixel (r, g, b), no padding.
-  const std::uint8_t* Data() const { return data_.data(); }
-  std::uint8_t* Data() { return data_.data(); }
-  int BytesPerLine() const { return width_ * 3; }
+  // Rows top-down, one word a pixel (see above), no padding.
+  const std::uint32_t* Data() const { return data_.data(); }
+  std::uint32_t* Data() { return data_.data(); }
+  int BytesPerLine() const { return width_ * 4; }
 
   bool operator==(const Bitmap&) const = default;
 
  private:
+  // Leaves new words unwritten, so that a new bitmap's memory is written once, by its fill.
+  template <typename T>
+  struct Unfilled : std::allocator<T> {
+    template <typename U>
+    struct rebind {
+      using other = Unfilled<U>;
+    };
+    template <typename U>
+    void construct(U* at) {
+      ::new (static_cast<void*>(at)) U;
+    }
+    using std::allocator<T>::allocator;
+  };
+
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint8_t> data_;
+  std::vector<std::uint32_t, Unfilled<std::uint32_t>> data_;
 };
 
 enum class PenMode { Copy, NotXor };
@@ -110,7 +142,7 @@ class Canvas {
  private:
   // r cut to the bitmap and to the clip rectangle.
   Rect Limits(Rect r) const;
-  std::uint8_t* At(int x, int y) const;
+  std::uint32_t* At(int x, int y) const;
   void CopyModeRectangle(Rect r, Rect drawn);
   void NotXorRectangle(Rect r, Rect drawn);
   Bitmap* target_;

@@ -42,4 +42,8 @@ void TempPicMouseMove(WindowState& window, std::int16_t x, std::int16_t y) {
   KeepTempPicOnTable(window);
 }
 
+CarriedPoint PointOfTempPic(const WindowState& window) {
+  return {window.TempPicLeft + PointerRight, window.TempPicTop + PointerBelow};
+}
+
 }  // namespace tarvine::inline core

@@ -26,4 +26,12 @@ void FormMouseMove(WindowState& window, std::int16_t x, std::int16_t y, SenderOr
 // pointer and kept one pixel inside the table.
 void TempPicMouseMove(WindowState& window, std::int16_t x, std::int16_t y);
 
+// The point of the image that FormMouseMove keeps at the pointer, 26 right of and 40 below its
+// corner: where the image shows the carried cards to be.
+struct CarriedPoint {
+  int X = 0;
+  int Y = 0;
+};
+CarriedPoint PointOfTempPic(const WindowState& window);
+
 }  // namespace tarvine::inline core

@@ -57,7 +57,7 @@ void Session::Deal1Click() {
 }
 
 void Session::DealAnew() {
-  Deal(game, *this);
+  DealGame();
   Announce(std::string(kNewGameDealt));
 }
 

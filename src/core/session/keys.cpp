@@ -2,8 +2,7 @@
 // Keyboard play: the cursor moves over the places, and a key clicks where it stands, as the
 // click interface's click does there.
 
-#include "core/layout/cursor.h"
-#include "core/rules/cheat.h"
+#include "core/drawing/cursor_frame.h"
 #include "core/session/session.h"
 
 namespace tarvine::inline core {
@@ -28,9 +27,10 @@ CursorMove MoveOf(PlayKey key) {
 
 }  // namespace
 
-void Session::KeyDown(PlayKey key) {
+void Session::KeyDown(PlayKey key, bool repeated) {
   // Under the pause's cover, as under a box, the table takes no input.
   if (!started_ || closed_ || Asking() || pause.Paused != 0) return;
+  if (repeated && (key == PlayKey::Act || key == PlayKey::Escape)) return;
   if (key == PlayKey::Escape) {
     // A drop on no pile.
     if (game.Window.TempPicVisible) DropAt(0, 0);
@@ -49,19 +49,9 @@ void Session::KeyDown(PlayKey key) {
   CarryToCursor();
 }
 
-// A click is a press and a release at one point; in the click interface the press only hides
-// the cheat lists and the release picks up or drops at the pile under the point.
 void Session::ActAtCursor() {
-  HideCheatLists(cheat);
   const ClientPoint at = PlacePoint(game.Window.ClientWidth, CursorPlace);
-  std::int16_t column = 0;
-  std::int16_t row = 0;
-  Locate(at.X, at.Y, column, row);
-  if (game.Window.TempPicVisible) {
-    DropAt(column, row);
-  } else {
-    PickAt(column, row, at.X, at.Y);
-  }
+  ClickAt(at.X, at.Y);
 }
 
 void Session::CarryToCursor() {

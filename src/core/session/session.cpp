@@ -19,6 +19,12 @@ Session::Session(Storage& storage, PictureDecoder& decoder)
     : art(LoadBuiltinArt()), table(art), storage_(storage), decoder_(decoder) {}
 
 void Session::Start(int hour, int minute, int second, int millisecond) {
+  StartSeeded(Random::SeedFromTimeOfDay(hour, minute, second, millisecond / 10));
+}
+
+void Session::StartAtDeal(std::uint32_t dealNumber) { StartSeeded(dealNumber); }
+
+void Session::StartSeeded(std::uint32_t seed) {
   if (started_) return;
   started_ = true;
   // Base starts as the pip picture's copy; the deal draws into it before the first resize gives
@@ -26,7 +32,7 @@ void Session::Start(int hour, int minute, int second, int millisecond) {
   table.Base = art.SuitPic;
   game.SourceCol = 0;
   game.SourceRow = 0;
-  game.Rng.SetState(Random::SeedFromTimeOfDay(hour, minute, second, millisecond / 10));
+  game.Rng.SetState(seed);
   BestTime = kInitialBestTime;
   PlayerName = "New Player";
   lowTimes = DefaultLowTimes();
@@ -45,6 +51,11 @@ void Session::FormCreateAfterCardBack() {
   }
   settingsFileUnreadable_ = read.Outcome == ReadOutcome::Unreadable;
   ReportIfUnreadable(kSettingsFileName, read);
+  DealGame();
+}
+
+void Session::DealGame() {
+  dealNumber_ = game.Rng.State();
   Deal(game, *this);
 }
 

@@ -75,6 +75,9 @@ class Session : public WindowEffects {
   // The main window's creation: the defaults, the generator seeded from the time of day as the
   // front end's clock gives it, the chosen card back and the settings read, the first deal.
   void Start(int hour, int minute, int second, int millisecond);
+  // The same start with the generator at a deal's number instead, so that the first deal is the
+  // one the number names; the deals after it follow from there as they always do.
+  void StartAtDeal(std::uint32_t dealNumber);
   // The client area's new size, never less than the window's minimum; the table is drawn anew.
   void Resize(int clientWidth, int clientHeight);
   // The window is shown: the table is drawn.
@@ -89,7 +92,10 @@ class Session : public WindowEffects {
   // One tick of Timer1.
   void Tick();
 
-  // FormMouseDown, FormMouseUp, FormMouseMove and TempPicMouseMove, by the event's source.
+  // FormMouseDown, FormMouseUp, FormMouseMove and TempPicMouseMove, by the event's source. A
+  // press over the carried image does nothing. A carry that no button holds (cards picked up by a
+  // key, or by the click interface's click) is the click interface's while it lasts: a press does
+  // nothing but what a click's press does, and the release drops the cards where it is.
   void MouseDown(const PointerEvent& event);
   void MouseUp(const PointerEvent& event);
   void MouseMove(const PointerEvent& event);
@@ -97,9 +103,21 @@ class Session : public WindowEffects {
   // its confirmation; such a press is not the button's.
   bool DealButtonMouseDown(const PointerEvent& event);
 
-  // A key of keyboard play. The first shows the cursor where it stands; a mouse press hides it.
-  // Act is the click interface's click at the cursor's place, whatever the Drag Cards option.
-  void KeyDown(PlayKey key);
+  // A finger on the client area, in client coordinates: where it touches, each move, and where it
+  // lifts. A tap is the click interface's click there, whatever the Drag Cards option, and a tap
+  // on the Deal or Pause button is the button's click. A finger that strays from where it touched
+  // drags: the cards carried, or else those it touched, which it picks up, ride a card's height
+  // above it, so that the finger does not hide them, and are dropped where they are drawn. A
+  // touch never makes a cheat gesture.
+  void TouchDown(int x, int y);
+  void TouchMove(int x, int y);
+  void TouchUp(int x, int y);
+
+  // A key of keyboard play, `repeated` when the key is held and the window system repeats it. The
+  // first shows the cursor where it stands; a mouse press hides it. Act is the click interface's
+  // click at the cursor's place, whatever the Drag Cards option. A held key repeats a move of the
+  // cursor, never a click or a put-back.
+  void KeyDown(PlayKey key, bool repeated = false);
 
   // A menu command, or the Deal or Pause button's click.
   void Choose(Command command);
@@ -122,6 +140,9 @@ class Session : public WindowEffects {
   const Box* PendingBox() const { return box_ ? &*box_ : nullptr; }
   // The low-times window's lines.
   std::vector<std::string> LowTimesLines() const;
+  // Whether the settings file was there but unreadable at the start: the run then never writes
+  // it, so that what it holds is not lost.
+  bool SettingsFileUnreadable() const { return settingsFileUnreadable_; }
 
   // Ends the game: the first half (the clock display, the clock stopped, TempPic hidden) at
   // once; a won game may then be congratulated and a low time recorded, through boxes.
@@ -132,6 +153,11 @@ class Session : public WindowEffects {
   void ArenaUpdate() override;
   void PortraitSwap(int k) override;
   void ComposeCarriedImage(const TCard& bottom, const TCard& top) override;
+
+  // One rule for the names of fields, here and in the windows: the parts a thing is made of,
+  // objects with behaviour of their own, are in lowerCamelCase (game, table, lowTimes, a window's
+  // widgets); the values the game keeps, shows or writes to its files are in PascalCase, under
+  // the game's own names where it has them (DragCards, BestTime, Label1Text).
 
   // The game and its drawing.
   Game game;
@@ -168,7 +194,10 @@ class Session : public WindowEffects {
   void EndGameThen(bool won, std::function<void()> then);
   void AskName(std::function<void()> then);
 
+  void StartSeeded(std::uint32_t seed);
   void FormCreateAfterCardBack();
+  // A new deal from where the generator stands, whose state is kept as the deal's number.
+  void DealGame();
   // One notice for a data file that is there but could not be read.
   void ReportIfUnreadable(std::string_view fileName, const ReadResult& read);
   void LoadCardBackAtStartUp(std::function<void()> then);
@@ -187,6 +216,17 @@ class Session : public WindowEffects {
   // Carried cards stand over the cursor's place while it is in use.
   void CarryToCursor();
   void ActAtCursor();
+  // The click interface's click at client (x, y): a press that hides the cheat lists and a release
+  // that picks up or drops at the pile there.
+  void ClickAt(int x, int y);
+
+  // What a touch began on: the table, or a button whose click a tap there is.
+  enum class Touched { Table, DealButton, PauseButton };
+  Touched TouchedAt(int x, int y) const;
+  // The finger on the table at client (x, y): a drag once it has strayed far enough.
+  void Follow(int x, int y);
+  // The carried cards a card's height above the finger at client (x, y).
+  void CarryAboveFinger(int x, int y);
 
   // The pile under the pointer at client (x, y), written over column and row as the mapping
   // assigns them.
@@ -229,6 +269,16 @@ class Session : public WindowEffects {
   std::uint32_t announcementSerial_ = 0;
   // Whether the last accepted move is undone now, which the next Undo brings back.
   bool moveUndone_ = false;
+  std::uint32_t dealNumber_ = 0;
+
+  // The finger on the table, from its touch to its lift.
+  struct Touch {
+    int X = 0;  // where it touched
+    int Y = 0;
+    Touched On = Touched::Table;
+    bool Dragging = false;
+  };
+  std::optional<Touch> touch_;
 
   SessionView view_;
 };

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/drawing/cursor_frame.h"
 #include "core/layout/places.h"
 #include "core/rules/table_words.h"
 #include "core/session/session.h"
@@ -133,6 +134,7 @@ void Session::BuildView() {
       places_.begin());
   v.Announcement = announcement_;
   v.AnnouncementSerial = announcementSerial_;
+  v.DealNumber = dealNumber_;
 
   v.PendingBox = box_ ? &*box_ : nullptr;
   v.Closed = closed_;

@@ -112,6 +112,10 @@ struct SessionView {
   std::string Announcement;
   std::uint32_t AnnouncementSerial = 0;
 
+  // The deal in play's number (the generator state its deal began from), which deals the same
+  // table again.
+  std::uint32_t DealNumber = 0;
+
   // The box to show, if any.
   const Box* PendingBox = nullptr;
 

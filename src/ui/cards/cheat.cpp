@@ -42,9 +42,9 @@ class DealButtonGesture final : public QObject {
     const QEvent::Type type = event->type();
     if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) {
       releaseTaken_ = false;
-      if (!form_.DealButton->isEnabled()) return false;
+      if (!form_.dealButton->isEnabled()) return false;
       const auto* mouse = static_cast<QMouseEvent*>(event);
-      const QPoint at = PointerAt(*form_.DealButton, *mouse);
+      const QPoint at = PointerAt(*form_.dealButton, *mouse);
       releaseTaken_ =
           form_.DealButtonMouseDown(watched, mouse->button(), mouse->modifiers(), at.x(), at.y());
       return releaseTaken_;
@@ -65,48 +65,47 @@ class DealButtonGesture final : public QObject {
 
 void TForm1::CreateCheatComponents() {
   const CheatState& cheat = session.cheat;
-  CheatPnl1 = ListPanel(Client, QStringLiteral("CheatPnl1"));
-  CheatList1 = new CheatListBox(CheatList1Items, CheatPnl1);
-  CheatList1->setObjectName(QStringLiteral("CheatList1"));
-  CheatList1->setGeometry(1, 1, cheat.CheatList1.Width, cheat.CheatList1.Height);
+  suitPanel = ListPanel(clientArea, QStringLiteral("CheatPnl1"));
+  suitList = new CheatListBox(CheatList1Items, suitPanel);
+  suitList->setObjectName(QStringLiteral("CheatList1"));
+  suitList->setGeometry(1, 1, cheat.CheatList1.Width, cheat.CheatList1.Height);
   // A click acts on its press. The second press of a double click arrives as the double click
   // alone, so a double click is one click and then one double click.
-  connect(CheatList1, &CheatListBox::Moved, this, [this](Qt::KeyboardModifiers shift, QPoint at) {
-    CheatList1MouseMove(CheatList1, shift, at.x(), at.y());
+  connect(suitList, &CheatListBox::Moved, this, [this](Qt::KeyboardModifiers shift, QPoint at) {
+    CheatList1MouseMove(suitList, shift, at.x(), at.y());
   });
-  connect(CheatList1, &CheatListBox::Pressed, this, [this](Qt::MouseButton button, QPoint at) {
+  connect(suitList, &CheatListBox::Pressed, this, [this](Qt::MouseButton button, QPoint at) {
     if (button == Qt::LeftButton) CheatListClick(CheatListId::Suits, at);
   });
-  connect(CheatList1, &CheatListBox::DoublePressed, this,
-          [this](Qt::MouseButton button, QPoint at) {
-            if (button == Qt::LeftButton) CheatList1DblClick(at);
-          });
-
-  CheatPnl2 = ListPanel(Client, QStringLiteral("CheatPnl2"));
-  CheatList2 = new CheatListBox(CheatList2Items, CheatPnl2);
-  CheatList2->setObjectName(QStringLiteral("CheatList2"));
-  CheatList2->setGeometry(1, 1, cheat.CheatList2.Width, cheat.CheatList2.Height);
-  connect(CheatList2, &CheatListBox::Moved, this, [this](Qt::KeyboardModifiers shift, QPoint at) {
-    CheatList2MouseMove(CheatList2, shift, at.x(), at.y());
+  connect(suitList, &CheatListBox::DoublePressed, this, [this](Qt::MouseButton button, QPoint at) {
+    if (button == Qt::LeftButton) CheatList1DblClick(at);
   });
-  connect(CheatList2, &CheatListBox::Pressed, this, [this](Qt::MouseButton button, QPoint at) {
+
+  rankPanel = ListPanel(clientArea, QStringLiteral("CheatPnl2"));
+  rankList = new CheatListBox(CheatList2Items, rankPanel);
+  rankList->setObjectName(QStringLiteral("CheatList2"));
+  rankList->setGeometry(1, 1, cheat.CheatList2.Width, cheat.CheatList2.Height);
+  connect(rankList, &CheatListBox::Moved, this, [this](Qt::KeyboardModifiers shift, QPoint at) {
+    CheatList2MouseMove(rankList, shift, at.x(), at.y());
+  });
+  connect(rankList, &CheatListBox::Pressed, this, [this](Qt::MouseButton button, QPoint at) {
     if (button == Qt::LeftButton) CheatListClick(CheatListId::Ranks, at);
   });
 
-  PopupMenu1 = new QMenu(this);
-  PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-  Add1 = PopupMenu1->addAction(ToQString(kAdd1Caption));
-  Add1->setObjectName(QStringLiteral("Add1"));
-  Remove1 = PopupMenu1->addAction(ToQString(kRemove1Caption));
-  Remove1->setObjectName(QStringLiteral("Remove1"));
-  connect(Add1, &QAction::triggered, this, &TForm1::Add1Click);
-  connect(Remove1, &QAction::triggered, this, &TForm1::Remove1Click);
+  reserveMenu = new QMenu(this);
+  reserveMenu->setObjectName(QStringLiteral("PopupMenu1"));
+  addItem = reserveMenu->addAction(ToQString(kAdd1Caption));
+  addItem->setObjectName(QStringLiteral("Add1"));
+  removeItem = reserveMenu->addAction(ToQString(kRemove1Caption));
+  removeItem->setObjectName(QStringLiteral("Remove1"));
+  connect(addItem, &QAction::triggered, this, &TForm1::Add1Click);
+  connect(removeItem, &QAction::triggered, this, &TForm1::Remove1Click);
 
-  DealButton->installEventFilter(new DealButtonGesture(*this));
+  dealButton->installEventFilter(new DealButtonGesture(*this));
 }
 
 void TForm1::Add1Click() {
-  const QPoint at = CoveringPixel(Client->mapFromGlobal(PointerGlobal()));
+  const QPoint at = CoveringPixel(clientArea->mapFromGlobal(PointerGlobal()));
   Route([&] { session.Add1Click(at.x(), at.y()); });
 }
 

@@ -13,6 +13,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "core/art/bmp_decode.h"
 #include "core/files/disk_storage.h"
@@ -42,17 +43,21 @@ class TForm1 : public QMainWindow {
   Q_OBJECT
 
  public:
-  // Creates the components and starts the session: defaults, saved files, the first deal.
-  TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+  // Creates the components and starts the session: defaults, saved files, the first deal, which
+  // is the deal with number `deal` when one is given, or else the time of day's.
+  explicit TForm1(Dialogs& dialogs, std::optional<std::uint32_t> deal = std::nullopt,
+                  QWidget* parent = nullptr);
   ~TForm1() override;
 
-  // The windows created after this one, which the session's boxes show.
-  TDeckForm* DeckForm = nullptr;
-  TForm2* Form2 = nullptr;
-  TAboutBox* AboutBox = nullptr;
+  // The windows created after this one, which the session's boxes show. Each comment here and
+  // below gives the part's name in the game's own terms, which is its objectName, the name its
+  // handlers are called after and the tests find it by.
+  TDeckForm* deckBackWindow = nullptr;  // DeckForm
+  TForm2* lowTimesWindow = nullptr;     // Form2
+  TAboutBox* aboutWindow = nullptr;     // AboutBox
   // Creates those windows; run the first time a box needs one of them, for the first frame needs
   // none and the program shows it sooner without them.
-  std::function<void()> CreateWindows;
+  std::function<void()> createWindows;
 
   // The player's files in the current directory, and the decoder of chosen card backs.
   DiskStorage storage;
@@ -60,41 +65,41 @@ class TForm1 : public QMainWindow {
   // The game, its drawing and everything it keeps.
   Session session{storage, decoder};
 
-  // Components, under the game's names.
-  ClientArea* Client;
-  TableImage* Base;  // the widget that shows Table::Base, the bitmap of the client area
-  CarriedImage* TempPic;
-  CursorFrameImage* Cursor;  // the keyboard cursor's frame
-  Announcer* Speaker;        // what a move did, told to screen readers
-  QLabel* Panel1;
-  QLabel* Label1;
-  QPushButton* DealButton;
-  QPushButton* PauseButton;
-  QTimer Timer1;
+  // The window's parts.
+  ClientArea* clientArea;         // Client
+  TableImage* tableImage;         // Base, the widget that shows Table::Base
+  CarriedImage* carriedImage;     // TempPic
+  CursorFrameImage* cursorFrame;  // the keyboard cursor's frame
+  Announcer* announcer;           // what a move did, told to screen readers
+  QLabel* clockPanel;             // Panel1, the status line with the clock
+  QLabel* statusText;             // Label1, the status line's text
+  QPushButton* dealButton;        // DealButton
+  QPushButton* pauseButton;       // PauseButton
+  QTimer clockTimer;              // Timer1
 
-  QMenu* Game1;
-  QAction* Deal1;
-  QAction* Pause1;
-  QAction* HighScores1;
-  QAction* ClearHighScores1;
-  QAction* Exit1;
-  QMenu* Options1;
-  QAction* Deck1;
-  QAction* DragCards;
-  QAction* Autopause1;
-  QAction* Undo1;
-  QMenu* Help1;
-  QAction* Help2;
-  QAction* AboutTarvine1;
+  QMenu* gameMenu;             // Game1
+  QAction* dealItem;           // Deal1
+  QAction* pauseItem;          // Pause1
+  QAction* lowTimesItem;       // HighScores1
+  QAction* clearLowTimesItem;  // ClearHighScores1
+  QAction* exitItem;           // Exit1
+  QMenu* optionsMenu;          // Options1
+  QAction* deckItem;           // Deck1
+  QAction* dragCardsItem;      // DragCards
+  QAction* autopauseItem;      // Autopause1
+  QAction* undoItem;           // Undo1
+  QMenu* helpMenu;             // Help1
+  QAction* helpContentsItem;   // Help2
+  QAction* aboutItem;          // AboutTarvine1
 
   // Cheat mode's lists and the reserve's popup.
-  QFrame* CheatPnl1;
-  CheatListBox* CheatList1;
-  QFrame* CheatPnl2;
-  CheatListBox* CheatList2;
-  QMenu* PopupMenu1;
-  QAction* Add1;
-  QAction* Remove1;
+  QFrame* suitPanel;       // CheatPnl1
+  CheatListBox* suitList;  // CheatList1
+  QFrame* rankPanel;       // CheatPnl2
+  CheatListBox* rankList;  // CheatList2
+  QMenu* reserveMenu;      // PopupMenu1
+  QAction* addItem;        // Add1
+  QAction* removeItem;     // Remove1
 
   // The one way every input takes: `input` calls the session; then every widget shows the
   // session's view, and the box it asks for, if any, is shown and answered the same way. An
@@ -161,8 +166,8 @@ class TForm1 : public QMainWindow {
   // Shows one box modally and gives its answer.
   BoxAnswer ShowBox(const Box& box);
   void CreateWindowsOnce();
-  // Label1's text, cut where it would run into the clock display.
-  void FitLabel1();
+  // The status text, cut where it would run into the clock display.
+  void FitStatusText();
 
   Dialogs& dialogs_;
   ApplicationHint* hint_ = nullptr;
@@ -176,7 +181,7 @@ class TForm1 : public QMainWindow {
   bool shownOnce_ = false;
   std::array<ItemState, kCommandCount> shownItems_{};
   std::int32_t shownClock_ = 0;
-  std::string shownLabel1_;
+  std::string shownStatusText_;
   std::string shownPauseCaption_;
   std::uint32_t shownPicture_ = 0;
   std::uint32_t shownDescription_ = 0;

@@ -44,7 +44,7 @@ void TForm1::CreateMenus() {
     connect(menu, &QMenu::aboutToHide, this, [this] {
       QTimer::singleShot(0, this, [this] {
         if (menuBar()->hasFocus() && QApplication::activePopupWidget() == nullptr) {
-          Base->setFocus(Qt::OtherFocusReason);
+          tableImage->setFocus(Qt::OtherFocusReason);
         }
       });
     });
@@ -57,20 +57,20 @@ void TForm1::CreateMenus() {
       }
     }
   }
-  Game1 = menus[0];
-  Options1 = menus[1];
-  Help1 = menus[2];
-  Deal1 = ItemOf(Command::Deal);
-  Pause1 = ItemOf(Command::Pause);
-  HighScores1 = ItemOf(Command::ShowLowTimes);
-  ClearHighScores1 = ItemOf(Command::ClearLowTimes);
-  Exit1 = ItemOf(Command::Exit);
-  Deck1 = ItemOf(Command::Deck);
-  DragCards = ItemOf(Command::DragCards);
-  Autopause1 = ItemOf(Command::Autopause);
-  Undo1 = ItemOf(Command::Undo);
-  Help2 = ItemOf(Command::Help);
-  AboutTarvine1 = ItemOf(Command::About);
+  gameMenu = menus[0];
+  optionsMenu = menus[1];
+  helpMenu = menus[2];
+  dealItem = ItemOf(Command::Deal);
+  pauseItem = ItemOf(Command::Pause);
+  lowTimesItem = ItemOf(Command::ShowLowTimes);
+  clearLowTimesItem = ItemOf(Command::ClearLowTimes);
+  exitItem = ItemOf(Command::Exit);
+  deckItem = ItemOf(Command::Deck);
+  dragCardsItem = ItemOf(Command::DragCards);
+  autopauseItem = ItemOf(Command::Autopause);
+  undoItem = ItemOf(Command::Undo);
+  helpContentsItem = ItemOf(Command::Help);
+  aboutItem = ItemOf(Command::About);
 }
 
 QAction* TForm1::ItemOf(Command command) const { return items_[static_cast<std::size_t>(command)]; }

@@ -33,19 +33,22 @@ Modifiers KeysOf(Qt::KeyboardModifiers shift) {
 // on the logical pixel drawn under it.
 PointerEvent TForm1::Pointer(PointerSource source, Qt::MouseButton button,
                              Qt::KeyboardModifiers shift, int x, int y) const {
-  const QPoint cursor = CoveringPixel(Client->mapFromGlobal(PointerGlobal()));
+  const QPoint cursor = CoveringPixel(clientArea->mapFromGlobal(PointerGlobal()));
   return {source, ButtonOf(button), KeysOf(shift), x, y, cursor.x(), cursor.y()};
 }
 
-void TForm1::FormMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
-                           int y) {
-  const PointerEvent event = Pointer(PointerSource::Window, button, shift, x, y);
+void TForm1::FormMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                           int x, int y) {
+  const PointerSource source =
+      sender == carriedImage ? PointerSource::TempPic : PointerSource::Window;
+  const PointerEvent event = Pointer(source, button, shift, x, y);
   Route([&] { session.MouseDown(event); });
 }
 
 void TForm1::FormMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
                          int x, int y) {
-  const PointerSource source = sender == TempPic ? PointerSource::TempPic : PointerSource::Window;
+  const PointerSource source =
+      sender == carriedImage ? PointerSource::TempPic : PointerSource::Window;
   const PointerEvent event = Pointer(source, button, shift, x, y);
   Route([&] { session.MouseUp(event); });
 }
@@ -53,7 +56,7 @@ void TForm1::FormMouseUp(QObject* sender, Qt::MouseButton button, Qt::KeyboardMo
 // A move maps no pile, so the cursor is not asked for.
 void TForm1::FormMouseMove(QObject* sender, Qt::KeyboardModifiers shift, int x, int y) {
   const PointerSource source =
-      sender == DealButton ? PointerSource::DealButton : PointerSource::Window;
+      sender == dealButton ? PointerSource::DealButton : PointerSource::Window;
   const PointerEvent event{source, MouseButton::Left, KeysOf(shift), x, y, x, y};
   Route([&] { session.MouseMove(event); });
 }

@@ -73,71 +73,72 @@ void TForm1::Render() {
 
 void TForm1::RenderView(const SessionView& view) {
   const QRect table(0, 0, view.ClientWidth, view.TableBottom);
-  if (Base->geometry() != table) Base->setGeometry(table);
+  if (tableImage->geometry() != table) tableImage->setGeometry(table);
   const QRect status(0, view.TableBottom, view.ClientWidth, view.ClientHeight - view.TableBottom);
   bool fitLabel1 = false;
-  if (Panel1->geometry() != status) {
-    Panel1->setGeometry(status);
+  if (clockPanel->geometry() != status) {
+    clockPanel->setGeometry(status);
     fitLabel1 = true;
   }
-  for (const Rect& drawn : view.Redrawn) Base->Redrawn(drawn);
+  for (const Rect& drawn : view.Redrawn) tableImage->Redrawn(drawn);
 
   if (!shownOnce_ || view.TempPictureSerial != shownPicture_) {
-    TempPic->SetPicture(*view.TempPicture);
+    carriedImage->SetPicture(*view.TempPicture);
     shownPicture_ = view.TempPictureSerial;
   }
-  TempPic->Place(ToQRect(view.TempPic));
-  if (TempPic->isVisible() != view.TempPicVisible) TempPic->setVisible(view.TempPicVisible);
+  carriedImage->Place(ToQRect(view.TempPic));
+  if (carriedImage->isVisible() != view.TempPicVisible)
+    carriedImage->setVisible(view.TempPicVisible);
 
   const QRect frame = ToQRect(view.CursorFrame);
-  if (Cursor->geometry() != frame) Cursor->setGeometry(frame);
-  if (Cursor->isVisible() != view.CursorVisible) Cursor->setVisible(view.CursorVisible);
+  if (cursorFrame->geometry() != frame) cursorFrame->setGeometry(frame);
+  if (cursorFrame->isVisible() != view.CursorVisible) cursorFrame->setVisible(view.CursorVisible);
 
   const QRect deal = ToQRect(view.DealButton);
-  if (DealButton->geometry() != deal) DealButton->setGeometry(deal);
-  if (DealButton->isEnabled() != view.DealButtonEnabled) {
-    DealButton->setEnabled(view.DealButtonEnabled);
+  if (dealButton->geometry() != deal) dealButton->setGeometry(deal);
+  if (dealButton->isEnabled() != view.DealButtonEnabled) {
+    dealButton->setEnabled(view.DealButtonEnabled);
   }
   const QRect pause = ToQRect(view.PauseButton);
-  if (PauseButton->geometry() != pause) {
+  if (pauseButton->geometry() != pause) {
     // Qt tells of a pointer entering or leaving a widget when the pointer moves or the widget is
     // shown or hidden, not when it grows or shrinks under a resting pointer: hidden while it
     // changes, the button lets the hint follow the cover.
-    PauseButton->hide();
-    PauseButton->setGeometry(pause);
-    PauseButton->show();
+    pauseButton->hide();
+    pauseButton->setGeometry(pause);
+    pauseButton->show();
   }
   if (!shownOnce_ || view.PauseButtonCaption != shownPauseCaption_) {
-    PauseButton->setText(ToQString(view.PauseButtonCaption));
+    pauseButton->setText(ToQString(view.PauseButtonCaption));
     shownPauseCaption_ = view.PauseButtonCaption;
   }
 
   RenderItems(view);
 
-  const int running = Timer1.isActive() ? Timer1.interval() : 0;
+  const int running = clockTimer.isActive() ? clockTimer.interval() : 0;
   if (view.Timer1Interval != running) {
     if (view.Timer1Interval <= 0) {
-      Timer1.stop();
+      clockTimer.stop();
     } else {
-      Timer1.start(view.Timer1Interval);
+      clockTimer.start(view.Timer1Interval);
     }
   }
 
   if (!shownOnce_ || view.ClockTime != shownClock_) {
-    const QString clock = QString::fromStdString(ClockCaption(view.ClockTime));
-    Panel1->setText(clock);
+    const QString clock = ToQString(ClockCaption(view.ClockTime));
+    clockPanel->setText(clock);
     // The caption's blank is for the eye; read out it would end the name in a pause.
-    Panel1->setAccessibleName(clock.trimmed());
+    clockPanel->setAccessibleName(clock.trimmed());
     shownClock_ = view.ClockTime;
     fitLabel1 = true;
   }
-  if (!shownOnce_ || view.Label1Text != shownLabel1_) {
-    shownLabel1_ = view.Label1Text;
+  if (!shownOnce_ || view.Label1Text != shownStatusText_) {
+    shownStatusText_ = view.Label1Text;
     // Read whole, however it is cut on the screen.
-    Label1->setAccessibleName(QString::fromStdString(shownLabel1_));
+    statusText->setAccessibleName(ToQString(shownStatusText_));
     fitLabel1 = true;
   }
-  if (fitLabel1) FitLabel1();
+  if (fitLabel1) FitStatusText();
 
   RenderCheat(view);
 
@@ -172,27 +173,27 @@ void TForm1::RenderItems(const SessionView& view) {
     shown = item;
   }
   ticksTurned_ = false;
-  QAction* cheatTick = Options1->menuAction();
+  QAction* cheatTick = optionsMenu->menuAction();
   if (cheatTick->isChecked() != view.Options1Checked) cheatTick->setChecked(view.Options1Checked);
 }
 
 void TForm1::RenderCheat(const SessionView& view) {
-  PlacePanel(CheatPnl1, view.CheatPnl1);
-  PlacePanel(CheatPnl2, view.CheatPnl2);
-  CheatList1->ShowSelection(view.CheatList1Index);
-  CheatList2->ShowSelection(view.CheatList2Index);
-  if (Add1->isEnabled() != view.Add1Enabled) Add1->setEnabled(view.Add1Enabled);
-  if (Remove1->isEnabled() != view.Remove1Enabled) Remove1->setEnabled(view.Remove1Enabled);
+  PlacePanel(suitPanel, view.CheatPnl1);
+  PlacePanel(rankPanel, view.CheatPnl2);
+  suitList->ShowSelection(view.CheatList1Index);
+  rankList->ShowSelection(view.CheatList2Index);
+  if (addItem->isEnabled() != view.Add1Enabled) addItem->setEnabled(view.Add1Enabled);
+  if (removeItem->isEnabled() != view.Remove1Enabled) removeItem->setEnabled(view.Remove1Enabled);
   if (view.Popup.Serial != shownPopup_) {
     shownPopup_ = view.Popup.Serial;
-    PopupMenu1->popup(Client->mapToGlobal(QPoint(view.Popup.X, view.Popup.Y)));
+    reserveMenu->popup(clientArea->mapToGlobal(QPoint(view.Popup.X, view.Popup.Y)));
   }
 }
 
 void TForm1::CreateWindowsOnce() {
-  if (!CreateWindows) return;
-  const std::function<void()> create = std::move(CreateWindows);
-  CreateWindows = nullptr;
+  if (!createWindows) return;
+  const std::function<void()> create = std::move(createWindows);
+  createWindows = nullptr;
   create();
 }
 
@@ -209,25 +210,25 @@ BoxAnswer TForm1::ShowBox(const Box& box) {
       const std::optional<QString> typed =
           dialogs_.Input(caption, text, ToQString(box.DefaultText));
       if (!typed) return {false, {}};
-      return {true, typed->toStdString()};
+      return {true, ToCoreText(*typed)};
     }
     case BoxKind::Error:
       dialogs_.Error(text);
       return {true, {}};
     case BoxKind::LowTimesWindow:
       CreateWindowsOnce();
-      if (Form2) dialogs_.ShowModal(*Form2);
+      if (lowTimesWindow) dialogs_.ShowModal(*lowTimesWindow);
       return {true, {}};
     case BoxKind::About:
       CreateWindowsOnce();
-      if (AboutBox) dialogs_.ShowModal(*AboutBox);
+      if (aboutWindow) dialogs_.ShowModal(*aboutWindow);
       return {true, {}};
     case BoxKind::DeckBack:
       CreateWindowsOnce();
-      if (!DeckForm) return {false, {}};
-      DeckForm->Choice.DeckBackChosen = false;
-      dialogs_.ShowModal(*DeckForm);
-      return {DeckForm->Choice.DeckBackChosen, DeckForm->Choice.DeckBackFile};
+      if (!deckBackWindow) return {false, {}};
+      deckBackWindow->Choice.DeckBackChosen = false;
+      dialogs_.ShowModal(*deckBackWindow);
+      return {deckBackWindow->Choice.DeckBackChosen, deckBackWindow->Choice.DeckBackFile};
     case BoxKind::Help: {
       const QString document = QDir::current().absoluteFilePath(text);
       if (QFileInfo::exists(document)) QDesktopServices::openUrl(QUrl::fromLocalFile(document));

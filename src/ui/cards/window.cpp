@@ -31,7 +31,8 @@
 
 namespace tarvine::ui {
 
-TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs_(dialogs) {
+TForm1::TForm1(Dialogs& dialogs, std::optional<std::uint32_t> deal, QWidget* parent)
+    : QMainWindow(parent), dialogs_(dialogs) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(ToQString(kWindowCaption));
   // What the window system shows for the minimised program: the application's title.
@@ -50,7 +51,13 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
   hint_ = new ApplicationHint(this);
   connect(hint_, &ApplicationHint::HintChanged, this, &TForm1::DoHint);
   const QTime now = QTime::currentTime();
-  Route([&] { session.Start(now.hour(), now.minute(), now.second(), now.msec()); });
+  Route([&] {
+    if (deal) {
+      session.StartAtDeal(*deal);
+    } else {
+      session.Start(now.hour(), now.minute(), now.second(), now.msec());
+    }
+  });
 
   resize(geometry::InitialClientWidth,
          geometry::InitialClientHeight + menuBar()->sizeHint().height());
@@ -64,61 +71,60 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QMainWindow(parent), dialogs
 TForm1::~TForm1() { delete hint_; }
 
 void TForm1::CreateComponents() {
-  Client = new ClientArea(*this);
-  setCentralWidget(Client);
-  QPalette green = Client->palette();
+  clientArea = new ClientArea(*this);
+  setCentralWidget(clientArea);
+  QPalette green = clientArea->palette();
   green.setColor(QPalette::Window, ToColor(clGreen));
-  Client->setPalette(green);
-  Client->setAutoFillBackground(true);
-  Client->setMinimumSize(geometry::MinClientWidth, geometry::MinClientHeight);
+  clientArea->setPalette(green);
+  clientArea->setAutoFillBackground(true);
+  clientArea->setMinimumSize(geometry::MinClientWidth, geometry::MinClientHeight);
 
-  Base = new TableImage(session.table.Base, Client);
-  Base->setObjectName(QStringLiteral("Base"));
+  tableImage = new TableImage(session.table.Base, clientArea);
+  tableImage->setObjectName(QStringLiteral("Base"));
   // The table keeps the keyboard focus, which keyboard play and assistive tools follow.
-  Base->setFocusPolicy(Qt::StrongFocus);
-  Base->setFocus();
+  tableImage->setFocusPolicy(Qt::StrongFocus);
+  tableImage->setFocus();
 
-  TempPic = new CarriedImage(*this, Client);
-  TempPic->setObjectName(QStringLiteral("TempPic"));
-  TempPic->hide();
+  carriedImage = new CarriedImage(session.tempPicture, *tableImage, clientArea);
+  carriedImage->setObjectName(QStringLiteral("TempPic"));
 
-  Panel1 = new QLabel(Client);
-  Panel1->setObjectName(QStringLiteral("Panel1"));
-  Panel1->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Panel1->setAutoFillBackground(true);
-  QPalette white = Panel1->palette();
+  clockPanel = new QLabel(clientArea);
+  clockPanel->setObjectName(QStringLiteral("Panel1"));
+  clockPanel->setAttribute(Qt::WA_TransparentForMouseEvents);
+  clockPanel->setAutoFillBackground(true);
+  QPalette white = clockPanel->palette();
   white.setColor(QPalette::Window, Qt::white);
   white.setColor(QPalette::WindowText, Qt::black);
-  Panel1->setPalette(white);
-  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  Panel1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  clockPanel->setPalette(white);
+  clockPanel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  clockPanel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  Label1 = new QLabel(Panel1);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setAttribute(Qt::WA_TransparentForMouseEvents);
-  Label1->move(2, 2);
+  statusText = new QLabel(clockPanel);
+  statusText->setObjectName(QStringLiteral("Label1"));
+  statusText->setAttribute(Qt::WA_TransparentForMouseEvents);
+  statusText->move(2, 2);
 
-  DealButton = new QPushButton(ToQString(kDealCaption), Client);
-  DealButton->setObjectName(QStringLiteral("DealButton"));
-  DealButton->setStatusTip(ToQString(kDealHint));
-  DealButton->setFocusPolicy(Qt::NoFocus);
-  DealButton->setMouseTracking(true);
-  DealButton->installEventFilter(this);
-  connect(DealButton, &QPushButton::clicked, this, [this] { Choose(Command::Deal); });
+  dealButton = new QPushButton(ToQString(kDealCaption), clientArea);
+  dealButton->setObjectName(QStringLiteral("DealButton"));
+  dealButton->setStatusTip(ToQString(kDealHint));
+  dealButton->setFocusPolicy(Qt::NoFocus);
+  dealButton->setMouseTracking(true);
+  dealButton->installEventFilter(this);
+  connect(dealButton, &QPushButton::clicked, this, [this] { Choose(Command::Deal); });
 
-  PauseButton = new QPushButton(Client);
-  PauseButton->setObjectName(QStringLiteral("PauseButton"));
-  PauseButton->setStatusTip(ToQString(kPauseHint));
-  PauseButton->setFocusPolicy(Qt::NoFocus);
-  connect(PauseButton, &QPushButton::clicked, this, &TForm1::PauseButtonClick);
+  pauseButton = new QPushButton(clientArea);
+  pauseButton->setObjectName(QStringLiteral("PauseButton"));
+  pauseButton->setStatusTip(ToQString(kPauseHint));
+  pauseButton->setFocusPolicy(Qt::NoFocus);
+  connect(pauseButton, &QPushButton::clicked, this, &TForm1::PauseButtonClick);
 
   // Over everything else on the table, the carried cards included.
-  Cursor = new CursorFrameImage(Client);
-  Cursor->hide();
-  Speaker = new Announcer(Client);
+  cursorFrame = new CursorFrameImage(clientArea);
+  cursorFrame->hide();
+  announcer = new Announcer(clientArea);
 
-  Timer1.setObjectName(QStringLiteral("Timer1"));
-  connect(&Timer1, &QTimer::timeout, this, &TForm1::Timer1Timer);
+  clockTimer.setObjectName(QStringLiteral("Timer1"));
+  connect(&clockTimer, &QTimer::timeout, this, &TForm1::Timer1Timer);
 }
 
 void TForm1::FormClose() {
@@ -149,7 +155,7 @@ void TForm1::FormShow() {
 }
 
 void TForm1::FormResize() {
-  Route([this] { session.Resize(Client->width(), Client->height()); });
+  Route([this] { session.Resize(clientArea->width(), clientArea->height()); });
 }
 
 // Modal boxes and other programs take the activation; autopause reads it at the next tick.
@@ -161,46 +167,46 @@ void TForm1::changeEvent(QEvent* event) {
 }
 
 void TForm1::DoHint(const QString& hint) {
-  Route([&] { session.Hint(hint.toStdString()); });
+  Route([&] { session.Hint(ToCoreText(hint)); });
 }
 
-// The clock display at the right end of the status line is never covered: Label1's text is cut
+// The clock display at the right end of the status line is never covered: the status text is cut
 // with an ellipsis a blank's width before the clock's first letter.
-void TForm1::FitLabel1() {
-  const QFontMetrics clock(Panel1->font());
+void TForm1::FitStatusText() {
+  const QFontMetrics clock(clockPanel->font());
   // A framed label without an indent of its own sets its text in by half an x.
-  const int indent = Panel1->indent() >= 0      ? Panel1->indent()
-                     : Panel1->frameWidth() > 0 ? clock.horizontalAdvance(QLatin1Char('x')) / 2
-                                                : 0;
-  const int clockLeft = Panel1->contentsRect().right() + 1 - Panel1->margin() - indent -
-                        clock.horizontalAdvance(Panel1->text());
-  const QFontMetrics label(Label1->font());
-  const int room = clockLeft - label.horizontalAdvance(QLatin1Char(' ')) - Label1->x();
-  Label1->setText(
-      label.elidedText(QString::fromStdString(shownLabel1_), Qt::ElideRight, std::max(0, room)));
-  Label1->adjustSize();
+  const int indent = clockPanel->indent() >= 0      ? clockPanel->indent()
+                     : clockPanel->frameWidth() > 0 ? clock.horizontalAdvance(QLatin1Char('x')) / 2
+                                                    : 0;
+  const int clockLeft = clockPanel->contentsRect().right() + 1 - clockPanel->margin() - indent -
+                        clock.horizontalAdvance(clockPanel->text());
+  const QFontMetrics label(statusText->font());
+  const int room = clockLeft - label.horizontalAdvance(QLatin1Char(' ')) - statusText->x();
+  statusText->setText(
+      label.elidedText(ToQString(shownStatusText_), Qt::ElideRight, std::max(0, room)));
+  statusText->adjustSize();
 }
 
 QStringList TForm1::LowTimesLines() const {
   QStringList lines;
-  for (const std::string& line : session.LowTimesLines()) lines << QString::fromStdString(line);
+  for (const std::string& line : session.LowTimesLines()) lines << ToQString(line);
   return lines;
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched != DealButton || (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
+  if (watched != dealButton || (type != QEvent::MouseMove && type != QEvent::MouseButtonPress &&
                                 type != QEvent::MouseButtonRelease)) {
     return QMainWindow::eventFilter(watched, event);
   }
   const auto* mouse = static_cast<QMouseEvent*>(event);
-  const QPoint at = PointerAt(*DealButton, *mouse);
-  if (DealButton->isEnabled()) {
-    if (type == QEvent::MouseMove) FormMouseMove(DealButton, mouse->modifiers(), at.x(), at.y());
+  const QPoint at = PointerAt(*dealButton, *mouse);
+  if (dealButton->isEnabled()) {
+    if (type == QEvent::MouseMove) FormMouseMove(dealButton, mouse->modifiers(), at.x(), at.y());
     return false;
   }
   // A disabled button's mouse input belongs to the window beneath it, as the table's does.
-  const QPoint client = DealButton->mapTo(Client, at);
+  const QPoint client = dealButton->mapTo(clientArea, at);
   if (type == QEvent::MouseMove) {
     FormMouseMove(this, mouse->modifiers(), client.x(), client.y());
   } else if (type == QEvent::MouseButtonPress) {

@@ -3,10 +3,10 @@
 
 #include "core/rules/model.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 
-// A window that shows nothing, for play without a screen: trying a move out, soak runs,
-// benchmarks.
+// A window that shows nothing, for play without a screen: the solver trying moves out, soak
+// runs, benchmarks.
 class NoWindow : public WindowEffects {
  public:
   void UpdatePile(std::int16_t, std::int16_t) override {}
@@ -15,4 +15,4 @@ class NoWindow : public WindowEffects {
   void ComposeCarriedImage(const TCard&, const TCard&) override {}
 };
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "solver.h"
+#include "core/solve/solver.h"
 
 #include <algorithm>
 #include <array>
@@ -8,10 +8,10 @@
 
 #include "core/layout/places.h"
 #include "core/rules/drop_rules.h"
-#include "position_key.h"
-#include "support/no_window.h"
+#include "core/rules/no_window.h"
+#include "core/solve/position_key.h"
 
-namespace tarvine {
+namespace tarvine::inline core {
 namespace {
 
 // The two court piles, six lower build piles and six stacks two bytes each, the completed suits,
@@ -130,44 +130,6 @@ std::vector<Child> Children(const Game& game) {
   return out;
 }
 
-class Search {
- public:
-  explicit Search(long limit) : limit_(limit) {}
-
-  bool Run(const Game& game) {
-    if (!seen_.insert(Key(game)).second) return false;
-    if (static_cast<long>(seen_.size()) > limit_) return false;
-    const std::vector<Child> children = Children(game);
-    // By rank, and within a rank in the order found.
-    for (int rank = 0; rank <= kLastRank; ++rank) {
-      for (const Child& child : children) {
-        if (child.rank != rank) continue;
-        path.push_back(child.step);
-        if (child.won || Run(child.game)) return true;
-        path.pop_back();
-        if (static_cast<long>(seen_.size()) > limit_) return false;
-      }
-    }
-    return false;
-  }
-
-  long Positions() const { return static_cast<long>(seen_.size()); }
-  std::vector<SolveStep> path;
-
- private:
-  long limit_;
-  std::unordered_set<SearchKey, SearchKey::Hash> seen_;
-};
-
-// The position after one step; `won` tells whether the step won the game, after which the
-// position means nothing.
-Game Apply(Game game, const SolveStep& step, bool& won) {
-  NoWindow quiet;
-  PickCard(game, quiet, step.pickCol, step.pickRow, 100, 100);
-  won = step.place && PlaceCard(game, quiet, step.placeCol, step.placeRow);
-  return game;
-}
-
 // At most, for each of the eight build piles and the six stacks that are outlined: whether it is
 // empty, then its two cards, or its slot, its face and the six cards of a stack; then the
 // completed suits and the reserve's cards.
@@ -247,17 +209,98 @@ bool ShortenOnce(const Game& start, std::vector<SolveStep>& path) {
   return shorter;
 }
 
+// One position on the search's way down: its moves, in the order they are tried, and the next.
+struct Frame {
+  std::vector<Child> children;
+  std::vector<std::size_t> order;
+  std::size_t next = 0;
+};
+
+// The moves of a position by rank, and within a rank in the order found.
+Frame FrameOf(const Game& game) {
+  Frame frame{Children(game), {}, 0};
+  frame.order.reserve(frame.children.size());
+  for (int rank = 0; rank <= kLastRank; ++rank) {
+    for (std::size_t i = 0; i < frame.children.size(); ++i) {
+      if (frame.children[i].rank == rank) frame.order.push_back(i);
+    }
+  }
+  return frame;
+}
+
 }  // namespace
+
+struct Search::Frames {
+  std::vector<Frame> stack;
+  std::unordered_set<SearchKey, SearchKey::Hash> seen;
+};
+
+Search::Search(const Game& start, long positionLimit)
+    : limit_(positionLimit), frames_(std::make_unique<Frames>()) {
+  if (!Enter(start)) state_ = State::GaveUp;
+}
+
+Search::~Search() = default;
+
+long Search::Positions() const { return static_cast<long>(frames_->seen.size()); }
+
+// A position not seen before, within the limit, is gone into; one more past the limit ends the
+// search.
+bool Search::Enter(const Game& game) {
+  if (!frames_->seen.insert(Key(game)).second) return false;
+  if (Positions() > limit_) {
+    state_ = State::GaveUp;
+    return false;
+  }
+  frames_->stack.push_back(FrameOf(game));
+  return true;
+}
+
+Search::State Search::Advance(long moves) {
+  std::vector<Frame>& stack = frames_->stack;
+  for (; state_ == State::Searching && moves > 0; --moves) {
+    if (stack.empty()) {
+      state_ = State::GaveUp;
+      break;
+    }
+    Frame& frame = stack.back();
+    if (frame.next == frame.order.size()) {
+      // Every move from here failed: back to the position before, and its next move.
+      stack.pop_back();
+      if (!stack.empty()) path_.pop_back();
+      continue;
+    }
+    const Child& child = frame.children[frame.order[frame.next++]];
+    path_.push_back(child.step);
+    if (child.won) {
+      state_ = State::Won;
+    } else if (!Enter(child.game)) {
+      path_.pop_back();
+    }
+  }
+  return state_;
+}
+
+// The position after one step; `won` tells whether the step won the game, after which the
+// position means nothing.
+Game Apply(Game game, const SolveStep& step, bool& won) {
+  NoWindow quiet;
+  PickCard(game, quiet, step.pickCol, step.pickRow, 100, 100);
+  won = step.place && PlaceCard(game, quiet, step.placeCol, step.placeRow);
+  return game;
+}
 
 SolveResult Solve(std::uint32_t state, long positionLimit) {
   Game game;
   NoWindow quiet;
   game.Rng.SetState(state);
   Deal(game, quiet);
-  Search search(positionLimit);
+  Search search(game, positionLimit);
+  while (search.Advance(1 << 16) == Search::State::Searching) {
+  }
   SolveResult result;
-  result.won = search.Run(game);
-  if (result.won) result.steps = ShortenPath(state, search.path);
+  result.won = search.Current() == Search::State::Won;
+  if (result.won) result.steps = ShortenPath(state, search.Path());
   result.positions = search.Positions();
   return result;
 }
@@ -282,4 +325,4 @@ std::string StepLines(const std::vector<SolveStep>& steps) {
   return out;
 }
 
-}  // namespace tarvine
+}  // namespace tarvine::inline core
