@@ -3,13 +3,13 @@
 // shows and stores: the table's canvas, the open box, the files in IndexedDB.
 import { expect } from "@playwright/test";
 
+import { places } from "./core.js";
 import { compareScaled, readPng } from "./pixels.js";
 
-// A client point that the drawing and the pointer mapping both give to pile (col, row): on the
-// card, inside the row's band; the reserve is column 5.
+// A client point that the drawing and the pointer mapping both give to pile (col, row), from the
+// core's geometry; the reserve is column 5.
 export function pilePoint([col, row]) {
-  if (col === 5) return [401 - 65 + 27, 18 * (row - 1) + 2 + 9];
-  return [80 * col - 72 + 30, 85 * row - 80 + 35];
+  return places.piles[`${col},${row}`].point;
 }
 
 // Where client point (x, y) is on the page, in CSS pixels: the middle of that table pixel.
@@ -37,10 +37,11 @@ export async function clickAt(page, point) {
 // which is quicker than the pixels one by one.
 export async function canvasTable(page) {
   const url = await page.locator("#Base").evaluate((canvas) => {
+    const bar = Number(getComputedStyle(document.documentElement).getPropertyValue("--bar"));
     const table = document.createElement("canvas");
     table.width = canvas.width;
-    table.height = canvas.height - 21;
-    table.getContext("2d").drawImage(canvas, 0, -21);
+    table.height = canvas.height - bar;
+    table.getContext("2d").drawImage(canvas, 0, -bar);
     return table.toDataURL("image/png");
   });
   return readPng(Buffer.from(url.slice(url.indexOf(",") + 1), "base64"));
@@ -49,8 +50,9 @@ export async function canvasTable(page) {
 // The canvas must hold the core's table, pixel for pixel.
 export async function expectCoreTable(page, core, what) {
   const shown = await canvasTable(page);
-  expect([shown.width, shown.height], what).toEqual([401, 387]);
-  const { first } = compareScaled(shown, { x: 0, y: 0 }, 1, core, 401, 387);
+  const { clientWidth, tableBottom } = places;
+  expect([shown.width, shown.height], what).toEqual([clientWidth, tableBottom]);
+  const { first } = compareScaled(shown, { x: 0, y: 0 }, 1, core, clientWidth, tableBottom);
   expect(first, what).toBeNull();
 }
 
