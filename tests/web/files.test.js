@@ -12,7 +12,9 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { cardFaceBytes, coreFirstTable, settingsBytes } from "./core.js";
-import { box, chooseFromMenu, expectCoreTable, storedDigests, storedFiles } from "./driver.js";
+import {
+  box, chooseBack, chooseFromMenu, expectCoreTable, storedDigests, storedFiles,
+} from "./driver.js";
 import { expect, test } from "./fixtures.js";
 import { bitmapFile } from "./pixels.js";
 
@@ -22,19 +24,6 @@ const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const queens = path.join(top, "art/Queens.bmp");
 const instant = new Date("2026-12-22T10:20:30.000Z");
 const defaults = Array.from({ length: 10 }, (_, i) => ["Knock Me Off!", (i + 1) * 100]);
-
-// Deck..., Browse..., the picture chosen, OK; then, unless `closing`, the box gone.
-async function chooseBack(page, file, { closing = false } = {}) {
-  await chooseFromMenu(page, "Options1", "Deck1");
-  const deck = box(page, "Select Deck Back");
-  await expect(deck).toBeVisible();
-  const chooser = page.waitForEvent("filechooser");
-  await deck.locator("#Button1").click();
-  await (await chooser).setFiles(file);
-  await expect(deck.locator("#Edit1")).toHaveValue(path.basename(file));
-  await deck.locator("#OKBtn").click();
-  if (!closing) await expect(deck).toBeHidden();
-}
 
 test("options and the card back kept over a reload, byte for byte", async ({ page, openGame }) => {
   await openGame(instant);
@@ -122,7 +111,8 @@ for (const { what, width, height, taken } of largeBacks) {
       }
       // The picture is kept by its digest: a copy of 20 MB through the test's channel is slow.
       const digest = createHash("sha256").update(bytes).digest("hex");
-      await expect.poll(() => storedDigests(page)).toEqual({ "large.bmp": digest });
+      await expect.poll(() => storedDigests(page))
+        .toEqual({ "large.bmp": { length: bytes.length, digest } });
       expect((await storedFiles(page, ["files"])).files).toEqual({
         "cardface.dat": Array.from(cardFaceBytes("large.bmp")),
       });
@@ -134,3 +124,32 @@ for (const { what, width, height, taken } of largeBacks) {
     }
   });
 }
+
+// The page reads no further into a picture than the core looks, so a file of any size is read:
+// one of 3 GB, most of it after its pixels (a sparse file, which takes no room on the disk), is
+// kept as far as the core reads, which draws the same back.
+test("a back is kept as far as the core reads it", async ({ page, openGame }) => {
+  const dir = mkdtempSync(path.join(tmpdir(), "tarvine-long-"));
+  try {
+    const file = path.join(dir, "long.bmp");
+    const picture = bitmapFile(100, 100);
+    const size = 3 * 2 ** 30;
+    writeFileSync(file, picture);
+    truncateSync(file, size);
+    await openGame(instant);
+    await chooseBack(page, file);
+    await expect.poll(async () => Object.keys(await storedDigests(page))).toEqual(["long.bmp"]);
+    const { length, digest } = (await storedDigests(page))["long.bmp"];
+    expect(length).toBeGreaterThan(picture.length);
+    expect(length).toBeLessThan(size);
+    const kept = Buffer.concat([picture, Buffer.alloc(length - picture.length)]);
+    expect(digest).toBe(createHash("sha256").update(kept).digest("hex"));
+    await page.reload();
+    await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
+    const alone = path.join(dir, "alone.bmp");
+    writeFileSync(alone, picture);
+    await expectCoreTable(page, coreFirstTable("10:20:30.00", alone), "the table with the back");
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});

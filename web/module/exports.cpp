@@ -67,6 +67,15 @@ bool TakeBeforeStart(Module& m, int kind, int a, int b, int c, int d) {
     case TARVINE_INPUT_PUT_FILE:
       m.front.Files().files[m.text] = m.bytes;
       return true;
+    case TARVINE_INPUT_PUT_UNREADABLE_FILE:
+    case TARVINE_INPUT_PUT_UNREADABLE_PICTURE: {
+      if (!OneOf(a, tarvine::web::kStoredFaults)) return false;
+      tarvine::MemoryStorage& files = m.front.Files();
+      auto& unreadable = kind == TARVINE_INPUT_PUT_UNREADABLE_FILE ? files.unreadableFiles
+                                                                   : files.unreadablePictures;
+      unreadable[m.text] = tarvine::MemoryStorage::Reason(static_cast<tarvine::StoredFault>(a));
+      return true;
+    }
     default:
       return false;
   }

@@ -57,11 +57,14 @@ void Front::Start(int hour, int minute, int second, int millisecond) {
 
 // The desktop writes the settings when its window closes, which a process always finishes; a
 // closed tab may not finish a write begun as it goes, so the page's game writes them as soon as
-// they change as well, the same bytes, and when its window closes.
+// they change as well, the same bytes, and when its window closes; as on the desktop, never
+// over a settings file that was there but unreadable.
 void Front::KeepSettings() {
   const Settings now{session_.PlayerName, session_.Autopause, session_.DragCards,
                      session_.lowTimes};
-  if (kept_ && *kept_ != now) WriteSettingsFile(storage_, now);
+  if (kept_ && *kept_ != now && !session_.SettingsFileUnreadable()) {
+    WriteSettingsFile(storage_, now);
+  }
   kept_ = now;
 }
 

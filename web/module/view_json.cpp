@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/art/art.h"
+#include "core/art/bmp_decode.h"
 #include "core/drawing/cursor_frame.h"
 #include "core/files/savefiles.h"
 #include "core/layout/geometry.h"
@@ -222,6 +223,7 @@ std::string DescriptionJson(const Art& art) {
       {"closeButtonName", kCloseButtonName},
       {"lowTimesListName", kLowTimesListName},
       {"lowTimesListDescription", kLowTimesListDescription},
+      {"storageRefused", kStorageRefused},
   };
   json.Key("texts").BeginObject();
   for (const auto& [key, text] : texts) json.Key(key).String(text);
@@ -236,6 +238,7 @@ std::string DescriptionJson(const Art& art) {
   json.Key("initialClient").BeginArray().Number(geometry::InitialClientWidth);
   json.Number(geometry::InitialClientHeight).EndArray();
   json.Key("maxInputLength").Number(kMaxInputLength);
+  json.Key("maxPictureBytes").Number(kMaxBitmapFileBytes);
   json.Key("cursor").BeginObject().Key("ring").Number(kCursorRing);
   WriteColour(json, "colour", kCursorColour);
   json.EndObject();

@@ -4,7 +4,7 @@
 // text comes from the game; the answer goes back to it as an input. Return presses the default
 // button, Escape and the close button cancel, Alt and a letter press the button of that access
 // key, and Tab stays inside the box.
-import { accessKey, captionNodes, element, iconCanvas, placeAt } from "./dom.js";
+import { accessKey, captionNodes, element, iconCanvas, pixelSize, placeAt } from "./dom.js";
 
 // The help document's first page.
 const helpPage = "help/index.html";
@@ -28,6 +28,30 @@ function icon(kind) {
                                               kind === "Question" ? "?" : "i");
   shown.setAttribute("aria-hidden", "true");
   return shown;
+}
+
+const touchScreen = matchMedia("(pointer: coarse)");
+// A finger's target, in CSS pixels.
+const finger = 44;
+
+// On a touch screen a box's buttons are a finger's height: the box's rows are drawn taller
+// (--pixel-y, style.css), its type and its widths kept, as far as the screen's height lets them;
+// a box wider than the screen is drawn smaller. The box stays inside the screen, its buttons
+// inside its frame.
+function fitForFinger(box) {
+  if (!touchScreen.matches) return;
+  const pixel = pixelSize();
+  if (box.offsetWidth > innerWidth) {
+    box.style.setProperty("--pixel", `${(pixel * innerWidth) / box.offsetWidth}px`);
+  }
+  const body = box.querySelector(".body.placed");
+  const buttons = [...box.querySelectorAll(".body .push.placed")];
+  if (!body || buttons.length === 0) return;
+  const rows = (element) => parseFloat(element.style.getPropertyValue("--h"));
+  const wanted = finger / Math.min(...buttons.map(rows));
+  const around = box.offsetHeight - body.offsetHeight;
+  const room = (innerHeight - around) / rows(body);
+  box.style.setProperty("--pixel-y", `${Math.max(pixelSize(), Math.min(wanted, room))}px`);
 }
 
 // The bold type runs wider than the label's width was made for; rather than let the field beside
@@ -133,6 +157,7 @@ export class Boxes {
       }
     };
     this.layer.replaceChildren(box);
+    fitForFinger(box);
     // In the middle of the game's window, as the desktop puts a box over its owner.
     const owner = document.getElementById("Form1").getBoundingClientRect();
     const left = Math.max(0, owner.left + (owner.width - box.offsetWidth) / 2);
@@ -236,7 +261,7 @@ export class Boxes {
     const label = ([left, top], text) => {
       const made = element("div", "label bold", text);
       made.style.left = `calc(${left} * var(--pixel))`;
-      made.style.top = `calc(${top} * var(--pixel))`;
+      made.style.top = `calc(${top} * var(--pixel-y, var(--pixel)))`;
       panel.append(made);
       return made;
     };

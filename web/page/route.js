@@ -7,8 +7,10 @@ import { pixelSize } from "./dom.js";
 import { Form } from "./form.js";
 import { MenuBar } from "./menus.js";
 import { Input, PlayKey } from "./module.js";
+import { Notice } from "./notice.js";
 import { connectPointer } from "./pointer.js";
 import { fittedClient } from "./scale.js";
+import { ThumbBar } from "./thumbs.js";
 
 const playKeys = {
   ArrowLeft: PlayKey.Left,
@@ -32,9 +34,13 @@ export class Route {
     this.files = description.files;
     const hint = (text) => this.hint(text);
     this.form = new Form(description);
+    this.notice = new Notice(document.getElementById("Notice"), description.texts.ok);
     this.menus = new MenuBar(document.getElementById("menubar"), description, {
       choose: (command) => this.send(Input.Command, command),
       hint,
+    });
+    this.thumbs = new ThumbBar(document.getElementById("ThumbBar"), {
+      choose: (command) => this.send(Input.Command, command),
     });
     this.boxes = new Boxes(document.getElementById("boxes"), description, {
       answer: (ok, text) => this.answer(ok, text),
@@ -76,8 +82,10 @@ export class Route {
     this.sendWith(Input.Answer, text, null, ok ? 1 : 0);
   }
 
+  // Only as much of the file as the game ever looks at is read, so that a file of any size is.
   async choosePicture(file) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
+    const bytes = new Uint8Array(await file.slice(0, this.game.description.maxPictureBytes)
+      .arrayBuffer());
     this.pictures.set(file.name, bytes);
     this.game.inputWith(Input.PutPicture, file.name, bytes);
   }
@@ -86,6 +94,7 @@ export class Route {
     const view = this.game.view();
     this.form.render(view);
     this.menus.render(view);
+    this.thumbs.render(view);
     this.setTimer(view.timer);
     for (const { name, bytes } of view.written) this.store(name, bytes, view.deckBackFile);
     if (view.closed) {
@@ -109,11 +118,18 @@ export class Route {
     this.timer = { interval, id: interval > 0 ? setInterval(tick, interval) : 0 };
   }
 
+  // A file the browser refuses to keep (its quota full, for one) leaves the one kept before; the
+  // player is told once.
   store(name, bytes, deckBackFile) {
     const picture = name === this.files.cardBack && this.pictures.has(deckBackFile)
       ? [deckBackFile, this.pictures.get(deckBackFile)] : null;
-    const saved = this.storage.save(name, new Uint8Array(bytes), picture);
-    this.saving = this.saving.then(() => saved).catch((error) => console.error(error));
+    const saved = this.storage.save(name, new Uint8Array(bytes), picture).catch((error) => {
+      console.error(error);
+      if (this.refusalTold) return;
+      this.refusalTold = true;
+      this.notice.show(this.game.description.texts.storageRefused);
+    });
+    this.saving = this.saving.then(() => saved);
   }
 
   // The window is active while the page has the focus, is shown and has no box up; the game

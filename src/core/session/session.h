@@ -140,6 +140,9 @@ class Session : public WindowEffects {
   const Box* PendingBox() const { return box_ ? &*box_ : nullptr; }
   // The low-times window's lines.
   std::vector<std::string> LowTimesLines() const;
+  // Whether the settings file was there but unreadable at the start: the run then never writes
+  // it, so that what it holds is not lost.
+  bool SettingsFileUnreadable() const { return settingsFileUnreadable_; }
 
   // Ends the game: the first half (the clock display, the clock stopped, TempPic hidden) at
   // once; a won game may then be congratulated and a low time recorded, through boxes.
