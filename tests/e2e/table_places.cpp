@@ -76,10 +76,9 @@ int main(int argc, char** argv) {
   const auto add = [&](const Place& p) {
     corners += Entry(p, p.left, p.top);
     points += Entry(p, p.x, p.y);
-    piles += (piles.empty() ? "\"" : ", \"") + std::to_string(p.col) + "," +
-             std::to_string(p.row) + "\": {\"corner\": [" + std::to_string(p.left) + ", " +
-             std::to_string(p.top) + "], \"point\": [" + std::to_string(p.x) + ", " +
-             std::to_string(p.y) + "]}";
+    piles += (piles.empty() ? "\"" : ", \"") + std::to_string(p.col) + "," + std::to_string(p.row) +
+             "\": {\"corner\": [" + std::to_string(p.left) + ", " + std::to_string(p.top) +
+             "], \"point\": [" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]}";
     if (!Named(p, width)) {
       std::fprintf(stderr, "table_places: (%d, %d) does not name pile (%d, %d)\n", p.x, p.y, p.col,
                    p.row);
