@@ -7,19 +7,26 @@ import { fileURLToPath } from "node:url";
 import { test as base, expect } from "@playwright/test";
 
 import { serve } from "../../web/serve.mjs";
+import { tableButtons } from "./in_page.js";
 import { readPng } from "./pixels.js";
+
+import { places } from "./core.js";
 
 export { coreFirstTable } from "./core.js";
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const pageDir = process.env.TARVINE_WEB_PAGE ?? path.join(top, "build-web/page");
 
-// The game's window fills the browser's: 401 x 408 table pixels of client area below a menu bar
-// of 21 make the desktop window's initial size, in CSS pixels of a table pixel's size; where
-// that is no whole number of CSS pixels, the window is the next larger one.
+// The page's menu bar, in table pixels (web/page/dom.js).
+const menuBar = 21;
+
+// The game's window fills the browser's: the client area the desktop window starts with, below
+// the menu bar, in CSS pixels of a table pixel's size; where that is no whole number of CSS
+// pixels, the window is the next larger one.
 export function windowFor(ratio) {
   const pixel = Math.max(1, Math.round(ratio)) / ratio;
-  return { width: Math.ceil(401 * pixel), height: Math.ceil((408 + 21) * pixel) };
+  return { width: Math.ceil(places.clientWidth * pixel),
+           height: Math.ceil((places.clientHeight + menuBar) * pixel) };
 }
 
 // Opens the page with its clock standing at `instant` and waits until the table is drawn. With
@@ -39,21 +46,12 @@ async function openGame(page, site, instant, { ticking = true } = {}) {
 // table's canvas lies among them, and the buttons over the table, in table pixels, each with a
 // pixel around it where the browser may smooth its edge.
 async function screenWithTable(page, { fullPage = true } = {}) {
-  const { box, buttons } = await page.locator("#Base").evaluate((canvas) => {
+  const box = await page.locator("#Base").evaluate((canvas) => {
     const r = canvas.getBoundingClientRect();
     const ratio = window.devicePixelRatio;
-    const pixel = r.width / canvas.width;
-    const client = document.getElementById("client").getBoundingClientRect();
-    const tableRect = (element) => {
-      const b = element.getBoundingClientRect();
-      return [b.left - client.left, b.top - client.top, b.right - client.left,
-              b.bottom - client.top].map((v, i) => Math.round(v / pixel) + (i < 2 ? -1 : 1));
-    };
-    return {
-      box: { x: r.x * ratio, y: r.y * ratio, width: r.width * ratio, height: r.height * ratio },
-      buttons: ["DealButton", "PauseButton"].map((id) => tableRect(document.getElementById(id))),
-    };
+    return { x: r.x * ratio, y: r.y * ratio, width: r.width * ratio, height: r.height * ratio };
   });
+  const buttons = await page.evaluate(tableButtons);
   return { screen: readPng(await page.screenshot({ fullPage })), box, buttons };
 }
 
