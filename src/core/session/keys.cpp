@@ -30,6 +30,11 @@ CursorMove MoveOf(PlayKey key) {
 void Session::KeyDown(PlayKey key) {
   // Under the pause's cover, as under a box, the table takes no input.
   if (!started_ || closed_ || Asking() || pause.Paused != 0) return;
+  Interrupt();
+  if (key == PlayKey::Hint) {
+    AskHint();
+    return;
+  }
   if (key == PlayKey::Escape) {
     // A drop on no pile.
     if (game.Window.TempPicVisible) DropAt(0, 0);
