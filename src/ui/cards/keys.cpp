@@ -37,6 +37,9 @@ std::optional<PlayKey> PlayKeyOf(const QKeyEvent& event) {
     case Qt::Key_Escape:
       if (again) return std::nullopt;
       return PlayKey::Escape;
+    case Qt::Key_H:
+      if (again) return std::nullopt;
+      return PlayKey::Hint;
     default:
       return std::nullopt;
   }
