@@ -17,10 +17,12 @@ const solve = tool("TARVINE_SOLVE", "tools/solve/tarvine-solve");
 const dataFile = tool("TARVINE_DATA_FILE", "tests/web/data_file");
 
 // Base after a start-up at a time of day written HH:MM:SS.cc, as the desktop game draws it;
-// with a picture, as it draws it with that card back chosen before.
-export function coreFirstTable(timeOfDay, back = null) {
-  const args = back ? [timeOfDay, back] : [timeOfDay];
-  return readPpm(execFileSync(firstTable, args, { maxBuffer: 1 << 24 }));
+// with a picture, as it draws it with that card back chosen before; with a client size
+// ([width, height]), as it draws it in a client area of that size.
+export function coreFirstTable(timeOfDay, back = null, client = null) {
+  const args = [timeOfDay, ...(back ? [back] : [])];
+  if (client) args.unshift("--client", client.join("x"));
+  return readPpm(execFileSync(firstTable, args, { maxBuffer: 1 << 26 }));
 }
 
 // The solver's win of the deal at that time of day: its moves, each a pick with or without the

@@ -15,10 +15,11 @@ const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const pageDir = process.env.TARVINE_WEB_PAGE ?? path.join(top, "build-web/page");
 
 // The game's window fills the browser's: 401 x 408 table pixels of client area below a menu bar
-// of 21 make the desktop window's initial size, in CSS pixels of a table pixel's size.
+// of 21 make the desktop window's initial size, in CSS pixels of a table pixel's size; where
+// that is no whole number of CSS pixels, the window is the next larger one.
 export function windowFor(ratio) {
   const pixel = Math.max(1, Math.round(ratio)) / ratio;
-  return { width: Math.round(401 * pixel), height: Math.round((408 + 21) * pixel) };
+  return { width: Math.ceil(401 * pixel), height: Math.ceil((408 + 21) * pixel) };
 }
 
 // Opens the page with its clock standing at `instant` and waits until the table is drawn. With
@@ -34,10 +35,10 @@ async function openGame(page, site, instant, { ticking = true } = {}) {
   await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
 }
 
-// The device pixels of the whole page, where the table's canvas lies among them, and the
-// buttons over the table, in table pixels, each with a pixel around it where the browser may
-// smooth its edge.
-async function screenWithTable(page) {
+// The device pixels of the whole page (or of the window alone, scrollbars and all), where the
+// table's canvas lies among them, and the buttons over the table, in table pixels, each with a
+// pixel around it where the browser may smooth its edge.
+async function screenWithTable(page, { fullPage = true } = {}) {
   const { box, buttons } = await page.locator("#Base").evaluate((canvas) => {
     const r = canvas.getBoundingClientRect();
     const ratio = window.devicePixelRatio;
@@ -53,7 +54,7 @@ async function screenWithTable(page) {
       buttons: ["DealButton", "PauseButton"].map((id) => tableRect(document.getElementById(id))),
     };
   });
-  return { screen: readPng(await page.screenshot({ fullPage: true })), box, buttons };
+  return { screen: readPng(await page.screenshot({ fullPage })), box, buttons };
 }
 
 export const test = base.extend({
@@ -69,7 +70,7 @@ export const test = base.extend({
     await use((instant, options) => openGame(page, site, instant, options));
   },
   screenWithTable: async ({ page }, use) => {
-    await use(() => screenWithTable(page));
+    await use((options) => screenWithTable(page, options));
   },
 });
 

@@ -230,4 +230,40 @@ TEST(WebModuleSession, PointerInputReachesTheSessionAsTheDesktopGivesIt) {
   }
 }
 
+// A finger's touch, moves and lift reach the session as they are: the carried image where the
+// session's own touch puts it, step by step, and the drop where it lies.
+TEST(WebModuleSession, TouchInputReachesTheSessionAsItIs) {
+  tarvine::MemoryStorage storage;
+  tarvine::BitmapFileDecoder decoder;
+  tarvine::Session session(storage, decoder);
+  session.Start(10, 20, 30, 0);
+  session.Resize(401, 408);
+  session.Show();
+  StartAndShow();
+
+  const int x0 = 2 * 80 - 72 + 30;
+  const int y0 = 2 * 85 - 80 + 35;
+  session.TouchDown(x0, y0);
+  ASSERT_TRUE(Take(TARVINE_INPUT_TOUCH_DOWN, x0, y0));
+  for (int step = 1; step <= 4; ++step) {
+    const int x = x0 + 20 * step;
+    const int y = y0 + 30 * step;
+    session.TouchMove(x, y);
+    ASSERT_TRUE(Take(TARVINE_INPUT_TOUCH_MOVE, x, y));
+    const tarvine::SessionView& want = session.View();
+    ASSERT_TRUE(want.TempPicVisible);
+    const QJsonObject got = View()["tempPic"].toObject();
+    EXPECT_TRUE(got["visible"].toBool()) << "step " << step;
+    EXPECT_EQ(got["rect"].toArray(), (QJsonArray{want.TempPic.left, want.TempPic.top,
+                                                 want.TempPic.right, want.TempPic.bottom}))
+        << "step " << step;
+  }
+  session.TouchUp(x0 + 80, y0 + 120);
+  ASSERT_TRUE(Take(TARVINE_INPUT_TOUCH_UP, x0 + 80, y0 + 120));
+  const QJsonObject dropped = View();
+  EXPECT_FALSE(dropped["tempPic"].toObject()["visible"].toBool());
+  const std::string table(session.View().TableDescription);
+  EXPECT_EQ(dropped["description"].toObject()["table"].toString().toStdString(), table);
+}
+
 }  // namespace

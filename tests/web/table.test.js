@@ -6,14 +6,14 @@ import { compareScaled } from "./pixels.js";
 
 // The table on the screen must be the core's table, each table pixel a square of `scale` device
 // pixels, below the menu bar's 21 and but for the buttons over it. The table's logical size is
-// 401 x 387 (the client area's 401 x 408 less the status line), its canvas 21 rows taller, which
-// the bar covers; where the ratio is not whole, the layout's box may miss the device pixel by a
-// fraction, which the browser snaps away.
-async function expectTable(screenWithTable, scale, core) {
+// 401 x 387 (the client area's 401 x 408 less the status line; `client` where the window holds
+// more), its canvas 21 rows taller, which the bar covers; where the ratio is not whole, the
+// layout's box may miss the device pixel by a fraction, which the browser snaps away.
+async function expectTable(screenWithTable, scale, core, client = [401, 408]) {
   const { screen, box, buttons } = await screenWithTable();
   expect([box.x, box.y]).toEqual([0, 0]);
-  expect(box.width).toBeCloseTo(401 * scale, 1);
-  expect(box.height).toBeCloseTo((21 + 387) * scale, 1);
+  expect(box.width).toBeCloseTo(client[0] * scale, 1);
+  expect(box.height).toBeCloseTo(client[1] * scale, 1);
   const origin = { x: 0, y: 21 * scale };
   const { differing, first } = compareScaled(screen, origin, scale, core, 401, 387, buttons);
   expect(first).toBeNull();
@@ -40,16 +40,18 @@ for (const { zone, instant, local } of clocks) {
   });
 }
 
-// The nearest whole number of device pixels to the ratio, at least one, makes a table pixel.
+// The nearest whole number of device pixels to the ratio, at least one, makes a table pixel; at
+// 1.25 the desktop window's height is no whole number of CSS pixels, and the next larger window
+// holds a row more.
 const ratios = [
   { ratio: 1, scale: 1 },
-  { ratio: 1.25, scale: 1 },
+  { ratio: 1.25, scale: 1, client: [401, 409] },
   { ratio: 1.5, scale: 2 },
   { ratio: 2, scale: 2 },
   { ratio: 3, scale: 3 },
 ];
 
-for (const { ratio, scale } of ratios) {
+for (const { ratio, scale, client } of ratios) {
   test.describe(`at a device pixel ratio of ${ratio}`, () => {
     test.use({ deviceScaleFactor: ratio, timezoneId: "UTC", viewport: windowFor(ratio) });
 
@@ -58,7 +60,7 @@ for (const { ratio, scale } of ratios) {
       screenWithTable,
     }) => {
       await openGame(new Date("2026-12-22T10:20:30.000Z"));
-      await expectTable(screenWithTable, scale, coreFirstTable("10:20:30.00"));
+      await expectTable(screenWithTable, scale, coreFirstTable("10:20:30.00"), client);
     });
   });
 }

@@ -1,7 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The game's window fills the browser's below the menu bar and follows its size, never below the
-// desktop window's minimum client area of 370 x 378, where the page scrolls instead.
-import { expect, test } from "./fixtures.js";
+// desktop window's minimum client area of 370 x 378, where the page scrolls instead. From the
+// minimum up the page is the window's size and no larger, at every device pixel ratio: in a
+// browser that shows its scrollbars, as a Linux desktop's do, none shows and covers the table or
+// the status line.
+import { chromiumArgs, chromiumPath } from "./browser.js";
+import { coreFirstTable, expect, test } from "./fixtures.js";
+import { compareScaled } from "./pixels.js";
+
+test.use({
+  launchOptions: {
+    executablePath: chromiumPath(),
+    args: chromiumArgs,
+    ignoreDefaultArgs: ["--hide-scrollbars"],
+  },
+});
 
 const sizes = [
   { browser: [640, 520], client: [640, 499] },
@@ -25,3 +38,85 @@ test("the client area follows the browser's window", async ({ page, openGame }) 
       .toEqual([...client, ...client]);
   }
 });
+
+// The client area in table pixels for a browser's window in CSS pixels: as many whole table
+// pixels (the ratio's nearest whole number of device pixels) as the window holds below the bar,
+// the last cut where the window ends within one.
+const windows = [
+  { browser: [370, 399], ratio: 1, client: [370, 378] },
+  { browser: [480, 602], ratio: 1, client: [480, 581] },
+  { browser: [800, 600], ratio: 1, client: [800, 579] },
+  { browser: [1280, 900], ratio: 1, client: [1280, 879] },
+  { browser: [480, 602], ratio: 1.25, client: [600, 731] },
+  { browser: [800, 600], ratio: 1.5, client: [600, 429] },
+  { browser: [370, 399], ratio: 2, client: [370, 378] },
+  { browser: [1280, 900], ratio: 2, client: [1280, 879] },
+];
+
+// The first of the status line's device pixels at the client area's edges that is not as the
+// page's frame of it has it: its top and left edges white, its bottom and right ones shadowed,
+// the status line `height` device pixels high from row `top`, `width` wide; a scrollbar over it
+// shows in the bottom or right one.
+function firstOffEdge(screen, top, width, height, scale, colours) {
+  const colour = (x, y) => {
+    const at = ((top + y) * screen.width + x) * screen.channels;
+    return [...screen.data.subarray(at, at + 3)];
+  };
+  const edges = [];
+  for (let x = scale; x < width - scale; ++x) edges.push([x, 0, "top"], [x, height - 1, "bottom"]);
+  for (let y = scale; y < height - scale; ++y) edges.push([0, y, "left"], [width - 1, y, "right"]);
+  for (const [x, y, edge] of edges) {
+    const got = colour(x, y);
+    if (got.some((v, i) => v !== colours[edge][i])) {
+      return `the ${edge} edge's device pixel (${x}, ${top + y}) is ${got}, not ${colours[edge]}`;
+    }
+  }
+  return null;
+}
+
+for (const { browser: [width, height], ratio, client } of windows) {
+  test.describe(`a window of ${width} x ${height} at a device pixel ratio of ${ratio}`, () => {
+    test.use({ deviceScaleFactor: ratio, timezoneId: "UTC", viewport: { width, height } });
+
+    test("holds the page and shows the core's table and status line", async ({
+      page,
+      openGame,
+      screenWithTable,
+    }) => {
+      await openGame(new Date("2026-12-22T10:20:30.000Z"));
+      await expect.poll(() => page.evaluate(() => {
+        const canvas = document.getElementById("Base");
+        return [canvas.width, canvas.height];
+      })).toEqual(client);
+      const shown = await page.evaluate(() => {
+        const root = document.documentElement;
+        const panel = getComputedStyle(document.getElementById("Panel1"));
+        return {
+          window: [innerWidth, innerHeight],
+          inside: [root.clientWidth, root.clientHeight],
+          scrolled: [root.scrollWidth, root.scrollHeight],
+          edges: Object.fromEntries(["top", "left", "bottom", "right"].map((edge) =>
+            [edge, panel[`border-${edge}-color`].match(/\d+/g).slice(0, 3).map(Number)])),
+        };
+      });
+      expect(shown.inside, "the room inside the scrollbars").toEqual(shown.window);
+      expect(shown.scrolled, "the page's size").toEqual(shown.window);
+
+      const scale = Math.max(1, Math.round(ratio));
+      const bar = 21 * scale;
+      const { screen, buttons } = await screenWithTable({ fullPage: false });
+      const table = [client[0], client[1] - 21];
+      const core = coreFirstTable("10:20:30.00", null, client);
+      const { first } = compareScaled(screen, { x: 0, y: bar }, scale, core, ...table, buttons);
+      expect(first, "the table").toBeNull();
+      const top = bar + table[1] * scale;
+      // Where the ratio is not whole the browser smooths the frame's edges into the pixels
+      // beside them (the status line's place and edges in CSS pixels are seldom lengths its
+      // layout can hold exactly); there the page's size alone tells that no scrollbar covers it.
+      if (Number.isInteger(ratio)) {
+        const edge = firstOffEdge(screen, top, client[0] * scale, 21 * scale, scale, shown.edges);
+        expect(edge, "the status line").toBeNull();
+      }
+    });
+  });
+}

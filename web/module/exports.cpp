@@ -164,6 +164,15 @@ bool TakeStarted(Module& m, int kind, int a, int b, int c, int d) {
       if (!OneOf(a, tarvine::web::kPlayKeys)) return false;
       session.KeyDown(static_cast<tarvine::PlayKey>(a));
       return true;
+    case TARVINE_INPUT_TOUCH_DOWN:
+      session.TouchDown(a, b);
+      return true;
+    case TARVINE_INPUT_TOUCH_MOVE:
+      session.TouchMove(a, b);
+      return true;
+    case TARVINE_INPUT_TOUCH_UP:
+      session.TouchUp(a, b);
+      return true;
     default:
       return false;
   }

@@ -67,7 +67,7 @@ const TarvineView* tarvine_view(void);
 // A JSON text, terminated: the menu bar as the core describes it (menuBar [{name, caption,
 // command, hint, shortcut, checkable, items [...]}]), the texts the windows and boxes show
 // (texts {...}), the cheat lists' items (cheatLists [[...], [...]]), cheatItemHeight,
-// faceHeight (a card's height, by which a touch carries cards above the finger), initialClient
+// faceHeight (a card's height), initialClient
 // [width, height] (the client area the desktop window opens with, which a phone's screen fits),
 // maxInputLength (the name prompt's longest name), the names of the data files (files
 // {settings, cardBack}: the latter holds the chosen picture's name), the keyboard cursor's ring

@@ -89,3 +89,22 @@ export function iconCanvas({ width, height, rgba }) {
   canvas.getContext("2d").putImageData(pixels, 0, 0);
   return canvas;
 }
+
+// A tap's click comes after its release, at whatever lies under the finger by then: once a press
+// or a release has closed a menu, the click that follows, wherever it lands, is the menu's and
+// does nothing. The next press or key ends the wait, should no click come.
+export function swallowTheClick() {
+  const swallow = (event) => {
+    event.preventDefault();
+    event.stopPropagation();
+    end();
+  };
+  const end = () => {
+    document.removeEventListener("click", swallow, true);
+    document.removeEventListener("pointerdown", end, true);
+    document.removeEventListener("keydown", end, true);
+  };
+  document.addEventListener("click", swallow, true);
+  document.addEventListener("pointerdown", end, true);
+  document.addEventListener("keydown", end, true);
+}

@@ -3,7 +3,7 @@
 // command on the bar itself, ticks, shortcuts, access keys (Alt and the letter on the bar, the
 // letter alone in an open menu), the arrow keys, and each item's hint while the pointer is on
 // it. What an item does is the game's command; its caption, state and tick come from the view.
-import { accessKey, element, showCaption } from "./dom.js";
+import { accessKey, element, showCaption, swallowTheClick } from "./dom.js";
 
 // "F2", "Ctrl+Z": whether a key event is that shortcut.
 function matchesShortcut(shortcut, event) {
@@ -31,6 +31,7 @@ export class MenuBar {
       event.preventDefault();
       event.stopPropagation();
       this.close();
+      swallowTheClick();
     }, true);
   }
 
@@ -92,7 +93,9 @@ export class MenuBar {
       this.hint(item.hint);
     });
     row.addEventListener("pointerup", (event) => {
-      if (event.button === 0) this.trigger(item, row);
+      if (event.button !== 0) return;
+      swallowTheClick();
+      this.trigger(item, row);
     });
     return row;
   }

@@ -5,9 +5,9 @@
 // on the carried image is taken and goes no further; the enabled Deal button reports its own
 // moves and may take a press as the cheat gesture; the disabled one leaves its input to the
 // window beneath. Cheat mode's lists and popup, and the hints of the two buttons, are here too.
-// A finger makes the same presses, moves and releases (see connectTouch).
+// A finger's input is the game's to read (see connectTouch).
 import { Button, CheatList, Command, Input, KeyBit, Source } from "./module.js";
-import { tablePoint } from "./dom.js";
+import { swallowTheClick, tablePoint } from "./dom.js";
 
 // The game's buttons in the browser's numbering of them.
 const buttons = [Button.Left, Button.Middle, Button.Right];
@@ -17,66 +17,38 @@ function buttonAndKeys(event) {
          (event.ctrlKey ? KeyBit.Ctrl : 0) + (event.altKey ? KeyBit.Alt : 0);
 }
 
-// How far a finger may stray, in CSS pixels, before its touch is a drag rather than a tap.
-const tapSlop = 8;
-
-// Touch play, as a mouse player plays. A tap is a click of the click interface whatever the
-// Drag Cards option: where its press picks the cards up (the drag interface), the release is
-// kept back, so that the next tap's release drops them on its pile, or puts them back where
-// nothing is. A finger that strays while cards are carried drags them, its moves and release
-// handed over `lift` table pixels higher, so that the cards ride above the finger and land
-// where they are drawn. A touch never makes a cheat gesture: it gives no other button and no
-// modifier keys, and the Deal button's press is not handed over, only its click.
-function connectTouch(form, { send, lift, at }) {
-  let touch = null;      // the finger on the table: { id, clientX, clientY, press, dragging }
-  let holding = false;   // a tap's press picked cards up, its release kept back
-  const carrying = () => !form.tempPic.hidden;
-  const lifted = ({ x, y }) => ({ x, y: y - lift });
-
+// A finger's touch, moves and lift, handed over as they come, the first finger's only: what they
+// mean (a tap, a drag, a button's click) is the game's. The click the browser makes of a tap
+// is not handed over as well: the game had the tap.
+function connectTouch(client, { send, at, own }) {
+  let finger = null;
   const down = (event) => {
-    if (touch !== null) return;
+    if (finger !== null) return;
+    finger = event.pointerId;
     event.preventDefault();
-    event.target.setPointerCapture(event.pointerId);
-    touch = { id: event.pointerId, clientX: event.clientX, clientY: event.clientY,
-              press: false, dragging: false };
-    if (holding) return;
-    const before = carrying();
     const { x, y } = at(event);
-    send(Input.PointerDown, Source.Window, Button.Left, x, y);
-    touch.press = !before && carrying();
+    send(Input.TouchDown, x, y);
   };
   const move = (event) => {
-    if (touch?.id !== event.pointerId) return;
-    if (!touch.dragging) {
-      const strayed = Math.hypot(event.clientX - touch.clientX, event.clientY - touch.clientY);
-      if (strayed <= tapSlop || !carrying()) return;
-      touch.dragging = true;
-    }
-    const { x, y } = lifted(at(event));
-    send(Input.PointerMove, Source.Window, Button.Left, x, y);
+    if (event.pointerId !== finger) return;
+    const { x, y } = at(event);
+    send(Input.TouchMove, x, y);
   };
   const up = (event) => {
-    if (touch?.id !== event.pointerId) return;
-    const { press, dragging } = touch;
-    touch = null;
-    const point = dragging ? lifted(at(event)) : at(event);
-    if (!dragging && !holding && press) {
-      holding = true;
-      return;
-    }
-    if (holding && !dragging) {
-      send(Input.PointerMove, Source.Window, Button.Left, point.x, point.y);
-    }
-    holding = false;
-    send(Input.PointerUp, Source.Window, Button.Left, point.x, point.y);
+    if (event.pointerId !== finger) return;
+    finger = null;
+    const { x, y } = at(event);
+    send(Input.TouchUp, x, y);
   };
+  client.addEventListener("touchend", (event) => {
+    if (event.cancelable && !own(event.target)) event.preventDefault();
+  });
   return { down, move, up };
 }
 
 // `send(kind, a, b, c, d)` hands an input to the game and returns whether it was taken;
-// `hint(text)` shows a hint; `lift`, a card's height in table pixels, is how far above the
-// finger a touch carries cards.
-export function connectPointer(form, { send, hint, lift }) {
+// `hint(text)` shows a hint.
+export function connectPointer(form, { send, hint }) {
   const client = form.client;
   let captured = null;  // the source that took the press, while the button is held
 
@@ -86,19 +58,19 @@ export function connectPointer(form, { send, hint, lift }) {
     if (target === form.deal && !form.deal.disabled) return Source.DealButton;
     return Source.Window;
   };
-  const ownInput = (target) => target === form.pause ||
-      form.cheatPanels.some((panel) => panel.contains(target));
+  const cheatInput = (target) => form.cheatPanels.some((panel) => panel.contains(target));
+  const ownInput = (target) => target === form.pause || cheatInput(target);
 
-  const touch = connectTouch(form, { send, lift, at });
+  const touch = connectTouch(client, { send, at, own: cheatInput });
   const byFinger = (event) => event.pointerType === "touch";
 
   client.addEventListener("contextmenu", (event) => event.preventDefault());
   client.addEventListener("pointerdown", (event) => {
-    if (ownInput(event.target) || captured !== null) return;
     if (byFinger(event)) {
-      if (sourceOf(event.target) !== Source.DealButton) touch.down(event);
+      if (!cheatInput(event.target)) touch.down(event);
       return;
     }
+    if (ownInput(event.target) || captured !== null) return;
     const source = sourceOf(event.target);
     event.target.setPointerCapture(event.pointerId);
     captured = source;
@@ -194,5 +166,6 @@ export function connectPointer(form, { send, hint, lift }) {
     event.preventDefault();
     event.stopPropagation();
     closePopup();
+    swallowTheClick();
   }, true);
 }

@@ -44,7 +44,6 @@ export class Route {
     connectPointer(this.form, {
       send: (...input) => this.send(...input),
       hint,
-      lift: description.faceHeight,
     });
     this.timer = { interval: 0, id: 0 };
     this.active = null;
@@ -126,8 +125,9 @@ export class Route {
     this.game.input(Input.Activate, active ? 1 : 0);
   }
 
-  // The client area fills the browser's window below the menu bar, in whole table pixels; on a
-  // touch screen it is the size fitted to the screen.
+  // The client area fills the browser's window below the menu bar, in whole table pixels, the
+  // last one cut rather than rounded up, which would make the page a fraction larger than the
+  // window and scroll it; on a touch screen it is the size fitted to the screen.
   resizeToWindow() {
     const fitted = fittedClient();
     if (fitted !== null) {
@@ -136,8 +136,8 @@ export class Route {
     }
     const size = pixelSize();
     const bar = this.menus.bar.getBoundingClientRect().height;
-    this.send(Input.Resize, Math.round(window.innerWidth / size),
-              Math.round((window.innerHeight - bar) / size));
+    this.send(Input.Resize, Math.floor(window.innerWidth / size),
+              Math.floor((window.innerHeight - bar) / size));
   }
 
   close() {
