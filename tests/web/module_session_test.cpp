@@ -267,3 +267,60 @@ TEST(WebModuleSession, TouchInputReachesTheSessionAsItIs) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each case starts a fresh game in a process of its own, as ctest runs it: one test, one start.
+TEST(WebModuleSession, StartsAtTheDealItsTextNumbersAndTellsItsNumber) {
+  for (const char* refused : {"", "12a", "4294967296", "-1"}) {
+    EXPECT_FALSE(TakeWith(TARVINE_INPUT_START_AT_DEAL, refused)) << '"' << refused << '"';
+  }
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_START_AT_DEAL, "2442628581"));
+  EXPECT_FALSE(Take(TARVINE_INPUT_START, 10, 20, 30, 0)) << "a second start";
+  ASSERT_TRUE(Take(TARVINE_INPUT_RESIZE, 401, 408));
+  EXPECT_EQ(View()["dealNumber"].toInteger(), 2442628581);
+  ASSERT_TRUE(Take(TARVINE_INPUT_COMMAND, CommandNumber(tarvine::Command::Deal)));
+  EXPECT_NE(View()["dealNumber"].toInteger(), 2442628581);
+}
+
+// H hands out the search, which goes on slice by slice until it answers with a move; the view
+// tells of the search until then, and of the second ring after.
+TEST(WebModuleSession, TheHintsSearchGoesOnInSlicesUntilItAnswers) {
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_START_AT_DEAL, "2442628581"));
+  ASSERT_TRUE(Take(TARVINE_INPUT_RESIZE, 401, 408));
+  EXPECT_FALSE(Take(TARVINE_INPUT_HINT_WORK, 0));
+  EXPECT_FALSE(Take(TARVINE_INPUT_HINT_WORK, 1001));
+  EXPECT_FALSE(View()["hint"].toObject()["searching"].toBool());
+  ASSERT_TRUE(Take(TARVINE_INPUT_KEY, static_cast<int>(tarvine::PlayKey::Hint)));
+  QJsonObject view = View();
+  ASSERT_TRUE(view["hint"].toObject()["searching"].toBool());
+  int slices = 0;
+  while (view["hint"].toObject()["searching"].toBool() && slices < 100000) {
+    ASSERT_TRUE(Take(TARVINE_INPUT_HINT_WORK, 1));
+    view = View();
+    ++slices;
+  }
+  const QJsonObject hint = view["hint"].toObject();
+  EXPECT_FALSE(hint["searching"].toBool());
+  EXPECT_TRUE(hint["visible"].toBool());
+  EXPECT_TRUE(view["announcement"].toString().startsWith("Move the "))
+      << view["announcement"].toString().toStdString();
+  ASSERT_TRUE(Take(TARVINE_INPUT_KEY, static_cast<int>(tarvine::PlayKey::Down)));
+  EXPECT_FALSE(View()["hint"].toObject()["visible"].toBool());
+}
+
+TEST(WebModuleSession, AKeyBetweenSlicesCancelsTheHintsSearch) {
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_START_AT_DEAL, "275067758"));
+  ASSERT_TRUE(Take(TARVINE_INPUT_RESIZE, 401, 408));
+  ASSERT_TRUE(Take(TARVINE_INPUT_KEY, static_cast<int>(tarvine::PlayKey::Hint)));
+  ASSERT_TRUE(View()["hint"].toObject()["searching"].toBool());
+  ASSERT_TRUE(Take(TARVINE_INPUT_KEY, static_cast<int>(tarvine::PlayKey::Right)));
+  const QJsonObject view = View();
+  EXPECT_FALSE(view["hint"].toObject()["searching"].toBool());
+  ASSERT_TRUE(Take(TARVINE_INPUT_HINT_WORK, 1));
+  const QJsonObject after = View();
+  EXPECT_FALSE(after["hint"].toObject()["visible"].toBool());
+  EXPECT_FALSE(after.contains("announcement"));
+}
+
+}  // namespace

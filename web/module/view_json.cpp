@@ -235,6 +235,11 @@ std::string ViewJson(const Session& session, const SessionView& view, const View
   json.Key("index").Number(static_cast<std::int64_t>(view.CursorIndex));
   json.Key("place").BeginArray().Number(view.CursorPlace.Column).Number(view.CursorPlace.Row);
   json.EndArray().EndObject();
+  json.Key("hint").BeginObject().Key("searching").Bool(view.HintSearch != nullptr);
+  json.Key("visible").Bool(view.HintTargetVisible).Key("frame");
+  WriteRect(json, view.HintTargetFrame);
+  json.EndObject();
+  json.Key("dealNumber").Number(static_cast<std::int64_t>(view.DealNumber));
   if (news.Description) {
     json.Key("description").BeginObject().Key("table").String(view.TableDescription);
     json.Key("carried").String(view.CarriedDescription).Key("places").BeginArray();

@@ -24,11 +24,15 @@ export class Form {
     this.popup = get("PopupMenu1");
     this.popupSerial = 0;
     this.cursor = get("CursorFrame");
+    // The hint's second ring, on where its move goes, drawn as the cursor is.
+    this.hintFrame = get("HintFrame");
     this.places = get("Places");
     this.announcement = get("Announcement");
     const [r, g, b] = description.cursor.colour;
-    this.cursor.style.setProperty("--ring", description.cursor.ring);
-    this.cursor.style.setProperty("--ring-colour", `rgb(${r}, ${g}, ${b})`);
+    for (const ring of [this.cursor, this.hintFrame]) {
+      ring.style.setProperty("--ring", description.cursor.ring);
+      ring.style.setProperty("--ring-colour", `rgb(${r}, ${g}, ${b})`);
+    }
 
     const texts = description.texts;
     // The window's caption and icon are the tab's.
@@ -95,6 +99,8 @@ export class Form {
     place(this.cursor, view.cursor.frame);
     this.cursor.hidden = !view.cursor.visible;
     [this.cursor.dataset.column, this.cursor.dataset.row] = view.cursor.place;
+    place(this.hintFrame, view.hint.frame);
+    this.hintFrame.hidden = !view.hint.visible;
     this.renderWords(view);
     for (const notice of view.notices) console.warn(notice);
   }

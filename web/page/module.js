@@ -50,6 +50,12 @@ export class Game {
                       date.getMilliseconds());
   }
 
+  // The same start with the deal whose number `text` writes; false, and no start, when it writes
+  // none.
+  startAtDeal(text) {
+    return this.inputWith(Input.StartAtDeal, text);
+  }
+
   resize(clientWidth, clientHeight) {
     return this.input(Input.Resize, clientWidth, clientHeight);
   }

@@ -20,7 +20,15 @@ const playKeys = {
   " ": PlayKey.Act,
   Enter: PlayKey.Act,
   Escape: PlayKey.Escape,
+  h: PlayKey.Hint,
+  H: PlayKey.Hint,
 };
+// The keys a held key repeats: the cursor's moves, never a click, a put-back or a hint.
+const cursorMoves = new Set([PlayKey.Left, PlayKey.Right, PlayKey.Up, PlayKey.Down, PlayKey.Home,
+                             PlayKey.End]);
+// A slice of the hint's search: short enough that an input waiting behind it is taken within a
+// frame.
+const hintSliceMilliseconds = 8;
 
 export class Route {
   // `pictures` maps the names of the pictures handed to the game to their bytes.
@@ -46,6 +54,15 @@ export class Route {
       hint,
     });
     this.timer = { interval: 0, id: 0 };
+    // Each slice of the hint's search is a task of its own, posted on a channel: timers nested
+    // deep are held back by a few milliseconds each, messages are not.
+    this.hintSlices = new MessageChannel();
+    this.hintSlices.port1.onmessage = () => {
+      this.hintSliced = false;
+      this.send(Input.HintWork, hintSliceMilliseconds);
+    };
+    this.hintSliced = false;
+    this.shownDeal = null;
     this.active = null;
     this.shownHint = "";
     this.saving = Promise.resolve();
@@ -87,6 +104,8 @@ export class Route {
     this.form.render(view);
     this.menus.render(view);
     this.setTimer(view.timer);
+    this.searchOn(view.hint.searching);
+    this.showDeal(view.dealNumber);
     for (const { name, bytes } of view.written) this.store(name, bytes, view.deckBackFile);
     if (view.closed) {
       this.close();
@@ -107,6 +126,22 @@ export class Route {
       this.send(Input.Tick);
     };
     this.timer = { interval, id: interval > 0 ? setInterval(tick, interval) : 0 };
+  }
+
+  // The hint's search goes on in slices, so that the inputs between them are taken, and any of
+  // them cancels it.
+  searchOn(searching) {
+    if (!searching || this.hintSliced) return;
+    this.hintSliced = true;
+    this.hintSlices.port2.postMessage(null);
+  }
+
+  // The address ends in the number of the deal on the table, so that copying it shares the
+  // deal; replaced, not added to the history, as deals follow.
+  showDeal(deal) {
+    if (deal === this.shownDeal) return;
+    this.shownDeal = deal;
+    history.replaceState(history.state, "", `#deal=${deal}`);
   }
 
   store(name, bytes, deckBackFile) {
@@ -153,7 +188,7 @@ export class Route {
   }
 
   // The menus take their access keys and shortcuts first; the keys of keyboard play, without a
-  // modifier, go to the game; a held key repeats a move, never a click or a put-back.
+  // modifier, go to the game.
   key(event) {
     if (this.closed || this.boxes.open) return;
     if (this.menus.key(event)) {
@@ -164,7 +199,7 @@ export class Route {
     const key = playKeys[event.key];
     if (key === undefined) return;
     event.preventDefault();
-    if (event.repeat && (key === PlayKey.Act || key === PlayKey.Escape)) return;
+    if (event.repeat && !cursorMoves.has(key)) return;
     this.send(Input.Key, key);
   }
 }
