@@ -2,7 +2,6 @@
 #include "ui/deckedit.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -10,7 +9,6 @@
 #include <QPushButton>
 #include <algorithm>
 
-#include "core/files/cardback.h"
 #include "core/session/texts.h"
 #include "ui/fonts.h"
 #include "ui/standard_icon.h"
@@ -63,11 +61,7 @@ TDeckForm::TDeckForm(Dialogs& dialogs, QWidget* parent)
   okButton->setObjectName(QStringLiteral("OKBtn"));
   okButton->setGeometry(80, 100, 77, 27);
   okButton->setDefault(true);
-  // Whatever the handler decided, OK closes the dialog.
-  connect(okButton, &QPushButton::clicked, this, [this] {
-    OKBtnClick();
-    if (isVisible()) accept();
-  });
+  connect(okButton, &QPushButton::clicked, this, &TDeckForm::OKBtnClick);
 
   cancelButton = new QPushButton(DeferredStandardIcon(QStyle::SP_DialogCancelButton),
                                  ToQString(kDeckCancel), this);
@@ -97,12 +91,9 @@ void TDeckForm::Button1Click() {
   fileNameEdit->setText(chosen);
 }
 
+// OK closes the dialog with the name typed; the session decides whether it is chosen.
 void TDeckForm::OKBtnClick() {
-  const QString s = fileNameEdit->text();
-  if (!QFileInfo(s).isFile()) return;
-  const std::string name = QFile::encodeName(s).toStdString();
-  if (!EndsInBmp(name)) return;
-  Choice.DeckBackFile = name;
+  Choice.DeckBackFile = QFile::encodeName(fileNameEdit->text()).toStdString();
   Choice.DeckBackChosen = true;
   accept();
 }

@@ -15,8 +15,8 @@ class QPushButton;
 
 namespace tarvine::ui {
 
-// The dialog's answer: the accepted name, as the system names the file, and whether the last
-// opening ended with one.
+// The dialog's answer: whether the last opening ended with OK, and the name typed then, as the
+// system names the file.
 struct DeckBackChoice {
   std::string DeckBackFile;
   bool DeckBackChosen = false;

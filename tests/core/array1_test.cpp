@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "core/rules/array1.h"
+#include "core/arrays/array1.h"
 
 #include <gtest/gtest.h>
 

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "core/drawing/cursor_frame.h"
 #include "core/drawing/table.h"
 #include "core/layout/geometry.h"
 #include "core/layout/places.h"

@@ -11,6 +11,7 @@
 #include <optional>
 
 #include "core/files/disk_storage.h"
+#include "core/files/memory_storage.h"
 #include "scratch_dir.h"
 
 namespace tarvine {
@@ -340,6 +341,37 @@ TEST(DataFiles, AFileThatIsThereButCannotBeReadIsToldApartFromAMissingOne) {
     EXPECT_EQ(nameRead.Reason, c.reason);
     EXPECT_EQ(name, "kept");
   }
+}
+
+// In the browser's storage too a file may be there but unreadable; the player's next choice,
+// written whole, is read again.
+TEST(DataFiles, AFileKeptInMemoryMayBeThereButUnreadable) {
+  for (const StoredFault fault : {StoredFault::NotBytes, StoredFault::StoreUnavailable}) {
+    const std::string reason(MemoryStorage::Reason(fault));
+    SCOPED_TRACE(reason);
+    MemoryStorage memory;
+    memory.files["tarvine2.dat"] = HandMadeFile();
+    memory.unreadableFiles["tarvine2.dat"] = reason;
+    memory.unreadableFiles["cardface.dat"] = reason;
+    memory.pictures["back.bmp"] = {1, 2, 3};
+    memory.unreadablePictures["back.bmp"] = reason;
+    Settings settings = HandMadeSettings();
+    const ReadResult settingsRead = ReadSettingsFile(memory, settings);
+    EXPECT_EQ(settingsRead.Outcome, ReadOutcome::Unreadable);
+    EXPECT_EQ(settingsRead.Reason, reason);
+    EXPECT_EQ(settings, HandMadeSettings());
+    Bytes picture;
+    EXPECT_EQ(memory.ReadPicture("back.bmp", 100, picture).Outcome, ReadOutcome::Unreadable);
+    EXPECT_TRUE(picture.empty());
+
+    std::string name = "kept";
+    EXPECT_EQ(ReadCardFaceFile(memory, name).Outcome, ReadOutcome::Unreadable);
+    ASSERT_TRUE(WriteCardFaceFile(memory, "back.bmp"));
+    EXPECT_EQ(ReadCardFaceFile(memory, name).Outcome, ReadOutcome::Read);
+    EXPECT_EQ(name, "back.bmp");
+  }
+  EXPECT_NE(MemoryStorage::Reason(StoredFault::NotBytes),
+            MemoryStorage::Reason(StoredFault::StoreUnavailable));
 }
 
 TEST(DataFiles, MissingShortAndWholeFiles) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/drawing/cursor_frame.h"
 #include "core/layout/geometry.h"
 #include "core/layout/places.h"
 #include "core/rules/random.h"
@@ -170,6 +171,48 @@ TEST(SessionKeys, CarriedCardsStandOverTheCursorAndEscapePutsThemBack) {
   EXPECT_TRUE(p.game.Pile(2, 2).FaceUp);
   EXPECT_EQ(p.game.Pile(2, 2).StackIndex, carriedFrom.StackIndex);
   EXPECT_FALSE(p.game.Window.Undo1Enabled);
+}
+
+// A held key repeats a move of the cursor, never a click or a put-back: a repeat of Act or
+// Escape leaves the game as it was, carrying or not, while the same key pressed afresh acts, and
+// a repeat of a move moves as the key does.
+TEST(SessionKeys, AHeldKeyRepeatsAMoveButNeverAClickOrAPutBack) {
+  struct Case {
+    PlayKey key;
+    bool repeated;
+    bool carrying;  // cards picked up at the cursor first
+    bool carriedAfter;
+    Place cursorAfter;
+  };
+  const Case cases[] = {
+      {PlayKey::Act, true, false, false, kFirstStack},
+      {PlayKey::Act, false, false, true, kFirstStack},
+      {PlayKey::Act, true, true, true, kFirstStack},
+      {PlayKey::Act, false, true, false, kFirstStack},
+      {PlayKey::Escape, true, true, true, kFirstStack},
+      {PlayKey::Escape, false, true, false, kFirstStack},
+      {PlayKey::Down, true, false, false, {2, 3}},
+      {PlayKey::Down, true, true, true, {2, 3}},
+      {PlayKey::Right, true, false, false, {3, 2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "key " << static_cast<int>(c.key) << (c.repeated ? " held" : "")
+                 << (c.carrying ? ", carrying" : ""));
+    Player p;
+    p.DealFrom(12345);
+    p.Keys({PlayKey::Down});
+    if (c.carrying) p.Keys({PlayKey::Act});
+    ASSERT_EQ(p.game.Window.TempPicVisible, c.carrying);
+    const Game before = p.Played();
+    p.session.KeyDown(c.key, c.repeated);
+    EXPECT_EQ(p.game.Window.TempPicVisible, c.carriedAfter);
+    EXPECT_EQ(p.session.View().CursorPlace, c.cursorAfter);
+    const bool acts = c.key == PlayKey::Act || c.key == PlayKey::Escape;
+    if (acts && c.repeated) {
+      EXPECT_EQ(p.Played(), before) << Dump(p.game);
+    }
+  }
 }
 
 TEST(SessionKeys, TheCursorStaysOnTheReserveAsItShrinks) {

@@ -100,7 +100,8 @@ TEST_F(DeckTest, TheFieldKeepsItsTextFromOneOpeningToTheNext) {
   EXPECT_EQ(shownAtSecondOpening, "nothing here.bmp");
 }
 
-// The dialog's checks, and that a refused name leaves everything as it was.
+// The session's checks of the name the dialog's OK gives, on the system's own files, and that a
+// refused name leaves everything as it was. OK closes the dialog whatever the name.
 TEST_F(DeckTest, OnlyAnExistingFileEndingInBmpIsChosen) {
   Start();
   QDir().mkdir(QStringLiteral("folder.bmp"));
@@ -125,14 +126,13 @@ TEST_F(DeckTest, OnlyAnExistingFileEndingInBmpIsChosen) {
     const std::string before = form->session.DeckBackFile;
     const Bitmap tableBefore = form->session.table.Base;
     bool closedByOk = false;
-    bool chosen = false;
     ChooseDeck([&](TDeckForm& deck) {
       deck.fileNameEdit->setText(c.fileName[0] ? name : QString());
       QTest::keyClick(deck.okButton, Qt::Key_Return);
       closedByOk = !deck.isVisible();
-      chosen = deck.Choice.DeckBackChosen;
     });
     EXPECT_TRUE(closedByOk);
+    const bool chosen = !(form->session.art.FaceImage == builtInBack);
     EXPECT_EQ(chosen, c.chosen);
     if (c.chosen) {
       EXPECT_EQ(form->session.DeckBackFile, QFile::encodeName(name).toStdString());

@@ -4,10 +4,12 @@
 // find the places as the table's items, the cursor's place focused and told of every move.
 
 #include <QAccessible>
+#include <QCoreApplication>
 #include <QImage>
+#include <QKeyEvent>
 #include <vector>
 
-#include "core/layout/cursor.h"
+#include "core/drawing/cursor_frame.h"
 #include "core/rules/table_words.h"
 #include "form1_fixture.h"
 #include "ui/bitmap_image.h"
@@ -91,6 +93,24 @@ TEST_F(KeyboardPlayTest, SpaceAndEnterClickAtTheCursorAndEscapePutsBack) {
   // A key with Ctrl or Alt held is another key.
   QTest::keyClick(&form, Qt::Key_Space, Qt::ControlModifier);
   EXPECT_FALSE(form.carriedImage->isVisible());
+}
+
+// The window tells the session which presses are a held key's repeats: a repeated Space then
+// picks nothing up and a repeated Escape puts nothing back, while a repeated arrow moves.
+TEST_F(KeyboardPlayTest, AHeldKeysRepeatsReachTheSessionAsRepeats) {
+  const auto held = [this](Qt::Key key) {
+    QKeyEvent repeat(QEvent::KeyPress, key, Qt::NoModifier, QString(), true);
+    QCoreApplication::sendEvent(&form, &repeat);
+  };
+  Keys({Qt::Key_Down});
+  held(Qt::Key_Space);
+  EXPECT_FALSE(form.carriedImage->isVisible());
+  Keys({Qt::Key_Space});
+  ASSERT_TRUE(form.carriedImage->isVisible());
+  held(Qt::Key_Escape);
+  EXPECT_TRUE(form.carriedImage->isVisible());
+  held(Qt::Key_Down);
+  EXPECT_EQ(form.cursorFrame->geometry(), FrameAt({2, 3}));
 }
 
 TEST_F(KeyboardPlayTest, PauseHidesTheFrameAndTheKeysWaitForTheResume) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Playing the page as a player does, with the mouse and the keyboard, and reading back what it
 // shows and stores: the table's canvas, the open box, the files in IndexedDB.
+import path from "node:path";
+
 import { expect } from "@playwright/test";
 
 import { compareScaled, readPng } from "./pixels.js";
@@ -65,19 +67,42 @@ export async function chooseFromMenu(page, title, item) {
   await page.locator(`#${item}`).click();
 }
 
-// The stored files, name by name, as bytes: of the stores named, by default both. The store is
-// opened at whatever version it has.
+// Deck..., Browse..., the picture chosen, OK; then, unless `closing`, the box gone.
+export async function chooseBack(page, file, { closing = false } = {}) {
+  await chooseFromMenu(page, "Options1", "Deck1");
+  const deck = box(page, "Select Deck Back");
+  await expect(deck).toBeVisible();
+  const chooser = page.waitForEvent("filechooser");
+  await deck.locator("#Button1").click();
+  await (await chooser).setFiles(file);
+  await expect(deck.locator("#Edit1")).toHaveValue(path.basename(file));
+  await deck.locator("#OKBtn").click();
+  if (!closing) await expect(deck).toBeHidden();
+}
+
+// The stored files, name by name, as bytes (what is kept as no bytes, as it is kept): of the
+// stores named, by default both. The store is opened at whatever version it has, and neither
+// made when there is none nor given a store it lacks, which counts as empty.
 export async function storedFiles(page, stores = ["files", "pictures"]) {
   return page.evaluate((stores) => new Promise((resolve, reject) => {
+    const found = Object.fromEntries(stores.map((store) => [store, {}]));
     const opening = indexedDB.open("tarvine");
-    opening.onerror = () => reject(opening.error);
+    opening.onupgradeneeded = () => opening.transaction.abort();
+    opening.onerror = () => {
+      if (opening.error.name === "AbortError") resolve(found);
+      else reject(opening.error);
+    };
     opening.onsuccess = () => {
       const db = opening.result;
-      const read = db.transaction(stores, "readonly");
-      const found = {};
-      for (const store of stores) {
+      const there = stores.filter((store) => db.objectStoreNames.contains(store));
+      if (there.length === 0) {
+        db.close();
+        resolve(found);
+        return;
+      }
+      const read = db.transaction(there, "readonly");
+      for (const store of there) {
         const cursor = read.objectStore(store).openCursor();
-        found[store] = {};
         cursor.onsuccess = () => {
           const at = cursor.result;
           if (!at) return;

@@ -12,7 +12,9 @@ import path from "node:path";
 import { fileURLToPath } from "node:url";
 
 import { cardFaceBytes, coreFirstTable, settingsBytes } from "./core.js";
-import { box, chooseFromMenu, expectCoreTable, storedDigests, storedFiles } from "./driver.js";
+import {
+  box, chooseBack, chooseFromMenu, expectCoreTable, storedDigests, storedFiles,
+} from "./driver.js";
 import { expect, test } from "./fixtures.js";
 import { bitmapFile } from "./pixels.js";
 
@@ -22,19 +24,6 @@ const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const queens = path.join(top, "art/Queens.bmp");
 const instant = new Date("2026-12-22T10:20:30.000Z");
 const defaults = Array.from({ length: 10 }, (_, i) => ["Knock Me Off!", (i + 1) * 100]);
-
-// Deck..., Browse..., the picture chosen, OK; then, unless `closing`, the box gone.
-async function chooseBack(page, file, { closing = false } = {}) {
-  await chooseFromMenu(page, "Options1", "Deck1");
-  const deck = box(page, "Select Deck Back");
-  await expect(deck).toBeVisible();
-  const chooser = page.waitForEvent("filechooser");
-  await deck.locator("#Button1").click();
-  await (await chooser).setFiles(file);
-  await expect(deck.locator("#Edit1")).toHaveValue(path.basename(file));
-  await deck.locator("#OKBtn").click();
-  if (!closing) await expect(deck).toBeHidden();
-}
 
 test("options and the card back kept over a reload, byte for byte", async ({ page, openGame }) => {
   await openGame(instant);

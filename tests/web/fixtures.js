@@ -60,6 +60,8 @@ async function screenWithTable(page, { fullPage = true } = {}) {
 
 export const test = base.extend({
   site: [
+    // Playwright reads a fixture's fixtures from its first parameter's pattern: here, none.
+    // eslint-disable-next-line no-empty-pattern
     async ({}, use) => {
       const { server, url } = await serve(pageDir);
       await use(url);

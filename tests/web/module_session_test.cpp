@@ -74,14 +74,19 @@ TEST(WebModuleSession, RefusesInputsOutOfRange) {
     int kind, a, b;
     const char* what;
   };
-  for (const Case& c : {Case{TARVINE_INPUT_POINTER_DOWN, 3, 0, "a fourth component"},
-                        Case{TARVINE_INPUT_POINTER_UP, -1, 0, "a negative component"},
-                        Case{TARVINE_INPUT_POINTER_MOVE, 0, 3, "a fourth button"},
-                        Case{TARVINE_INPUT_POINTER_DOWN, 0, 64, "an unknown key"},
-                        Case{TARVINE_INPUT_COMMAND, -1, 0, "command -1"},
-                        Case{TARVINE_INPUT_COMMAND, 11, 0, "command 11"},
-                        Case{TARVINE_INPUT_CHEAT_LIST_CLICK, 2, 0, "a third list"},
-                        Case{TARVINE_INPUT_PUT_FILE, 0, 0, "a file after the start"}}) {
+  for (const Case& c :
+       {Case{TARVINE_INPUT_POINTER_DOWN, 3, 0, "a fourth component"},
+        Case{TARVINE_INPUT_POINTER_UP, -1, 0, "a negative component"},
+        Case{TARVINE_INPUT_POINTER_MOVE, 0, 3, "a fourth button"},
+        Case{TARVINE_INPUT_POINTER_DOWN, 0, 64, "an unknown key"},
+        Case{TARVINE_INPUT_COMMAND, -1, 0, "command -1"},
+        Case{TARVINE_INPUT_COMMAND, 11, 0, "command 11"},
+        Case{TARVINE_INPUT_CHEAT_LIST_CLICK, 2, 0, "a third list"},
+        Case{TARVINE_INPUT_KEY, 8, 0, "a ninth key"},
+        Case{TARVINE_INPUT_KEY, 0, 2, "a repeat that is neither yes nor no"},
+        Case{TARVINE_INPUT_PUT_FILE, 0, 0, "a file after the start"},
+        Case{TARVINE_INPUT_PUT_UNREADABLE_FILE, 0, 0, "unreadable, after the start"},
+        Case{TARVINE_INPUT_PUT_UNREADABLE_PICTURE, 0, 0, "the same, a picture"}}) {
     EXPECT_FALSE(Take(c.kind, c.a, c.b)) << c.what;
   }
   EXPECT_TRUE(Take(TARVINE_INPUT_POINTER_MOVE, 2, 8 + 16 + 32, 10, 10));
@@ -147,6 +152,48 @@ TEST(WebModuleSession, HandsOverTheSettingsFileAsItChanges) {
   const QJsonArray atClose = view["written"].toArray();
   ASSERT_EQ(atClose.size(), 1);
   EXPECT_EQ(BytesOf(atClose[0].toObject()["bytes"]), tarvine::EncodeSettings(want));
+}
+
+// A stored file that is there but unreadable is neither read nor written over, as on the
+// desktop: the defaults for the run, one notice for each, and no settings file however they
+// change, nor when the window closes.
+TEST(WebModuleSession, AStoredFileThatCannotBeReadIsNeitherReadNorWrittenOver) {
+  const std::string settings(tarvine::kSettingsFileName);
+  const std::string cardFace(tarvine::kCardFaceFileName);
+  EXPECT_FALSE(TakeWith(TARVINE_INPUT_PUT_UNREADABLE_FILE, settings, {}, 2)) << "an unknown fault";
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_PUT_UNREADABLE_FILE, settings, {},
+                       static_cast<int>(tarvine::StoredFault::NotBytes)));
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_PUT_UNREADABLE_FILE, cardFace, {},
+                       static_cast<int>(tarvine::StoredFault::StoreUnavailable)));
+  ASSERT_TRUE(Take(TARVINE_INPUT_START, 10, 20, 30, 0));
+  const QJsonObject started = View();
+  const QJsonArray notices = started["notices"].toArray();
+  ASSERT_EQ(notices.size(), 2);
+  EXPECT_EQ(notices[0].toString().toStdString(),
+            tarvine::UnreadableFileMessage(
+                cardFace, tarvine::MemoryStorage::Reason(tarvine::StoredFault::StoreUnavailable)));
+  EXPECT_EQ(notices[1].toString().toStdString(),
+            tarvine::UnreadableFileMessage(
+                settings, tarvine::MemoryStorage::Reason(tarvine::StoredFault::NotBytes)));
+  const QJsonArray items = started["items"].toArray();
+  EXPECT_TRUE(items[CommandNumber(tarvine::Command::Autopause)].toObject()["checked"].toBool());
+
+  ASSERT_TRUE(Take(TARVINE_INPUT_COMMAND, CommandNumber(tarvine::Command::Autopause)));
+  EXPECT_TRUE(View()["written"].toArray().isEmpty()) << "a changed option";
+  ASSERT_TRUE(Take(TARVINE_INPUT_CLOSE));
+  EXPECT_TRUE(View()["written"].toArray().isEmpty()) << "the window closed";
+}
+
+// A stored picture that cannot be read is a bitmap the loader refuses, as on the desktop.
+TEST(WebModuleSession, AStoredPictureThatCannotBeReadIsNotValid) {
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_PUT_FILE, std::string(tarvine::kCardFaceFileName),
+                       *tarvine::EncodeCardFace("back.bmp")));
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_PUT_UNREADABLE_PICTURE, "back.bmp", {},
+                       static_cast<int>(tarvine::StoredFault::NotBytes)));
+  ASSERT_TRUE(Take(TARVINE_INPUT_START, 10, 20, 30, 0));
+  const QJsonObject box = View()["box"].toObject();
+  EXPECT_EQ(box["kind"].toString(), "Error");
+  EXPECT_EQ(box["text"].toString().toStdString(), tarvine::kInvalidBitmapMessage);
 }
 
 // The deck dialog's OK chooses only a picture the page handed over under a name ending in bmp,

@@ -39,9 +39,11 @@ const faceWidth = 55;
 const carriedWidth = (page) => page.locator("#TempPic").evaluate(
   (canvas) => (canvas.hidden ? 0 : canvas.width));
 
-// Tap: tap the pile, then the other. Drag: the finger down on the pile, along in steps to a
-// card's height below the other pile, and up there: the table after the drop tells that the
-// cards rode a card's height above the finger, for they land on the pile the solver meant.
+// Tap: tap the pile, then the other. Drag: the finger down on the pile, straight along in steps
+// to a card's height below the other pile, and up there: the table after the drop tells that
+// the cards rode a card's height above the finger, for they land on the pile the solver meant;
+// to the pile just above, the finger strays only the few pixels between a card's height and a
+// row's, and must still drag.
 const gestures = {
   tap: async (page, from, to) => {
     await tap(page, from);
@@ -52,12 +54,8 @@ const gestures = {
     const start = await pagePoint(page, pilePoint(from));
     const [x, y] = pilePoint(to);
     const end = await pagePoint(page, [x, y + lift]);
-    // By way of a point between them, a little higher: a drag to the pile just above ends
-    // where it began.
-    const between = await pagePoint(page, [(pilePoint(from)[0] + x) / 2, (pilePoint(from)[1] + y) / 2]);
-    const along = (a, b) => Array.from({ length: 3 }, (_, i) =>
-      [a[0] + ((b[0] - a[0]) * (i + 1)) / 3, a[1] + ((b[1] - a[1]) * (i + 1)) / 3]);
-    const steps = [...along(start, between), ...along(between, end)];
+    const steps = Array.from({ length: 4 }, (_, i) =>
+      [start[0] + ((end[0] - start[0]) * (i + 1)) / 4, start[1] + ((end[1] - start[1]) * (i + 1)) / 4]);
     const cdp = await page.context().newCDPSession(page);
     const finger = ([fx, fy]) => ({ touchPoints: [{ x: fx, y: fy }] });
     await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", ...finger(start) });
@@ -71,14 +69,29 @@ const gestures = {
   },
 };
 
+// Drag Cards unticked by taps on the menus, as a phone's player unticks it.
+async function untickDragCards(page) {
+  for (const id of ["Options1", "DragCards"]) {
+    const at = await page.locator(`#${id}`).boundingBox();
+    await page.touchscreen.tap(at.x + at.width / 2, at.y + at.height / 2);
+  }
+  await expect(page.locator("#DragCards")).toHaveAttribute("aria-checked", "false");
+}
+
+// Each phone, upright and on its side, and the games won on it: by taps, by drags, and by drags
+// with Drag Cards unticked, where a drag still carries the cards it starts on.
 const phones = [
-  { orientation: "portrait", device: devices["Pixel 5"] },
-  { orientation: "landscape", device: devices["Pixel 5 landscape"] },
+  { orientation: "portrait", device: devices["Pixel 5"],
+    games: [{ how: "tap" }, { how: "drag", unticked: true }] },
+  { orientation: "landscape", device: devices["Pixel 5 landscape"], games: [{ how: "drag" }] },
+  { orientation: "portrait", device: devices["iPhone 13"], games: [] },
+  { orientation: "landscape", device: devices["iPhone 13 landscape"], games: [{ how: "tap" }] },
 ];
 
-for (const { orientation, device } of phones) {
+for (const { orientation, device, games } of phones) {
   const { defaultBrowserType, ...phone } = device;
-  test.describe(`on a phone in ${orientation}`, () => {
+  const name = `${phone.viewport.width} x ${phone.viewport.height}`;
+  test.describe(`on a phone of ${name} in ${orientation}`, () => {
     test.use({ ...phone, timezoneId: "UTC" });
 
     test("fits the table to the screen, drawn as the core draws it", async ({ page, openGame }) => {
@@ -97,7 +110,7 @@ for (const { orientation, device } of phones) {
       const core = coreFirstTable("10:20:30.00");
       const shot = await page.screenshot();
       if (process.env.TARVINE_SHOTS) {
-        writeFileSync(path.join(process.env.TARVINE_SHOTS, `${orientation}.png`), shot);
+        writeFileSync(path.join(process.env.TARVINE_SHOTS, `table-${name.replace(/ /g, "")}.png`), shot);
       }
       const screen = readPng(shot);
       const ratio = phone.deviceScaleFactor;
@@ -129,11 +142,12 @@ for (const { orientation, device } of phones) {
       expect(differing).toBe(0);
     });
 
-    for (const how of ["tap", "drag"]) {
-      test(`a game won by ${how}s`, async ({ page, openGame }) => {
+    for (const { how, unticked } of games) {
+      test(`a game won by ${how}s${unticked ? " with Drag Cards unticked" : ""}`, async ({ page, openGame }) => {
         const time = "14:06:11.13";
         const { moves, tables } = solvedDeal(time);
         await openGame(new Date(`2026-12-22T${time}0Z`), { ticking: false });
+        if (unticked) await untickDragCards(page);
         await expectCoreTable(page, tables[0], "the deal");
         let widest = 0;
         for (let k = 0; k < moves.length; ++k) {

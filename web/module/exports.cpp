@@ -70,6 +70,15 @@ bool TakeBeforeStart(Module& m, int kind, int a, int b, int c, int d) {
     case TARVINE_INPUT_PUT_FILE:
       m.front.Files().files[m.text] = m.bytes;
       return true;
+    case TARVINE_INPUT_PUT_UNREADABLE_FILE:
+    case TARVINE_INPUT_PUT_UNREADABLE_PICTURE: {
+      if (!OneOf(a, tarvine::web::kStoredFaults)) return false;
+      tarvine::MemoryStorage& files = m.front.Files();
+      auto& unreadable = kind == TARVINE_INPUT_PUT_UNREADABLE_FILE ? files.unreadableFiles
+                                                                   : files.unreadablePictures;
+      unreadable[m.text] = tarvine::MemoryStorage::Reason(static_cast<tarvine::StoredFault>(a));
+      return true;
+    }
     default:
       return false;
   }
@@ -155,17 +164,15 @@ bool TakeStarted(Module& m, int kind, int a, int b, int c, int d) {
     case TARVINE_INPUT_REMOVE1:
       return TakeCheat(m, kind, a, b, c);
     case TARVINE_INPUT_ANSWER:
-      session.Answer({a != 0, m.text});
-      return true;
     case TARVINE_INPUT_DECK_ANSWER:
-      m.front.AnswerDeck(a != 0, m.text);
+      session.Answer({a != 0, m.text});
       return true;
     case TARVINE_INPUT_PUT_PICTURE:
       m.front.Files().pictures[m.text] = m.bytes;
       return true;
     case TARVINE_INPUT_KEY:
-      if (!OneOf(a, tarvine::web::kPlayKeys)) return false;
-      session.KeyDown(static_cast<tarvine::PlayKey>(a));
+      if (!OneOf(a, tarvine::web::kPlayKeys) || !Within(b, 0, 1)) return false;
+      session.KeyDown(static_cast<tarvine::PlayKey>(a), b != 0);
       return true;
     case TARVINE_INPUT_HINT_WORK:
       if (!Within(a, 1, 1000)) return false;

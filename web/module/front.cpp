@@ -27,14 +27,6 @@ PointerEvent Front::Pointer(const PagePointer& pointer) const {
           pointer.ClientY - top, pointer.ClientX, pointer.ClientY};
 }
 
-void Front::AnswerDeck(bool ok, const std::string& name) {
-  if (ok && storage_.pictures.count(name) != 0 && EndsInBmp(name)) {
-    session_.Answer({true, name});
-  } else {
-    session_.Answer({false, {}});
-  }
-}
-
 // The core's pixel word is 0xFFRRGGBB, on WebAssembly's little-endian memory the bytes B, G, R,
 // 255; the page's canvas takes R, G, B, A: red and blue change places, as a word.
 void Front::CopyPixels(const Bitmap& from, Rect area, std::vector<std::uint8_t>& to) {
@@ -89,11 +81,14 @@ void Front::WorkOnHint(int milliseconds) {
 
 // The desktop writes the settings when its window closes, which a process always finishes; a
 // closed tab may not finish a write begun as it goes, so the page's game writes them as soon as
-// they change as well, the same bytes, and when its window closes.
+// they change as well, the same bytes, and when its window closes; as on the desktop, never
+// over a settings file that was there but unreadable.
 void Front::KeepSettings() {
   const Settings now{session_.PlayerName, session_.Autopause, session_.DragCards,
                      session_.lowTimes};
-  if (kept_ && *kept_ != now) WriteSettingsFile(storage_, now);
+  if (kept_ && *kept_ != now && !session_.SettingsFileUnreadable()) {
+    WriteSettingsFile(storage_, now);
+  }
   kept_ = now;
 }
 

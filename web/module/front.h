@@ -56,10 +56,6 @@ class Front {
   // page shows it.
   PointerEvent Pointer(const PagePointer& pointer) const;
 
-  // The deck dialog's OK: as on the desktop, the name is taken only when it names a picture
-  // (here, one the page has handed over) and ends in bmp; otherwise the dialog closes unchosen.
-  void AnswerDeck(bool ok, const std::string& name);
-
   // Takes the session's view: Base's pixels brought up to date where drawn, the carried image's
   // when it is new, the settings file written if what it holds has changed, the JSON text
   // built. Returns the bounding box of what was drawn.

@@ -60,6 +60,7 @@ int main() {
   js += Object("The kinds of input.", "Input", kInputKinds);
   js += Object("The bits of the keys held, beside the button.", "KeyBit", kKeyBits);
   js += Object("The component that reports a pointer input.", "Source", kSources);
+  js += Object("Why a stored file cannot be read.", "StoredFault", kStoredFaults);
   js += Object("A pointer input's button.", "Button", kButtons);
   js += Object("The keys of keyboard play.", "PlayKey", kPlayKeys);
   js += Object("The commands of the menus and the buttons.", "Command", kCommands);

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/files/memory_storage.h"
 #include "core/session/menu.h"
 #include "core/session/session.h"
 #include "tarvine_web.h"
@@ -35,6 +36,10 @@ inline constexpr InterfaceName kKeyBits[] = {
 };
 inline constexpr InterfaceName kSources[] = {
 #define TARVINE_SOURCE(Name) {#Name, static_cast<int>(PointerSource::Name)},
+#include "tarvine_web.def"
+};
+inline constexpr InterfaceName kStoredFaults[] = {
+#define TARVINE_STORED_FAULT(Name) {#Name, static_cast<int>(StoredFault::Name)},
 #include "tarvine_web.def"
 };
 inline constexpr InterfaceName kButtons[] = {
@@ -70,6 +75,8 @@ constexpr bool InOrder(const InterfaceName (&names)[N]) {
 }
 static_assert(InOrder(kSources) &&
               std::size(kSources) == 1 + static_cast<int>(PointerSource::TempPic));
+static_assert(InOrder(kStoredFaults) &&
+              std::size(kStoredFaults) == 1 + static_cast<int>(StoredFault::StoreUnavailable));
 static_assert(InOrder(kButtons) &&
               std::size(kButtons) == 1 + static_cast<int>(MouseButton::Middle));
 static_assert(InOrder(kPlayKeys) && std::size(kPlayKeys) == 1 + static_cast<int>(PlayKey::Hint));

@@ -2,8 +2,8 @@
 #include "view_json.h"
 
 #include "core/art/art.h"
+#include "core/drawing/cursor_frame.h"
 #include "core/files/savefiles.h"
-#include "core/layout/cursor.h"
 #include "core/layout/geometry.h"
 #include "core/rules/cheat.h"
 #include "core/rules/lowtimes.h"
@@ -169,6 +169,7 @@ std::string DescriptionJson(const Art& art) {
       {"popupName", kPopupName},
       {"lowTimesListName", kLowTimesListName},
       {"lowTimesListDescription", kLowTimesListDescription},
+      {"storageRefused", kStorageRefused},
   };
   json.Key("texts").BeginObject();
   for (const auto& [key, text] : texts) json.Key(key).String(text);

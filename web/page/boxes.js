@@ -4,7 +4,7 @@
 // text comes from the game; the answer goes back to it as an input. Return presses the default
 // button, Escape and the close button cancel, Alt and a letter press the button of that access
 // key, and Tab stays inside the box.
-import { accessKey, captionNodes, element, iconCanvas, placeAt } from "./dom.js";
+import { accessKey, captionNodes, element, iconCanvas, pixelSize, placeAt } from "./dom.js";
 
 // The message box's caption on the desktop is the program's file name: here the module's.
 export const programFileName = "tarvine";
@@ -27,6 +27,30 @@ function icon(kind) {
   return shown;
 }
 
+const touchScreen = matchMedia("(pointer: coarse)");
+// A finger's target, in CSS pixels.
+const finger = 44;
+
+// On a touch screen a box's buttons are a finger's height: the box's rows are drawn taller
+// (--pixel-y, style.css), its type and its widths kept, as far as the screen's height lets them;
+// a box wider than the screen is drawn smaller. The box stays inside the screen, its buttons
+// inside its frame.
+function fitForFinger(box) {
+  if (!touchScreen.matches) return;
+  const pixel = pixelSize();
+  if (box.offsetWidth > innerWidth) {
+    box.style.setProperty("--pixel", `${(pixel * innerWidth) / box.offsetWidth}px`);
+  }
+  const body = box.querySelector(".body.placed");
+  const buttons = [...box.querySelectorAll(".body .push.placed")];
+  if (!body || buttons.length === 0) return;
+  const rows = (element) => parseFloat(element.style.getPropertyValue("--h"));
+  const wanted = finger / Math.min(...buttons.map(rows));
+  const around = box.offsetHeight - body.offsetHeight;
+  const room = (innerHeight - around) / rows(body);
+  box.style.setProperty("--pixel-y", `${Math.max(pixelSize(), Math.min(wanted, room))}px`);
+}
+
 // The bold type runs wider than the label's width was made for; rather than let the field beside
 // it cover the colon, the label is condensed until its caption fits, as on the desktop.
 function fitToWidth(label) {
@@ -38,7 +62,7 @@ function fitToWidth(label) {
 }
 
 export class Boxes {
-  // `answer(kind, ok, text)` gives the game the box's answer; `hint(text)` shows a hint;
+  // `answer(ok, text)` gives the game the box's answer; `hint(text)` shows a hint;
   // `pictureChosen(file)` hands over a picture the player chose, and resolves once it is.
   constructor(layer, description, { answer, hint, pictureChosen }) {
     this.layer = layer;
@@ -79,7 +103,7 @@ export class Boxes {
       // Help: the help document's pages, served beside the game, in a tab of their own, as the
       // desktop opens the document in a window of its own beside the game's.
       window.open(helpPage, "_blank");
-      this.answer("Help", true, "");
+      this.answer(true, "");
       return false;
     }
     make();
@@ -130,6 +154,7 @@ export class Boxes {
       }
     };
     this.layer.replaceChildren(box);
+    fitForFinger(box);
     // In the middle of the game's window, as the desktop puts a box over its owner.
     const owner = document.getElementById("Form1").getBoundingClientRect();
     const left = Math.max(0, owner.left + (owner.width - box.offsetWidth) / 2);
@@ -147,9 +172,9 @@ export class Boxes {
     stops[(at + (backwards ? -1 : 1) + stops.length) % stops.length].focus();
   }
 
-  done(kind, ok, text = "") {
+  done(ok, text = "") {
     this.layer.replaceChildren();
-    this.answer(kind, ok, text);
+    this.answer(ok, text);
   }
 
   // The standard boxes: an icon (or none), the text, and OK with or without Cancel.
@@ -158,14 +183,14 @@ export class Boxes {
     if (iconKind && iconKind !== "None") body.append(icon(iconKind));
     body.append(element("div", "text", box.text));
     const row = element("div", "buttons");
-    const ok = pushButton(this.texts.ok, () => this.done(box.kind, true));
+    const ok = pushButton(this.texts.ok, () => this.done(true));
     ok.classList.add("default");
     row.append(ok);
     const cancelOk = buttons.includes("cancel");
-    if (cancelOk) row.append(pushButton(this.texts.cancel, () => this.done(box.kind, false)));
+    if (cancelOk) row.append(pushButton(this.texts.cancel, () => this.done(false)));
     body.append(row);
     this.window("message", caption, body, {
-      cancel: () => this.done(box.kind, !cancelOk),
+      cancel: () => this.done(!cancelOk),
       accept: () => ok.click(),
       first: ok,
     });
@@ -181,12 +206,12 @@ export class Boxes {
     line.setAttribute("aria-label", box.text);
     body.append(line);
     const row = element("div", "buttons");
-    const ok = pushButton(this.texts.ok, () => this.done(box.kind, true, line.value));
+    const ok = pushButton(this.texts.ok, () => this.done(true, line.value));
     ok.classList.add("default");
-    row.append(ok, pushButton(this.texts.cancel, () => this.done(box.kind, false)));
+    row.append(ok, pushButton(this.texts.cancel, () => this.done(false)));
     body.append(row);
     this.window("input", box.caption, body, {
-      cancel: () => this.done(box.kind, false),
+      cancel: () => this.done(false),
       accept: () => ok.click(),
       first: line,
     });
@@ -202,12 +227,12 @@ export class Boxes {
     memo.setAttribute("aria-label", this.texts.lowTimesListName);
     memo.setAttribute("aria-description", this.texts.lowTimesListDescription);
     placeAt(memo, 8, 8, 257, 161);
-    const close = pushButton(this.texts.lowTimesClose, () => this.done(box.kind, true));
+    const close = pushButton(this.texts.lowTimesClose, () => this.done(true));
     close.classList.add("default");
     placeAt(close, 88, 176, 89, 33);
     body.append(memo, close);
     this.window("lowtimes", box.caption, body, {
-      cancel: () => this.done(box.kind, true),
+      cancel: () => this.done(true),
       accept: () => close.click(),
       first: close,
     });
@@ -231,7 +256,7 @@ export class Boxes {
     const label = (left, top, text) => {
       const made = element("div", "label bold", text);
       made.style.left = `calc(${left} * var(--pixel))`;
-      made.style.top = `calc(${top} * var(--pixel))`;
+      made.style.top = `calc(${top} * var(--pixel-y, var(--pixel)))`;
       panel.append(made);
       return made;
     };
@@ -241,12 +266,12 @@ export class Boxes {
     const comments = label(8, 128, t.comments);
     placeAt(comments, 8, 128, 217, 25);
     comments.style.whiteSpace = "pre-wrap";
-    const ok = pushButton(t.ok, () => this.done(box.kind, true));
+    const ok = pushButton(t.ok, () => this.done(true));
     ok.classList.add("default", "bold");
     placeAt(ok, 111, 178, 77, 27);
     body.append(panel, ok);
     const made = this.window("about", box.caption, body, {
-      cancel: () => this.done(box.kind, true),
+      cancel: () => this.done(true),
       accept: () => ok.click(),
       first: ok,
     });
@@ -286,7 +311,7 @@ export class Boxes {
     const browse = pushButton(t.deckBrowse, () => chooser.click());
     browse.id = "Button1";
     placeAt(browse, 224, 56, 73, 25);
-    const finish = (ok) => this.done(box.kind, ok, line.value);
+    const finish = (ok) => this.done(ok, line.value);
     const ok = pushButton(t.ok, () => finish(true));
     ok.id = "OKBtn";
     ok.classList.add("default");

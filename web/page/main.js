@@ -9,10 +9,18 @@ import { fitOnTouchScreen, followDevicePixelRatio, setPixel } from "./scale.js";
 import { Storage } from "./storage.js";
 
 async function play() {
-  const [game, storage] = await Promise.all([Game.load(), Storage.open()]);
-  const stored = await storage.load();
+  // The store opens while the module loads; the data files' names are the module's.
+  const storage = new Storage();
+  const [game] = await Promise.all([Game.load(), storage.connection().catch(() => null)]);
+  const stored = await storage.load(Object.values(game.description.files));
   for (const [name, bytes] of stored.files) game.inputWith(Input.PutFile, name, bytes);
   for (const [name, bytes] of stored.pictures) game.inputWith(Input.PutPicture, name, bytes);
+  for (const [name, fault] of stored.unreadable.files) {
+    game.inputWith(Input.PutUnreadableFile, name, null, fault);
+  }
+  for (const [name, fault] of stored.unreadable.pictures) {
+    game.inputWith(Input.PutUnreadablePicture, name, null, fault);
+  }
   const route = new Route(game, storage, new Map(stored.pictures));
 
   fitOnTouchScreen(game.description.initialClient);

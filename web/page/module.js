@@ -6,7 +6,9 @@
 import { Input, ViewWord } from "./interface.js";
 import createTarvine from "./tarvine.js";
 
-export { Button, CheatList, Command, Input, KeyBit, PlayKey, Source } from "./interface.js";
+export {
+  Button, CheatList, Command, Input, KeyBit, PlayKey, Source, StoredFault,
+} from "./interface.js";
 
 const utf8 = new TextEncoder();
 const fromUtf8 = new TextDecoder();

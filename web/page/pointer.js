@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Mouse play: presses, releases and moves on the client area, handed to the game with the
 // component that reports them, as the desktop's widgets report them. A press keeps the pointer
-// to the component that took it until the release, as the desktop's pointer grab does; a press
-// on the carried image is taken and goes no further; the enabled Deal button reports its own
-// moves and may take a press as the cheat gesture; the disabled one leaves its input to the
-// window beneath. Cheat mode's lists and popup, and the hints of the two buttons, are here too.
-// A finger's input is the game's to read (see connectTouch).
+// to the component that took it until the release, as the desktop's pointer grab does; the
+// carried image reports its own presses, releases and moves, and the game decides what they do;
+// the enabled Deal button reports its own moves and may take a press as the cheat gesture; the
+// disabled one leaves its input to the window beneath. Cheat mode's lists and popup, and the
+// hints of the two buttons, are here too. A finger's input is the game's to read (see
+// connectTouch).
 import { Button, CheatList, Command, Input, KeyBit, Source } from "./module.js";
 import { swallowTheClick, tablePoint } from "./dom.js";
 
@@ -75,7 +76,6 @@ export function connectPointer(form, { send, hint }) {
     event.target.setPointerCapture(event.pointerId);
     captured = source;
     const { x, y } = at(event);
-    if (source === Source.TempPic) return;
     if (source === Source.DealButton) {
       form.dealGesture = send(Input.DealButtonDown, source, buttonAndKeys(event), x, y);
       // The button takes only the left button; any other press it leaves to the window.

@@ -7,8 +7,10 @@ import { pixelSize } from "./dom.js";
 import { Form } from "./form.js";
 import { MenuBar } from "./menus.js";
 import { Input, PlayKey } from "./module.js";
+import { Notice } from "./notice.js";
 import { connectPointer } from "./pointer.js";
 import { fittedClient } from "./scale.js";
+import { ThumbBar } from "./thumbs.js";
 
 const playKeys = {
   ArrowLeft: PlayKey.Left,
@@ -23,9 +25,6 @@ const playKeys = {
   h: PlayKey.Hint,
   H: PlayKey.Hint,
 };
-// The keys a held key repeats: the cursor's moves, never a click, a put-back or a hint.
-const cursorMoves = new Set([PlayKey.Left, PlayKey.Right, PlayKey.Up, PlayKey.Down, PlayKey.Home,
-                             PlayKey.End]);
 // A slice of the hint's search: short enough that an input waiting behind it is taken within a
 // frame.
 const hintSliceMilliseconds = 8;
@@ -40,12 +39,16 @@ export class Route {
     this.files = description.files;
     const hint = (text) => this.hint(text);
     this.form = new Form(description);
+    this.notice = new Notice(document.getElementById("Notice"), description.texts.ok);
     this.menus = new MenuBar(document.getElementById("menubar"), description, {
       choose: (command) => this.send(Input.Command, command),
       hint,
     });
+    this.thumbs = new ThumbBar(document.getElementById("ThumbBar"), {
+      choose: (command) => this.send(Input.Command, command),
+    });
     this.boxes = new Boxes(document.getElementById("boxes"), description, {
-      answer: (kind, ok, text) => this.answer(kind, ok, text),
+      answer: (ok, text) => this.answer(ok, text),
       hint,
       pictureChosen: (file) => this.choosePicture(file),
     });
@@ -88,9 +91,9 @@ export class Route {
     this.sendWith(Input.Hint, text);
   }
 
-  answer(kind, ok, text) {
+  answer(ok, text) {
     this.activate();
-    this.sendWith(kind === "DeckBack" ? Input.DeckAnswer : Input.Answer, text, null, ok ? 1 : 0);
+    this.sendWith(Input.Answer, text, null, ok ? 1 : 0);
   }
 
   async choosePicture(file) {
@@ -103,6 +106,7 @@ export class Route {
     const view = this.game.view();
     this.form.render(view);
     this.menus.render(view);
+    this.thumbs.render(view);
     this.setTimer(view.timer);
     this.searchOn(view.hint.searching);
     this.showDeal(view.dealNumber);
@@ -144,11 +148,18 @@ export class Route {
     history.replaceState(history.state, "", `#deal=${deal}`);
   }
 
+  // A file the browser refuses to keep (its quota full, for one) leaves the one kept before; the
+  // player is told once.
   store(name, bytes, deckBackFile) {
     const picture = name === this.files.cardBack && this.pictures.has(deckBackFile)
       ? [deckBackFile, this.pictures.get(deckBackFile)] : null;
-    const saved = this.storage.save(name, new Uint8Array(bytes), picture);
-    this.saving = this.saving.then(() => saved).catch((error) => console.error(error));
+    const saved = this.storage.save(name, new Uint8Array(bytes), picture).catch((error) => {
+      console.error(error);
+      if (this.refusalTold) return;
+      this.refusalTold = true;
+      this.notice.show(this.game.description.texts.storageRefused);
+    });
+    this.saving = this.saving.then(() => saved);
   }
 
   // The window is active while the page has the focus, is shown and has no box up; the game
@@ -188,7 +199,7 @@ export class Route {
   }
 
   // The menus take their access keys and shortcuts first; the keys of keyboard play, without a
-  // modifier, go to the game.
+  // modifier, go to the game, each with whether it is a held key's repeat.
   key(event) {
     if (this.closed || this.boxes.open) return;
     if (this.menus.key(event)) {
@@ -199,7 +210,6 @@ export class Route {
     const key = playKeys[event.key];
     if (key === undefined) return;
     event.preventDefault();
-    if (event.repeat && !cursorMoves.has(key)) return;
-    this.send(Input.Key, key);
+    this.send(Input.Key, key, event.repeat ? 1 : 0);
   }
 }

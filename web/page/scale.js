@@ -5,20 +5,42 @@
 // is sized in table pixels times --pixel.
 //
 // On a touch screen the window the desktop game opens with is fitted to the screen instead, as
-// large as it goes: by whole device pixels where that fills most of the screen, else by the
-// exact fraction, the table's canvas then scaled nearest-neighbour (style.css).
+// large as it goes beside the menu bar and the bar for the thumb: by whole device pixels where
+// that fills most of the space, else by the exact fraction, the table's canvas then scaled
+// nearest-neighbour (style.css).
 
 const touchScreen = matchMedia("(pointer: coarse)");
-// The menu bar's height on a touch screen, in CSS pixels (style.css), a finger's target.
+// Around the table on a touch screen, in CSS pixels (style.css): upright, the menu bar above it
+// at a finger's height and the bar for the thumb below it, given at least `thumbBarLeast`; on its
+// side, the menu bar's column at the left and the thumb's bar at the right, so that the table
+// takes the screen's full height.
 const fingerBar = 44;
+const thumbBarLeast = 120;
+const sideMenu = 104;
+const sideThumbs = 136;
 // The share of the screen a whole number of device pixels must fill to be chosen.
 const mostOfTheScreen = 0.85;
 let fitted = null;  // [width, height] in table pixels of the client area a touch screen fits
 
+// The space the table may take on a touch screen, in CSS pixels, with the layout chosen for it.
+function spaceForTheTable(ratio) {
+  const root = document.documentElement;
+  const upright = innerHeight >= innerWidth;
+  root.dataset.layout = upright ? "upright" : "side";
+  // A whole number of device pixels, so that the table beside it lies on their grid.
+  root.style.setProperty("--side-menu", `${Math.round(sideMenu * ratio) / ratio}px`);
+  return upright ? [innerWidth, innerHeight - fingerBar - thumbBarLeast]
+    : [innerWidth - sideMenu - sideThumbs, innerHeight];
+}
+
 function devicePixelsPerPixel(ratio) {
-  if (!touchScreen.matches || fitted === null) return Math.max(1, Math.round(ratio));
+  if (!touchScreen.matches || fitted === null) {
+    delete document.documentElement.dataset.layout;
+    return Math.max(1, Math.round(ratio));
+  }
   const [width, height] = fitted;
-  const exact = Math.min(innerWidth * ratio / width, (innerHeight - fingerBar) * ratio / height);
+  const [across, down] = spaceForTheTable(ratio);
+  const exact = Math.min(across * ratio / width, down * ratio / height);
   const whole = Math.floor(exact);
   return whole >= 1 && whole >= mostOfTheScreen * exact ? whole : exact;
 }

@@ -7,8 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "core/arrays/array1.h"
 #include "core/pixels/canvas.h"
-#include "core/rules/array1.h"
 
 namespace tarvine::inline core {
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <cstdlib>
 
 #include "core/art/bmp_masks.h"
 #include "core/art/bmp_rle.h"
@@ -80,6 +82,12 @@ std::optional<Bitmap> DecodeBitmapFile(std::span<const std::uint8_t> bytes) {
   if (HasFixedSizeRows(*header) && !PixelRowsFit(*header, file.size())) return std::nullopt;
   if (header->BitsPerPixel <= 8) return DecodePalettePicture(*header, file);
   return ReadMaskedRows(*header, file);
+}
+
+bool WithinDecodedSizeLimit(std::int64_t width, std::int64_t height) {
+  constexpr std::int64_t kMaxPixels = kMaxDecodedPictureBytes / 4;
+  if (width <= 0 || height == 0 || height == INT64_MIN) return false;
+  return width <= kMaxPixels / std::llabs(height);
 }
 
 }  // namespace tarvine::inline core

@@ -11,10 +11,25 @@
 #include <optional>
 #include <span>
 
-#include "core/files/cardback.h"
 #include "core/pixels/canvas.h"
 
 namespace tarvine::inline core {
+
+// Pictures whose decoded pixels, four bytes each, would take more than this are not loaded.
+inline constexpr std::int64_t kMaxDecodedPictureBytes = std::int64_t{64} << 20;
+
+// Turns a picture file's bytes into a bitmap, or nothing when they are not a valid bitmap. Every
+// front end's session decodes with BitmapFileDecoder, below.
+class PictureDecoder {
+ public:
+  virtual ~PictureDecoder() = default;
+  virtual std::optional<Bitmap> Decode(std::span<const std::uint8_t> file) = 0;
+};
+
+// Whether a picture of this size, as its file's header gives it (a negative height means a
+// top-down picture), has pixels and is small enough to decode; the card back's loader reports
+// any other as not valid.
+bool WithinDecodedSizeLimit(std::int64_t width, std::int64_t height);
 
 // Only this many of a file's first bytes are ever looked at: enough for the largest picture that
 // is taken, stored whole at 32 bits a pixel, behind headers and a palette with room to spare. A

@@ -2,7 +2,6 @@
 #include "core/files/cardback.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <utility>
 #include <vector>
 
@@ -33,12 +32,6 @@ std::optional<std::string> ExtensionError(std::string_view path) {
   if (IsBmpInAnyCase(extension)) return std::nullopt;
   const std::string_view shown = extension.size() <= 3 ? extension : std::string_view();
   return "Unknown picture file extension (." + std::string(shown) + ")";
-}
-
-bool WithinDecodedSizeLimit(std::int64_t width, std::int64_t height) {
-  constexpr std::int64_t kMaxPixels = kMaxDecodedPictureBytes / 4;
-  if (width <= 0 || height == 0 || height == INT64_MIN) return false;
-  return width <= kMaxPixels / std::llabs(height);
 }
 
 LoadedPicture LoadPicture(Storage& storage, PictureDecoder& decoder, std::string_view name) {

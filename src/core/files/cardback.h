@@ -11,23 +11,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/art/bmp_decode.h"
 #include "core/files/storage.h"
 #include "core/pixels/canvas.h"
 
 namespace tarvine::inline core {
 
 inline constexpr std::string_view kInvalidBitmapMessage = "Bitmap image is not valid";
-
-// Pictures whose decoded pixels, four bytes each, would take more than this are not loaded.
-inline constexpr std::int64_t kMaxDecodedPictureBytes = std::int64_t{64} << 20;
-
-// Turns a picture file's bytes into a bitmap, or nothing when they are not a valid bitmap. Every
-// front end's session decodes with the core's bitmap decoder (art/bmp_decode.h).
-class PictureDecoder {
- public:
-  virtual ~PictureDecoder() = default;
-  virtual std::optional<Bitmap> Decode(std::span<const std::uint8_t> file) = 0;
-};
 
 // The picture, or the loader's message when there is none.
 struct LoadedPicture {
@@ -49,11 +39,6 @@ bool EndsInBmp(std::string_view name);
 // dot) is not bmp in some case: "Unknown picture file extension (.%s)" with the extension in
 // place of %s when it has at most three characters, nothing otherwise. Nothing for a bmp name.
 std::optional<std::string> ExtensionError(std::string_view path);
-
-// Whether a picture of this size, as its file's header gives it (a negative height means a
-// top-down picture), has pixels and is small enough to decode; the loader reports any other as
-// not valid.
-bool WithinDecodedSizeLimit(std::int64_t width, std::int64_t height);
 
 // After a choice the cut corners of the frame are restored; the start-up load leaves them as
 // the picture paints them.

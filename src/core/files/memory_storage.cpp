@@ -6,8 +6,12 @@
 namespace tarvine::inline core {
 namespace {
 
-ReadResult Find(const MemoryStorage::Files& held, std::string_view name, std::size_t maxBytes,
-                std::vector<std::uint8_t>& bytes) {
+ReadResult Find(const MemoryStorage::Files& held,
+                const std::map<std::string, std::string, std::less<>>& unreadable,
+                std::string_view name, std::size_t maxBytes, std::vector<std::uint8_t>& bytes) {
+  if (const auto fault = unreadable.find(name); fault != unreadable.end()) {
+    return {ReadOutcome::Unreadable, fault->second};
+  }
   const auto found = held.find(name);
   if (found == held.end()) return {};
   const std::vector<std::uint8_t>& file = found->second;
@@ -17,12 +21,20 @@ ReadResult Find(const MemoryStorage::Files& held, std::string_view name, std::si
 
 }  // namespace
 
+std::string_view MemoryStorage::Reason(StoredFault fault) {
+  return fault == StoredFault::NotBytes ? "not stored as bytes"
+                                        : "the browser's storage could not be opened";
+}
+
 ReadResult MemoryStorage::Read(std::string_view name, std::size_t maxBytes,
                                std::vector<std::uint8_t>& bytes) {
-  return Find(files, name, maxBytes, bytes);
+  return Find(files, unreadableFiles, name, maxBytes, bytes);
 }
 
 bool MemoryStorage::Write(std::string_view name, std::span<const std::uint8_t> bytes) {
+  if (const auto fault = unreadableFiles.find(name); fault != unreadableFiles.end()) {
+    unreadableFiles.erase(fault);
+  }
   files[std::string(name)].assign(bytes.begin(), bytes.end());
   writes.emplace_back(name);
   return true;
@@ -30,7 +42,7 @@ bool MemoryStorage::Write(std::string_view name, std::span<const std::uint8_t> b
 
 ReadResult MemoryStorage::ReadPicture(std::string_view name, std::size_t maxBytes,
                                       std::vector<std::uint8_t>& bytes) {
-  return Find(pictures, name, maxBytes, bytes);
+  return Find(pictures, unreadablePictures, name, maxBytes, bytes);
 }
 
 }  // namespace tarvine::inline core

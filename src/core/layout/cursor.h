@@ -1,14 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The keyboard cursor: the places it stands on, how the arrow keys move it between them, and
-// where it and the cards it carries are drawn. The places are the grid slots that hold piles and,
-// in the reserve column, each reserve card.
+// The keyboard cursor: the places it stands on and how the arrow keys move it between them (where
+// it and the cards it carries are drawn is drawing/cursor_frame.h). The places are the grid slots
+// that hold piles and, in the reserve column, each reserve card.
 
 #include <cstdint>
-
-#include "core/pixels/canvas.h"
-#include "core/rules/model.h"
 
 namespace tarvine::inline core {
 
@@ -41,19 +38,5 @@ struct ClientPoint {
   int Y = 0;
 };
 ClientPoint PlacePoint(int clientWidth, Place place);
-
-// What the place shows: its outline and every card drawn there, or the visible part of a reserve
-// card; right and bottom exclusive.
-Rect PlaceBounds(const Game& game, int clientWidth, Place place);
-
-// The cursor's frame: a ring kCursorRing pixels wide just outside the place's bounds, in a
-// colour that stands out from the green table, the white faces, the black edges and the backs.
-inline constexpr int kCursorRing = 2;
-inline constexpr Rgb kCursorColour{255, 0, 255};
-Rect CursorFrame(const Game& game, int clientWidth, Place place);
-
-// Where the carried image stands while the cursor carries it: over the place, down and right of
-// its top card's corner, which stays in sight.
-ClientPoint CarriedImageCorner(const Game& game, int clientWidth, Place place);
 
 }  // namespace tarvine::inline core

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/rules/array1.h"
+#include "core/arrays/array1.h"
 #include "core/rules/clock.h"
 
 namespace tarvine::inline core {

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "core/arrays/array1.h"
 #include "core/layout/geometry.h"
-#include "core/rules/array1.h"
 #include "core/rules/random.h"
 
 namespace tarvine::inline core {

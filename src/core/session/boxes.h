@@ -47,10 +47,10 @@ inline Box MakeBox(BoxKind kind, std::string_view caption, std::string text = {}
 
 struct BoxAnswer {
   // OK rather than Cancel or the box's close button: for a confirmation, the name prompt and the
-  // deck dialog, which answers OK only when it accepted a name.
+  // deck dialog, whose OK the session takes only for a name it can choose.
   bool Ok = false;
-  // The name typed into the prompt (UTF-8), or the accepted card-back file's name: the bytes of
-  // its path on the desktop.
+  // The name typed into the prompt (UTF-8), or the card-back file's name typed into the deck
+  // dialog: the bytes of its path on the desktop.
   std::string Text;
 };
 

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The custom card back: the Deck command, and the back restored at start-up.
 
+#include <cstdint>
 #include <utility>
+#include <vector>
 
+#include "core/files/cardback.h"
 #include "core/files/savefiles.h"
 #include "core/session/session.h"
 #include "core/session/texts.h"
@@ -12,6 +15,13 @@ namespace {
 
 Box ErrorBox(const std::string& message) {
   return MakeBox(BoxKind::Error, kApplicationTitle, message, BoxIcon::Error);
+}
+
+// The dialog's OK chooses the name only when it names a picture that is there (on the desktop, a
+// regular file by that path) and ends in bmp; else the dialog closes with nothing chosen.
+bool Choosable(Storage& storage, const std::string& name) {
+  std::vector<std::uint8_t> none;
+  return EndsInBmp(name) && storage.ReadPicture(name, 0, none).Outcome != ReadOutcome::Missing;
 }
 
 }  // namespace
@@ -37,11 +47,11 @@ void Session::LoadCardBackAtStartUp(std::function<void()> then) {
   then();
 }
 
-// The dialog answers OK only when it accepted a name; a name that then fails to load leaves the
-// back, the table and "cardface.dat" as they were.
+// A name that the dialog takes and that then fails to load leaves the back, the table and
+// "cardface.dat" as they were.
 void Session::Deck1Click() {
   Ask(MakeBox(BoxKind::DeckBack, kDeckCaption), [this](const BoxAnswer& answer) {
-    if (!answer.Ok) return;
+    if (!answer.Ok || !Choosable(storage_, answer.Text)) return;
     DeckBackFile = answer.Text;
     const LoadedPicture loaded = LoadPicture(storage_, decoder_, DeckBackFile);
     if (!loaded.Picture) {

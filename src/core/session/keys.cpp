@@ -2,7 +2,7 @@
 // Keyboard play: the cursor moves over the places, and a key clicks where it stands, as the
 // click interface's click does there.
 
-#include "core/layout/cursor.h"
+#include "core/drawing/cursor_frame.h"
 #include "core/session/session.h"
 
 namespace tarvine::inline core {
@@ -27,9 +27,10 @@ CursorMove MoveOf(PlayKey key) {
 
 }  // namespace
 
-void Session::KeyDown(PlayKey key) {
+void Session::KeyDown(PlayKey key, bool repeated) {
   // Under the pause's cover, as under a box, the table takes no input.
   if (!started_ || closed_ || Asking() || pause.Paused != 0) return;
+  if (repeated && (key == PlayKey::Act || key == PlayKey::Escape || key == PlayKey::Hint)) return;
   Interrupt();
   if (key == PlayKey::Hint) {
     AskHint();

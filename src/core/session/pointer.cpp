@@ -23,13 +23,17 @@ void Session::Locate(int x, int y, std::int16_t& column, std::int16_t& row) cons
 void Session::MouseDown(const PointerEvent& event) {
   if (Asking()) return;
   Interrupt();
+  // The carried image takes a press and does nothing with it.
+  if (event.Source == PointerSource::TempPic) return;
   CursorShown = false;
   HideCheatLists(cheat);
   if (event.Button != MouseButton::Left) {
     CheatMouseDown(event);
     return;
   }
-  if (!DragCards) return;
+  // In the drag interface the left button holds what it carries from its press on, so cards
+  // already carried at a left press are held by none.
+  if (!DragCards || game.Window.TempPicVisible) return;
   std::int16_t column = 0;
   std::int16_t row = 0;
   Locate(event.CursorX, event.CursorY, column, row);

@@ -94,7 +94,10 @@ class Session : public WindowEffects {
   // One tick of Timer1.
   void Tick();
 
-  // FormMouseDown, FormMouseUp, FormMouseMove and TempPicMouseMove, by the event's source.
+  // FormMouseDown, FormMouseUp, FormMouseMove and TempPicMouseMove, by the event's source. A
+  // press over the carried image does nothing. A carry that no button holds (cards picked up by a
+  // key, or by the click interface's click) is the click interface's while it lasts: a press does
+  // nothing but what a click's press does, and the release drops the cards where it is.
   void MouseDown(const PointerEvent& event);
   void MouseUp(const PointerEvent& event);
   void MouseMove(const PointerEvent& event);
@@ -112,11 +115,12 @@ class Session : public WindowEffects {
   void TouchMove(int x, int y);
   void TouchUp(int x, int y);
 
-  // A key of keyboard play. The first shows the cursor where it stands; a mouse press hides it.
-  // Act is the click interface's click at the cursor's place, whatever the Drag Cards option.
-  // Hint asks for a hint: the view hands out its search, which the front end runs away from the
-  // input and hands back to HintFinished.
-  void KeyDown(PlayKey key);
+  // A key of keyboard play, `repeated` when the key is held and the window system repeats it. The
+  // first shows the cursor where it stands; a mouse press hides it. Act is the click interface's
+  // click at the cursor's place, whatever the Drag Cards option. A held key repeats a move of the
+  // cursor, never a click, a put-back or a hint. Hint asks for a hint: the view hands out its
+  // search, which the front end runs away from the input and hands back to HintFinished.
+  void KeyDown(PlayKey key, bool repeated = false);
   // A hint's search, done: its move shown (the cursor on the place to pick up at, a second ring
   // on where it goes, until the next input) and told, or its failure told; unless an input came
   // first, which cancelled it. A hint changes nothing of the game.
@@ -143,6 +147,9 @@ class Session : public WindowEffects {
   const Box* PendingBox() const { return box_ ? &*box_ : nullptr; }
   // The low-times window's lines.
   std::vector<std::string> LowTimesLines() const;
+  // Whether the settings file was there but unreadable at the start: the run then never writes
+  // it, so that what it holds is not lost.
+  bool SettingsFileUnreadable() const { return settingsFileUnreadable_; }
 
   // Ends the game: the first half (the clock display, the clock stopped, TempPic hidden) at
   // once; a won game may then be congratulated and a low time recorded, through boxes.

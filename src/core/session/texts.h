@@ -53,6 +53,13 @@ inline constexpr std::string_view kOpenCaption = "Open";
 inline constexpr std::string_view kBitmapFilesName = "Bitmap files";
 inline constexpr std::string_view kBitmapFilesPattern = "*.bmp";
 
+// The web page's own: the browser refused to store a file the game wrote (its quota full, for
+// one), which the page says once; each file is stored whole or not at all, so those kept before
+// are as they were.
+inline constexpr std::string_view kStorageRefused =
+    "The browser refused to keep the game's files: what changes from now on may be lost. The "
+    "files kept before stay as they were.";
+
 // What assistive tools read of the controls.
 inline constexpr std::string_view kTableName = "Card table";
 inline constexpr std::string_view kCarriedName = "Carried cards";

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "core/drawing/cursor_frame.h"
 #include "core/layout/places.h"
 #include "core/rules/table_words.h"
 #include "core/session/session.h"

@@ -14,8 +14,6 @@ namespace {
 std::optional<PlayKey> PlayKeyOf(const QKeyEvent& event) {
   // The keypad's keys are the same keys; any other modifier makes the key another's.
   if ((event.modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return std::nullopt;
-  // Held down, a move repeats; a click or a put-back does not.
-  const bool again = event.isAutoRepeat();
   switch (event.key()) {
     case Qt::Key_Left:
       return PlayKey::Left;
@@ -32,13 +30,10 @@ std::optional<PlayKey> PlayKeyOf(const QKeyEvent& event) {
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      if (again) return std::nullopt;
       return PlayKey::Act;
     case Qt::Key_Escape:
-      if (again) return std::nullopt;
       return PlayKey::Escape;
     case Qt::Key_H:
-      if (again) return std::nullopt;
       return PlayKey::Hint;
     default:
       return std::nullopt;
@@ -54,7 +49,7 @@ void TForm1::keyPressEvent(QKeyEvent* event) {
     return;
   }
   event->accept();
-  Route([&] { session.KeyDown(*key); });
+  Route([&] { session.KeyDown(*key, event->isAutoRepeat()); });
 }
 
 }  // namespace tarvine::ui

@@ -37,9 +37,11 @@ PointerEvent TForm1::Pointer(PointerSource source, Qt::MouseButton button,
   return {source, ButtonOf(button), KeysOf(shift), x, y, cursor.x(), cursor.y()};
 }
 
-void TForm1::FormMouseDown(QObject*, Qt::MouseButton button, Qt::KeyboardModifiers shift, int x,
-                           int y) {
-  const PointerEvent event = Pointer(PointerSource::Window, button, shift, x, y);
+void TForm1::FormMouseDown(QObject* sender, Qt::MouseButton button, Qt::KeyboardModifiers shift,
+                           int x, int y) {
+  const PointerSource source =
+      sender == carriedImage ? PointerSource::TempPic : PointerSource::Window;
+  const PointerEvent event = Pointer(source, button, shift, x, y);
   Route([&] { session.MouseDown(event); });
 }
 

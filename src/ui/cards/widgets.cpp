@@ -5,7 +5,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "core/layout/cursor.h"
+#include "core/drawing/cursor_frame.h"
 #include "ui/bitmap_image.h"
 #include "ui/cards/form1.h"
 #include "ui/pointer_position.h"
@@ -108,7 +108,10 @@ void CarriedImage::paintEvent(QPaintEvent* event) {
   picture_.Paint(painter, event->rect());
 }
 
-void CarriedImage::mousePressEvent(QMouseEvent* event) { event->accept(); }
+void CarriedImage::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = PointerAt(*this, *event);
+  form_.FormMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
+}
 
 void CarriedImage::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint at = PointerAt(*this, *event);

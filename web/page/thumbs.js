@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The bar for the thumb on a touch screen: below the table when the phone is upright, beside it
+// on its side. It shows the clock and the time to beat (or the hint) in a finger's type, and
+// buttons for the commands played most, each the menu command of the same name, with its
+// caption and state as the view gives the menu item.
+import { Command } from "./module.js";
+import { element, showCaption } from "./dom.js";
+
+// The bar's buttons, in order.
+const commands = [Command.Deal, Command.Pause, Command.Undo];
+
+export class ThumbBar {
+  // `choose(command)` carries out a button's command.
+  constructor(bar, { choose }) {
+    this.label = element("span", "label1");
+    this.clock = element("span", "clock");
+    const status = element("div", "status");
+    status.append(this.label, this.clock);
+    const row = element("div", "buttons");
+    this.buttons = commands.map((command) => {
+      const button = element("button", "push");
+      button.type = "button";
+      button.tabIndex = -1;
+      button.addEventListener("click", () => choose(command));
+      row.append(button);
+      return { command, button };
+    });
+    bar.append(status, row);
+  }
+
+  render(view) {
+    for (const { command, button } of this.buttons) {
+      const item = view.items[command];
+      showCaption(button, item.caption);
+      button.disabled = !item.enabled || !item.visible;
+    }
+    this.label.textContent = view.label1;
+    this.clock.textContent = view.clock;
+  }
+}
