@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "core/drawing/cursor_frame.h"
 #include "core/layout/cursor.h"
 #include "core/layout/geometry.h"
 #include "core/session/session.h"

@@ -9,6 +9,7 @@
 #include <chrono>
 #include <memory>
 
+#include "core/drawing/cursor_frame.h"
 #include "core/layout/cursor.h"
 #include "form1_fixture.h"
 #include "ui/bitmap_image.h"

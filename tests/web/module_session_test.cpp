@@ -82,7 +82,7 @@ TEST(WebModuleSession, RefusesInputsOutOfRange) {
         Case{TARVINE_INPUT_COMMAND, -1, 0, "command -1"},
         Case{TARVINE_INPUT_COMMAND, 11, 0, "command 11"},
         Case{TARVINE_INPUT_CHEAT_LIST_CLICK, 2, 0, "a third list"},
-        Case{TARVINE_INPUT_KEY, 8, 0, "a ninth key"},
+        Case{TARVINE_INPUT_KEY, 9, 0, "a tenth key"},
         Case{TARVINE_INPUT_KEY, 0, 2, "a repeat that is neither yes nor no"},
         Case{TARVINE_INPUT_PUT_FILE, 0, 0, "a file after the start"},
         Case{TARVINE_INPUT_PUT_UNREADABLE_FILE, 0, 0, "unreadable, after the start"},
