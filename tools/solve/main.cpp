@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/deal_number.h"
 #include "core/rules/no_window.h"
 #include "core/rules/random.h"
 #include "core/solve/hint.h"
@@ -79,8 +80,7 @@ int Sample(long deals, std::uint32_t seed, long limit) {
   tarvine::Random states(seed);
   long won = 0;
   for (long d = 0; d < deals; ++d) {
-    const std::uint32_t state = static_cast<std::uint32_t>(states.Next(0x10000)) << 16 |
-                                static_cast<std::uint32_t>(states.Next(0x10000));
+    const std::uint32_t state = tarvine::DrawDealNumber(states);
     const tarvine::SolveResult result = tarvine::Solve(state, limit);
     won += result.won ? 1 : 0;
     std::printf("%u %s %ld\n", state, result.won ? "won" : "not won", result.positions);

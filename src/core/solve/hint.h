@@ -17,7 +17,9 @@ namespace tarvine::inline core {
 
 struct HintBounds {
   long Positions = 200000;
-  std::chrono::milliseconds Time{1000};
+  // Under a second, so that an answer comes within one, in the page too, where the search is
+  // slower and shares the page's thread.
+  std::chrono::milliseconds Time{800};
 };
 
 enum class HintOutcome { Step, NoneFound, Cancelled };
