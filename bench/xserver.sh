@@ -16,12 +16,18 @@ start_private_x() {
 }
 
 # Nanoseconds a process has run on a processor so far, all its threads together, as the kernel's
-# scheduler counts them.
+# scheduler counts them. awk's numbers are doubles, exact to 2^53, but Debian's mawk caps %d and
+# prints large numbers in exponent form, so whole numbers are written with %.0f.
 cpu_ns() {
-  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%d\n", ns }'
+  cat /proc/"$1"/task/*/schedstat 2>/dev/null | awk '{ ns += $1 } END { printf "%.0f\n", ns }'
 }
 
-median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The median of whole numbers, one a line: a whole number, or one ending in .5.
+median() {
+  sort -n | awk '{ v[NR] = $1 }
+    END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+          printf (m == int(m)) ? "%.0f\n" : "%.1f\n", m }'
+}
 
 # Starts the program in a fresh empty folder of $scratch on the display given, and waits (a
 # minute at most) for its main window; sets pid, window, and client_x and client_y, the screen

@@ -57,6 +57,6 @@ int main(int argc, char** argv) {
   };
 
   form1.show();
-  app.exec();
+  QApplication::exec();
   return 0;
 }

@@ -13,7 +13,7 @@ std::string PileText(const Game& game, int col, int row) {
   if (!p.Outlined) return "..";
   if (p.Empty) return "--";
   if (!p.IsStack) {
-    const std::string bottom = CardName(game.Card(p.BottomCard));
+    std::string bottom = CardName(game.Card(p.BottomCard));
     if (p.BottomCard == p.TopCard) return bottom;
     return bottom + "-" + CardName(game.Card(p.TopCard));
   }

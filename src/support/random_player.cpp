@@ -22,7 +22,7 @@ void RandomPlayer::RandomPosition(const Game& game, std::int16_t& col, std::int1
   switch (rng_.Next(8)) {
     case 0:  // anywhere, including the answers for no pile and the empty reserve
       col = Between(-1, 6);
-      row = rng_.Next(4) == 0 ? 99 : Between(-1, 18);
+      row = rng_.Next(4) == 0 ? std::int16_t{99} : Between(-1, 18);
       break;
     case 1:
     case 2:

@@ -74,7 +74,8 @@ void DeviceCopy::Copy(Rect area) {
   for (int y = area.top; y < area.bottom; ++y) {
     const std::uint32_t* from =
         bitmap_->Data() + static_cast<std::size_t>(y) * bitmap_->Width() + area.left;
-    uchar* const first = bits + y * s * stride + area.left * s * sizeof(QRgb);
+    uchar* const first = bits + static_cast<qsizetype>(y) * s * stride +
+                         static_cast<std::size_t>(area.left) * s * sizeof(QRgb);
     auto* to = reinterpret_cast<QRgb*>(first);
     for (int x = area.left; x < area.right; ++x, ++from) {
       for (int i = 0; i < s; ++i) *to++ = *from;

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "core/art/art.h"
 #include "core/drawing/faces.h"
@@ -119,42 +121,59 @@ class TwoTables : public WindowEffects {
 };
 
 struct Setting {
-  const char* name;
+  const char* name;  // also the test's name
   Art (*art)();
   bool cheats;
 };
+const Setting kSettings[] = {
+    {"BuiltInPictures", LoadBuiltinArt, false},
+    {"TaggedPicturesWithCheatEdits", TaggedArt, true},
+};
+// The games of each setting are cut into this many parts, each its own test, so that the tests
+// run side by side; every part plays the games that the whole would, from the same seeds.
+constexpr int kParts = 4;
 
-TEST(TableDrawing, EveryTableOfRandomGamesIsThePlainAndAFreshDrawingPixelForPixel) {
-  const Setting settings[] = {
-      {"built-in pictures", LoadBuiltinArt, false},
-      {"tagged pictures, with cheat edits", TaggedArt, true},
-  };
+class EveryTableOfRandomGames : public ::testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(EveryTableOfRandomGames, IsThePlainAndAFreshDrawingPixelForPixel) {
+  const Setting& setting = kSettings[std::get<0>(GetParam())];
+  const int part = std::get<1>(GetParam());
   const int widths[] = {401, 370, 523};
   const Bitmap otherBack = testing::TaggedPicture(70, 55, 80);
-  for (const Setting& setting : settings) {
-    const Art art = setting.art();
-    Random seeds(0xD2A3u);
-    for (int g = 0; g < Games(); ++g) {
-      Game game;
-      game.Rng.SetState(seeds.Next(0x10000) << 16 | seeds.Next(0x10000));
-      const std::uint32_t dealState = game.Rng.State();
-      TwoTables window(art, game);
-      const int width = widths[g % 3];
-      game.Window.ClientWidth = static_cast<std::int16_t>(width);
-      window.Resize(width);
-      Deal(game, window);
-      RandomPlayer player(dealState ^ 0x3C3C3C3Cu, setting.cheats);
-      for (int step = 0; step < kStepsPerGame; ++step) {
-        player.Step(game, window);
-        if (step % 97 == 96) window.NewBack(step % 2 ? otherBack : art.FaceImage);
-        const std::string difference = window.Difference();
-        ASSERT_EQ(difference, "") << setting.name << ", game from state " << dealState
-                                  << " at width " << width << ", after step " << step << "\n"
-                                  << Dump(game);
-      }
+  const Art art = setting.art();
+  Random seeds(0xD2A3u);
+  const int first = part * Games() / kParts;
+  const int end = (part + 1) * Games() / kParts;
+  for (int g = 0; g < end; ++g) {
+    Game game;
+    game.Rng.SetState(seeds.Next(0x10000) << 16 | seeds.Next(0x10000));
+    if (g < first) continue;  // a game of an earlier part, its seeds drawn all the same
+    const std::uint32_t dealState = game.Rng.State();
+    TwoTables window(art, game);
+    const int width = widths[g % 3];
+    game.Window.ClientWidth = static_cast<std::int16_t>(width);
+    window.Resize(width);
+    Deal(game, window);
+    RandomPlayer player(dealState ^ 0x3C3C3C3Cu, setting.cheats);
+    for (int step = 0; step < kStepsPerGame; ++step) {
+      player.Step(game, window);
+      if (step % 97 == 96) window.NewBack(step % 2 ? otherBack : art.FaceImage);
+      const std::string difference = window.Difference();
+      ASSERT_EQ(difference, "") << setting.name << ", game from state " << dealState << " at width "
+                                << width << ", after step " << step << "\n"
+                                << Dump(game);
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    TableDrawing, EveryTableOfRandomGames,
+    ::testing::Combine(::testing::Range(0, static_cast<int>(std::size(kSettings))),
+                       ::testing::Range(0, kParts)),
+    [](const ::testing::TestParamInfo<std::tuple<int, int>>& test) {
+      return std::string(kSettings[std::get<0>(test.param)].name) + "Part" +
+             std::to_string(std::get<1>(test.param) + 1);
+    });
 
 }  // namespace
 }  // namespace tarvine

@@ -118,7 +118,7 @@ export async function storedFiles(page, stores = ["files", "pictures"]) {
   }), stores);
 }
 
-// The stored pictures' SHA-256 digests in hexadecimal, name by name.
+// The stored pictures' lengths and SHA-256 digests in hexadecimal, name by name.
 export async function storedDigests(page) {
   return page.evaluate(async () => {
     const done = (request) => new Promise((resolve, reject) => {
@@ -132,6 +132,9 @@ export async function storedDigests(page) {
     const hex = (digest) => Array.from(new Uint8Array(digest),
                                        (b) => b.toString(16).padStart(2, "0")).join("");
     const digests = await Promise.all(values.map((v) => crypto.subtle.digest("SHA-256", v)));
-    return Object.fromEntries(names.map((name, i) => [name, hex(digests[i])]));
+    return Object.fromEntries(names.map((name, i) => [name, {
+      length: values[i].length,
+      digest: hex(digests[i]),
+    }]));
   });
 }

@@ -111,7 +111,8 @@ for (const { what, width, height, taken } of largeBacks) {
       }
       // The picture is kept by its digest: a copy of 20 MB through the test's channel is slow.
       const digest = createHash("sha256").update(bytes).digest("hex");
-      await expect.poll(() => storedDigests(page)).toEqual({ "large.bmp": digest });
+      await expect.poll(() => storedDigests(page))
+        .toEqual({ "large.bmp": { length: bytes.length, digest } });
       expect((await storedFiles(page, ["files"])).files).toEqual({
         "cardface.dat": Array.from(cardFaceBytes("large.bmp")),
       });
@@ -123,3 +124,32 @@ for (const { what, width, height, taken } of largeBacks) {
     }
   });
 }
+
+// The page reads no further into a picture than the core looks, so a file of any size is read:
+// one of 3 GB, most of it after its pixels (a sparse file, which takes no room on the disk), is
+// kept as far as the core reads, which draws the same back.
+test("a back is kept as far as the core reads it", async ({ page, openGame }) => {
+  const dir = mkdtempSync(path.join(tmpdir(), "tarvine-long-"));
+  try {
+    const file = path.join(dir, "long.bmp");
+    const picture = bitmapFile(100, 100);
+    const size = 3 * 2 ** 30;
+    writeFileSync(file, picture);
+    truncateSync(file, size);
+    await openGame(instant);
+    await chooseBack(page, file);
+    await expect.poll(async () => Object.keys(await storedDigests(page))).toEqual(["long.bmp"]);
+    const { length, digest } = (await storedDigests(page))["long.bmp"];
+    expect(length).toBeGreaterThan(picture.length);
+    expect(length).toBeLessThan(size);
+    const kept = Buffer.concat([picture, Buffer.alloc(length - picture.length)]);
+    expect(digest).toBe(createHash("sha256").update(kept).digest("hex"));
+    await page.reload();
+    await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
+    const alone = path.join(dir, "alone.bmp");
+    writeFileSync(alone, picture);
+    await expectCoreTable(page, coreFirstTable("10:20:30.00", alone), "the table with the back");
+  } finally {
+    rmSync(dir, { recursive: true, force: true });
+  }
+});

@@ -137,6 +137,38 @@ for (const name of phones) {
       await expect(places).not.toHaveText(first);
     });
 
+    test("every menu lies inside the screen, its rows' captions inside it",
+      async ({ page, openGame }) => {
+        await openGame(instant);
+        for (const title of ["Game1", "Options1", "Help1"]) {
+          await tap(page, page.locator(`#${title}`));
+          const { menu, rows, screen } = await page.locator(`#${title} > .menu`).evaluate((m) => {
+            const rect = (element) => {
+              const r = element.getBoundingClientRect();
+              return { left: r.left, top: r.top, right: r.right, bottom: r.bottom };
+            };
+            return {
+              menu: rect(m),
+              // Where each row's letters are drawn, which may run out of their element.
+              rows: [...m.querySelectorAll(".item:not([hidden])")].map((row) => ({
+                name: row.id, height: rect(row).bottom - rect(row).top,
+                texts: [...row.querySelectorAll(".caption, .shortcut:not(:empty)")].map((text) => {
+                  const letters = document.createRange();
+                  letters.selectNodeContents(text);
+                  return rect(letters);
+                }) })),
+              screen: { left: 0, top: 0, right: innerWidth, bottom: innerHeight },
+            };
+          });
+          expect(inside(menu, screen), title).toBe(true);
+          for (const { name, height, texts } of rows) {
+            expect(height, name).toBeGreaterThanOrEqual(finger);
+            for (const text of texts) expect(inside(text, menu), name).toBe(true);
+          }
+          await tap(page, page.locator(`#${title}`));
+        }
+      });
+
     // Each box by the menus, then looked at: inside the screen, its buttons inside its frame
     // and, in the deck dialog, Browse inside its bevel.
     test("every box fits the screen, its buttons inside its frame", async ({ page, openGame }) => {

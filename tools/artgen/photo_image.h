@@ -44,7 +44,7 @@ class PhotoImage {
   void Set(int x, int y, Colour c) { pixels_[Offset(x, y)] = c; }
 
  private:
-  std::size_t Offset(int x, int y) const { return static_cast<std::size_t>(y * width_ + x); }
+  std::size_t Offset(int x, int y) const { return static_cast<std::size_t>(y) * width_ + x; }
   int width_;
   int height_;
   std::vector<Colour> pixels_;

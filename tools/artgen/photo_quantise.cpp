@@ -138,7 +138,7 @@ PaletteImage Quantise(const PhotoImage& image, const QuantiseOptions& options) {
   const std::vector<Rgb> cut = MedianCut(std::move(photographic), kPaletteSize - fixed);
   out.Palette.insert(out.Palette.end(), cut.begin(), cut.end());
 
-  out.Indices.reserve(static_cast<std::size_t>(out.Width * out.Height));
+  out.Indices.reserve(static_cast<std::size_t>(out.Width) * out.Height);
   for (int y = 0; y < image.Height(); ++y) {
     for (int x = 0; x < image.Width(); ++x) {
       const Rgb c = ToRgb(image.At(x, y));

@@ -19,7 +19,7 @@ void SetIndex(PaletteImage& image, int x, int y, std::uint8_t index) {
   if (x < 0 || y < 0 || x >= image.Width || y >= image.Height) {
     throw std::out_of_range("pixel outside the picture");
   }
-  image.Indices[static_cast<std::size_t>(y * image.Width + x)] = index;
+  image.Indices[static_cast<std::size_t>(y) * image.Width + x] = index;
 }
 
 void Paint(PaletteImage& image, int x, int y, Rows rows, Ink ink) {

@@ -102,7 +102,7 @@ constexpr int kMaxDistance = 32768;
 template <std::size_t N>
 int CodeIndex(const std::array<int, N>& bases, int value) {
   int i = 0;
-  while (i + 1 < static_cast<int>(N) && bases[static_cast<std::size_t>(i + 1)] <= value) ++i;
+  while (i + 1 < static_cast<int>(N) && bases[static_cast<std::size_t>(i) + 1] <= value) ++i;
   return i;
 }
 
@@ -133,7 +133,7 @@ std::vector<std::uint8_t> Zlib(const std::vector<std::uint8_t>& raw, int rowByte
       if (distance > at || distance > kMaxDistance) continue;
       int length = 0;
       while (length < kMaxMatch && at + length < size &&
-             raw[static_cast<std::size_t>(at + length)] ==
+             raw[static_cast<std::size_t>(at) + length] ==
                  raw[static_cast<std::size_t>(at + length - distance)]) {
         ++length;
       }

@@ -22,13 +22,13 @@ extern "C" {
 
 // The kinds of input, their numbers and what each takes: tarvine_web.def.
 enum TarvineInputKind {
-#define TARVINE_INPUT(NAME, number) TARVINE_INPUT_##NAME = number,
+#define TARVINE_INPUT(NAME, number) TARVINE_INPUT_##NAME = (number),
 #include "tarvine_web.def"
 };
 
 // The bits of the keys held, beside a pointer input's button in the bits below them.
 enum TarvineKeyBit {
-#define TARVINE_KEY_BIT(NAME, bit) TARVINE_KEY_##NAME = bit,
+#define TARVINE_KEY_BIT(NAME, bit) TARVINE_KEY_##NAME = (bit),
 #include "tarvine_web.def"
 };
 

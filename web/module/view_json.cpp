@@ -2,6 +2,7 @@
 #include "view_json.h"
 
 #include "core/art/art.h"
+#include "core/art/bmp_decode.h"
 #include "core/drawing/cursor_frame.h"
 #include "core/files/savefiles.h"
 #include "core/layout/geometry.h"
@@ -184,6 +185,7 @@ std::string DescriptionJson(const Art& art) {
   json.Key("initialClient").BeginArray().Number(geometry::InitialClientWidth);
   json.Number(geometry::InitialClientHeight).EndArray();
   json.Key("maxInputLength").Number(kMaxInputLength);
+  json.Key("maxPictureBytes").Number(kMaxBitmapFileBytes);
   json.Key("cursor").BeginObject().Key("ring").Number(kCursorRing).Key("colour").BeginArray();
   json.Number(kCursorColour.r).Number(kCursorColour.g).Number(kCursorColour.b).EndArray();
   json.EndObject();

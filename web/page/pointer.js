@@ -38,6 +38,9 @@ function connectTouch(client, { send, at, own }) {
   const up = (event) => {
     if (event.pointerId !== finger) return;
     finger = null;
+    // A touch the browser took from the page has no lift: the game's next touch begins anew,
+    // and whatever the finger carried stays carried, as after a tap.
+    if (event.type === "pointercancel") return;
     const { x, y } = at(event);
     send(Input.TouchUp, x, y);
   };

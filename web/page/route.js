@@ -96,8 +96,10 @@ export class Route {
     this.sendWith(Input.Answer, text, null, ok ? 1 : 0);
   }
 
+  // Only as much of the file as the game ever looks at is read, so that a file of any size is.
   async choosePicture(file) {
-    const bytes = new Uint8Array(await file.arrayBuffer());
+    const bytes = new Uint8Array(await file.slice(0, this.game.description.maxPictureBytes)
+      .arrayBuffer());
     this.pictures.set(file.name, bytes);
     this.game.inputWith(Input.PutPicture, file.name, bytes);
   }

@@ -25,7 +25,7 @@ struct PaletteImage {
   std::vector<std::uint8_t> Indices;  // Width * Height
 
   std::uint8_t Index(int x, int y) const {
-    return Indices[static_cast<std::size_t>(y * Width + x)];
+    return Indices[static_cast<std::size_t>(y) * Width + x];
   }
   // The first pixel, counting row by row from the top, whose index lies past the palette.
   std::optional<std::size_t> FirstIndexPastPalette() const;

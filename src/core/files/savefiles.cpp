@@ -84,7 +84,7 @@ std::string UnreadableFileMessage(std::string_view fileName, std::string_view re
 
 ReadResult ReadSettingsFile(Storage& storage, Settings& settings) {
   Bytes bytes;
-  const ReadResult result = storage.Read(kSettingsFileName, kSettingsFileSize, bytes);
+  ReadResult result = storage.Read(kSettingsFileName, kSettingsFileSize, bytes);
   if (result.Outcome == ReadOutcome::Read) DecodeSettings(bytes, settings);
   return result;
 }
@@ -108,7 +108,7 @@ std::string DecodeCardFace(std::span<const std::uint8_t> file) {
 
 ReadResult ReadCardFaceFile(Storage& storage, std::string& deckBackFile) {
   Bytes bytes;
-  const ReadResult result = storage.Read(kCardFaceFileName, kCardFaceFileSize, bytes);
+  ReadResult result = storage.Read(kCardFaceFileName, kCardFaceFileSize, bytes);
   if (result.Outcome == ReadOutcome::Read) deckBackFile = DecodeCardFace(bytes);
   return result;
 }
