@@ -158,9 +158,10 @@ rm -f "$RECORD"
 XDG_DATA_HOME=$mine "$WORK/linked-launcher"
 [ "$(cat "$mine/tarvine/tarvine.chm")" = "my own notes" ] || fail "a file of the player's was replaced"
 
-# A data folder that cannot be made: the game is started all the same, in a private folder of
-# its own, and the launcher says in one line on standard error that this run keeps nothing, and
-# why. Root writes into a read-only directory all the same, so as root that case runs as nobody.
+# A data folder that cannot be made or written in: the game is started all the same, in a
+# private folder of its own, and the launcher says in one line on standard error that this run
+# keeps nothing, and why. Root writes into a read-only directory all the same, so as root those
+# cases run as nobody.
 as_player=()
 if [ "$(id -u)" = 0 ]; then
   as_player=(setpriv --reuid=nobody --regid=nogroup --clear-groups --)
@@ -191,9 +192,12 @@ echo "not a folder" >"$WORK/a file"
 mkdir -p "$WORK/taken"
 echo "not a folder" >"$WORK/taken/tarvine"
 mkdir -m 555 "$WORK/read-only"
+mkdir -p "$WORK/not mine/tarvine"
+chmod 555 "$WORK/not mine/tarvine"
 no_folder "$WORK/a file" "Not a directory"
 no_folder "$WORK/taken" "File exists"
 no_folder "$WORK/read-only" "Permission denied" "${as_player[@]}"
+no_folder "$WORK/not mine" "not writable" "${as_player[@]}"
 
 # The installed game itself, started once through the launcher.
 if installed game; then

@@ -169,9 +169,9 @@ for (const name of phones) {
         }
       });
 
-    // Each box by the menus, then looked at: inside the screen, its buttons inside its frame
-    // and, in the deck dialog, Browse inside its bevel.
-    test("every box fits the screen, its buttons inside its frame", async ({ page, openGame }) => {
+    // Each box by the menus, then looked at: inside the screen, its buttons a finger's height
+    // and inside its frame and, in the deck dialog, Browse inside its bevel.
+    test("every box fits the screen, its buttons a finger's size inside its frame", async ({ page, openGame }) => {
       await openGame(instant);
       const boxes = [
         ["Game1", "HighScores1", "Low Times"],
@@ -203,6 +203,7 @@ for (const name of phones) {
           .toBe(true);
         for (const { name, rect } of parts.buttons) {
           expect(inside(rect, parts.frame), `${caption}: ${name}`).toBe(true);
+          expect(rect.bottom - rect.top, `${caption}: ${name}`).toBeGreaterThanOrEqual(finger - 0.5);
         }
         if (parts.browse) expect(inside(parts.browse, parts.bevel), "Browse…").toBe(true);
         if (process.env.TARVINE_SHOTS) {

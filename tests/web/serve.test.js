@@ -5,7 +5,9 @@
 // read is refused and the next asker served.
 import { execFileSync, spawn } from "node:child_process";
 import { once } from "node:events";
-import { chmodSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync } from "node:fs";
+import {
+  chmodSync, copyFileSync, mkdirSync, mkdtempSync, rmSync, symlinkSync, writeFileSync,
+} from "node:fs";
 import { request } from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -86,17 +88,20 @@ function faultyFolder() {
   return dir;
 }
 
+// The server runs from a copy beside the folder, which nobody may read wherever the tree is.
 function serverOf(dir) {
-  const command = [process.execPath, path.join(top, "web/serve.mjs"), dir];
+  const copy = path.join(dir, "..", `${path.basename(dir)}-serve.mjs`);
+  copyFileSync(path.join(top, "web/serve.mjs"), copy);
+  chmodSync(copy, 0o644);
   const unprivileged = process.getuid() === 0
     ? ["setpriv", "--reuid=nobody", "--regid=nogroup", "--clear-groups", "--"] : [];
-  const [program, ...args] = [...unprivileged, ...command];
-  return spawn(program, args, { stdio: ["ignore", "pipe", "inherit"] });
+  const [program, ...args] = [...unprivileged, process.execPath, copy, dir];
+  return { server: spawn(program, args, { stdio: ["ignore", "pipe", "inherit"] }), copy };
 }
 
 test("the server refuses what it cannot or must not serve, and serves on", async () => {
   const dir = faultyFolder();
-  const server = serverOf(dir);
+  const { server, copy } = serverOf(dir);
   try {
     const [line] = await once(createInterface({ input: server.stdout }), "line");
     const address = /(http:\/\/127\.0\.0\.1:\d+\/)$/.exec(line)?.[1];
@@ -109,5 +114,6 @@ test("the server refuses what it cannot or must not serve, and serves on", async
   } finally {
     server.kill();
     rmSync(dir, { recursive: true, force: true });
+    rmSync(copy, { force: true });
   }
 });

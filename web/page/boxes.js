@@ -33,8 +33,9 @@ const finger = 44;
 
 // On a touch screen a box's buttons are a finger's height: the box's rows are drawn taller
 // (--pixel-y, style.css), its type and its widths kept, as far as the screen's height lets them;
-// a box wider than the screen is drawn smaller. The box stays inside the screen, its buttons
-// inside its frame.
+// where it is too low for that, the buttons of the lowest row still take a finger's height and
+// the frame grows below them. A box wider than the screen is drawn smaller. The box stays inside
+// the screen, its buttons inside its frame.
 function fitForFinger(box) {
   if (!touchScreen.matches) return;
   const pixel = pixelSize();
@@ -44,11 +45,21 @@ function fitForFinger(box) {
   const body = box.querySelector(".body.placed");
   const buttons = [...box.querySelectorAll(".body .push.placed")];
   if (!body || buttons.length === 0) return;
-  const rows = (element) => parseFloat(element.style.getPropertyValue("--h"));
-  const wanted = finger / Math.min(...buttons.map(rows));
-  const around = box.offsetHeight - body.offsetHeight;
-  const room = (innerHeight - around) / rows(body);
-  box.style.setProperty("--pixel-y", `${Math.max(pixelSize(), Math.min(wanted, room))}px`);
+  const number = (element, name) => parseFloat(element.style.getPropertyValue(name));
+  const rows = (element) => number(element, "--h");
+  const bottom = (element) => number(element, "--top") + rows(element);
+  const height = rows(body);
+  const space = innerHeight - (box.offsetHeight - body.offsetHeight);
+  let y = Math.max(pixel, Math.min(finger / Math.min(...buttons.map(rows)), space / height));
+  const lowest = Math.max(...[...body.querySelectorAll(":scope > .placed")].map(bottom));
+  const last = buttons.filter((button) => bottom(button) >= lowest);
+  const shortest = Math.min(...last.map(rows));
+  if (last.length > 0 && shortest * y < finger) {
+    y = Math.min(y, (space - finger) / (height - shortest));
+    body.style.setProperty("--h", height + (finger - shortest * y) / y);
+    for (const button of last) button.style.minHeight = `${finger}px`;
+  }
+  box.style.setProperty("--pixel-y", `${y}px`);
 }
 
 // The bold type runs wider than the label's width was made for; rather than let the field beside
