@@ -29,6 +29,19 @@ median() {
           printf (m == int(m)) ? "%.0f\n" : "%.1f\n", m }'
 }
 
+# Of pairs "figure yardstick", one a line, each taken in the same round: the ratios' median, then
+# the bounds of their middle half (the quartiles), as "median low high". A ratio of the same
+# round's pair keeps a busy spell of a shared machine, which falls on both, out of it.
+ratio_spread() {
+  awk '$2 > 0 { print $1 / $2 }' | sort -g |
+    awk '{ v[NR] = $1 } END {
+      if (!NR) { print "0 0 0"; exit }
+      m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+      q = int((NR + 3) / 4)
+      printf "%.3f %.3f %.3f\n", m, v[q], v[NR + 1 - q]
+    }'
+}
+
 # Starts the program in a fresh empty folder of $scratch on the display given, and waits (a
 # minute at most) for its main window; sets pid, window, and client_x and client_y, the screen
 # position of the client area's corner (its bottom 408 rows lie below the menu bar).

@@ -46,8 +46,7 @@ void BM_MouseMoveCarryingARun(benchmark::State& state) {
 
   // The paints counted show whether each move's repaint is in the cost.
   PaintCounter counter;
-  form.tableImage->installEventFilter(&counter);
-  form.carriedImage->installEventFilter(&counter);
+  form.tableImage->installEventFilter(&counter);  // which paints the carried cards too
 
   // Back and forth across the table, a few pixels a move, as a hand drags.
   int step = 0;

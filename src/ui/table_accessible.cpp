@@ -2,6 +2,7 @@
 #include "ui/table_accessible.h"
 
 #include <QAccessible>
+#include <QAccessibleObject>
 #include <QAccessibleWidget>
 #include <QPointer>
 #include <QWindow>
@@ -103,9 +104,43 @@ class TableAccessible : public QAccessibleWidget {
   mutable std::vector<QAccessible::Id> places_;
 };
 
+// The carried cards, which the table draws and which are no widget: their name, their
+// description and their place on the screen, in the client area.
+class CarriedAccessible : public QAccessibleObject {
+ public:
+  explicit CarriedAccessible(CarriedImage* carried) : QAccessibleObject(carried) {}
+
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(Carried()->parent());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QString text(QAccessible::Text t) const override {
+    if (t == QAccessible::Name) return Carried()->accessibleName();
+    if (t == QAccessible::Description) return Carried()->accessibleDescription();
+    return {};
+  }
+  QRect rect() const override {
+    const QRect place = Carried()->geometry();
+    const auto* area = static_cast<const QWidget*>(Carried()->parent());
+    return {area->mapToGlobal(place.topLeft()), place.size()};
+  }
+  QAccessible::Role role() const override { return QAccessible::Graphic; }
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = !Carried()->isVisible();
+    return state;
+  }
+
+ private:
+  CarriedImage* Carried() const { return static_cast<CarriedImage*>(object()); }
+};
+
 QAccessibleInterface* TableFactory(const QString&, QObject* object) {
-  auto* table = qobject_cast<TableImage*>(object);
-  return table ? new TableAccessible(table) : nullptr;
+  if (auto* table = qobject_cast<TableImage*>(object)) return new TableAccessible(table);
+  if (auto* carried = qobject_cast<CarriedImage*>(object)) return new CarriedAccessible(carried);
+  return nullptr;
 }
 
 }  // namespace

@@ -19,7 +19,6 @@ class CarriedRepaint : public Form1Test {
  protected:
   CarriedRepaint() {
     DealFrom(12345);
-    form.carriedImage->installEventFilter(&counter);
     form.tableImage->installEventFilter(&tablePaints);
   }
 
@@ -34,8 +33,7 @@ class CarriedRepaint : public Form1Test {
   }
 
   const int frame = form.findChild<FramePacer*>()->FrameMilliseconds();
-  PaintCounter counter;
-  PaintCounter tablePaints;
+  PaintCounter tablePaints;  // the table widget paints the carried cards too
 };
 
 TEST_F(CarriedRepaint, AtMostOneRepaintAFrameAndTheLastPlaceShown) {
@@ -56,7 +54,7 @@ TEST_F(CarriedRepaint, AtMostOneRepaintAFrameAndTheLastPlaceShown) {
     Move(start);
     QTest::qWait(3 * frame);
     const QRect first = form.carriedImage->geometry();
-    counter.paints = 0;
+    tablePaints.paints = 0;
     tablePaints.mostRectangles = 0;
     QElapsedTimer moving;
     moving.start();
@@ -74,7 +72,8 @@ TEST_F(CarriedRepaint, AtMostOneRepaintAFrameAndTheLastPlaceShown) {
       QTest::qWait(frame);
     }
     EXPECT_EQ(Shown(window, last), picture);
-    EXPECT_LE(counter.paints, moving.elapsed() / frame + 2) << "over " << moving.elapsed() << " ms";
+    EXPECT_LE(tablePaints.paints, moving.elapsed() / frame + 2)
+        << "over " << moving.elapsed() << " ms";
     // Strips and pieces would each go to the screen on their own.
     EXPECT_EQ(tablePaints.mostRectangles, 1);
     // Where the image was and is no more, the table shows again.

@@ -75,7 +75,7 @@ TEST_F(MouseTest, MovesOverTheImageCentreItOnThePointer) {
     form.session.game.Window.TempPicLeft = 100;
     form.session.game.Window.TempPicTop = 100;
   });
-  const QPoint at = InWindow(form.carriedImage, {10, 10});
+  const QPoint at = InWindow(form.clientArea, form.carriedImage->pos() + QPoint(10, 10));
   QCursor::setPos(form.mapToGlobal(at));
   QTest::mouseMove(form.windowHandle(), at);
   EXPECT_EQ(form.carriedImage->pos(), QPoint(83, 70));

@@ -19,11 +19,17 @@ class DenseScreenPlay : public Form1Test {
  protected:
   DenseScreenPlay() { DealFrom(12345); }
 
-  // The pixels of the widget's image on the screen whose colour is none of the picture's pixels
-  // that the screen pixel covers: a blend, where scaling smoothed.
-  static int BlendedPixels(QWidget* widget, const QImage& picture) {
-    const QImage shown = widget->grab().toImage().convertToFormat(QImage::Format_RGB888);
-    const qreal ratio = widget->devicePixelRatioF();
+  // What the table widget shows of a rectangle of the table, carried cards included, on the
+  // screen's device pixels.
+  QImage Shown(const QRect& area) const {
+    return form.tableImage->grab(area).toImage().convertToFormat(QImage::Format_RGB888);
+  }
+
+  // The pixels of what the table widget shows of the area whose colour is none of the picture's
+  // pixels that the screen pixel covers: a blend, where scaling smoothed.
+  int BlendedPixels(const QRect& area, const QImage& picture) const {
+    const QImage shown = Shown(area);
+    const qreal ratio = form.tableImage->devicePixelRatioF();
     auto covered = [ratio](int device, int limit) {
       const int first = static_cast<int>(std::floor(device / ratio));
       const int last = static_cast<int>(std::ceil((device + 1) / ratio)) - 1;
@@ -129,18 +135,18 @@ TEST_F(DenseScreenPlay, TheTableAndTheCarriedImageAreNeverSmoothed) {
   ASSERT_GT(form.devicePixelRatioF(), 1.0) << "run with QT_SCALE_FACTOR above 1";
   Press(PileCentre(2, 2, 13 + 27));
   ASSERT_TRUE(form.carriedImage->isVisible());
-  EXPECT_EQ(BlendedPixels(form.carriedImage, ToImage(form.session.tempPicture)), 0);
+  EXPECT_EQ(BlendedPixels(form.carriedImage->geometry(), ToImage(form.session.tempPicture)), 0);
   Release(PileCentre(1, 2));
   ASSERT_FALSE(form.session.game.Pile(1, 2).Empty);
-  EXPECT_EQ(BlendedPixels(form.tableImage, ToImage(form.session.table.Base)), 0);
+  EXPECT_EQ(BlendedPixels(form.tableImage->rect(), ToImage(form.session.table.Base)), 0);
 }
 
 TEST_F(DenseScreenPlay, AtAWholeRatioTheCarriedImageIsItsPictureInWholeBlocks) {
-  const qreal ratio = form.carriedImage->devicePixelRatioF();
+  const qreal ratio = form.tableImage->devicePixelRatioF();
   if (ratio != std::round(ratio)) GTEST_SKIP() << "a fractional ratio";
   Press(PileCentre(2, 2, 13 + 27));
   ASSERT_TRUE(form.carriedImage->isVisible());
-  const QImage shown = form.carriedImage->grab().toImage().convertToFormat(QImage::Format_RGB888);
+  const QImage shown = Shown(form.carriedImage->geometry());
   const QImage picture = ToImage(form.session.tempPicture);
   const QSize size = picture.size() * static_cast<int>(ratio);
   ASSERT_EQ(shown.size(), size);

@@ -5,6 +5,7 @@ import path from "node:path";
 
 import { expect } from "@playwright/test";
 
+import { clientPlace, storedIn, tableImage } from "./in_page.js";
 import { compareScaled, readPng } from "./pixels.js";
 
 // A client point that the drawing and the pointer mapping both give to pile (col, row): on the
@@ -16,11 +17,7 @@ export function pilePoint([col, row]) {
 
 // Where client point (x, y) is on the page, in CSS pixels: the middle of that table pixel.
 export async function pagePoint(page, [x, y]) {
-  const { left, top, pixel } = await page.locator("#client").evaluate((client) => {
-    const box = client.getBoundingClientRect();
-    const size = parseFloat(getComputedStyle(document.documentElement).getPropertyValue("--pixel"));
-    return { left: box.left, top: box.top, pixel: size };
-  });
+  const { left, top, pixel } = await page.evaluate(clientPlace);
   return [left + (x + 0.5) * pixel, top + (y + 0.5) * pixel];
 }
 
@@ -35,16 +32,9 @@ export async function clickAt(page, point) {
   await page.mouse.up();
 }
 
-// The table as the canvas holds it, below the rows the menu bar covers; carried over as a PNG,
-// which is quicker than the pixels one by one.
+// The table as the canvas holds it, below the rows the menu bar covers.
 export async function canvasTable(page) {
-  const url = await page.locator("#Base").evaluate((canvas) => {
-    const table = document.createElement("canvas");
-    table.width = canvas.width;
-    table.height = canvas.height - 21;
-    table.getContext("2d").drawImage(canvas, 0, -21);
-    return table.toDataURL("image/png");
-  });
+  const url = await page.evaluate(tableImage);
   return readPng(Buffer.from(url.slice(url.indexOf(",") + 1), "base64"));
 }
 
@@ -80,42 +70,9 @@ export async function chooseBack(page, file, { closing = false } = {}) {
   if (!closing) await expect(deck).toBeHidden();
 }
 
-// The stored files, name by name, as bytes (what is kept as no bytes, as it is kept): of the
-// stores named, by default both. The store is opened at whatever version it has, and neither
-// made when there is none nor given a store it lacks, which counts as empty.
+// The stored files, name by name, as bytes: of the stores named, by default both.
 export async function storedFiles(page, stores = ["files", "pictures"]) {
-  return page.evaluate((stores) => new Promise((resolve, reject) => {
-    const found = Object.fromEntries(stores.map((store) => [store, {}]));
-    const opening = indexedDB.open("tarvine");
-    opening.onupgradeneeded = () => opening.transaction.abort();
-    opening.onerror = () => {
-      if (opening.error.name === "AbortError") resolve(found);
-      else reject(opening.error);
-    };
-    opening.onsuccess = () => {
-      const db = opening.result;
-      const there = stores.filter((store) => db.objectStoreNames.contains(store));
-      if (there.length === 0) {
-        db.close();
-        resolve(found);
-        return;
-      }
-      const read = db.transaction(there, "readonly");
-      for (const store of there) {
-        const cursor = read.objectStore(store).openCursor();
-        cursor.onsuccess = () => {
-          const at = cursor.result;
-          if (!at) return;
-          found[store][at.key] = ArrayBuffer.isView(at.value) ? Array.from(at.value) : at.value;
-          at.continue();
-        };
-      }
-      read.oncomplete = () => {
-        db.close();
-        resolve(found);
-      };
-    };
-  }), stores);
+  return page.evaluate(storedIn, stores);
 }
 
 // The stored pictures' lengths and SHA-256 digests in hexadecimal, name by name.

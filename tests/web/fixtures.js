@@ -7,6 +7,7 @@ import { fileURLToPath } from "node:url";
 import { test as base, expect } from "@playwright/test";
 
 import { serve } from "../../web/serve.mjs";
+import { tableButtons } from "./in_page.js";
 import { readPng } from "./pixels.js";
 
 export { coreFirstTable } from "./core.js";
@@ -40,21 +41,12 @@ async function openGame(page, site, instant, { ticking = true, hash = "" } = {})
 // table's canvas lies among them, and the buttons over the table, in table pixels, each with a
 // pixel around it where the browser may smooth its edge.
 async function screenWithTable(page, { fullPage = true } = {}) {
-  const { box, buttons } = await page.locator("#Base").evaluate((canvas) => {
+  const box = await page.locator("#Base").evaluate((canvas) => {
     const r = canvas.getBoundingClientRect();
     const ratio = window.devicePixelRatio;
-    const pixel = r.width / canvas.width;
-    const client = document.getElementById("client").getBoundingClientRect();
-    const tableRect = (element) => {
-      const b = element.getBoundingClientRect();
-      return [b.left - client.left, b.top - client.top, b.right - client.left,
-              b.bottom - client.top].map((v, i) => Math.round(v / pixel) + (i < 2 ? -1 : 1));
-    };
-    return {
-      box: { x: r.x * ratio, y: r.y * ratio, width: r.width * ratio, height: r.height * ratio },
-      buttons: ["DealButton", "PauseButton"].map((id) => tableRect(document.getElementById(id))),
-    };
+    return { x: r.x * ratio, y: r.y * ratio, width: r.width * ratio, height: r.height * ratio };
   });
+  const buttons = await page.evaluate(tableButtons);
   return { screen: readPng(await page.screenshot({ fullPage })), box, buttons };
 }
 

@@ -78,3 +78,24 @@ export function compareScaled(screen, origin, scale, table, width, height, cover
   }
   return { differing, first };
 }
+
+// The first of the status line's device pixels at its edges in `screen` that is not as the
+// page's frame of it has it (`colours`, edge by edge: the top and left edges white, the bottom
+// and right ones shadowed), the status line `height` device pixels high from row `top`, `width`
+// wide, its edges `scale` thick; a scrollbar over it shows in the bottom or right one.
+export function firstOffEdge(screen, top, width, height, scale, colours) {
+  const colour = (x, y) => {
+    const at = ((top + y) * screen.width + x) * screen.channels;
+    return [...screen.data.subarray(at, at + 3)];
+  };
+  const edges = [];
+  for (let x = scale; x < width - scale; ++x) edges.push([x, 0, "top"], [x, height - 1, "bottom"]);
+  for (let y = scale; y < height - scale; ++y) edges.push([0, y, "left"], [width - 1, y, "right"]);
+  for (const [x, y, edge] of edges) {
+    const got = colour(x, y);
+    if (got.some((v, i) => v !== colours[edge][i])) {
+      return `the ${edge} edge's device pixel (${x}, ${top + y}) is ${got}, not ${colours[edge]}`;
+    }
+  }
+  return null;
+}

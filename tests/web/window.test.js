@@ -6,7 +6,8 @@
 // the status line.
 import { chromiumArgs, chromiumPath } from "./browser.js";
 import { coreFirstTable, expect, test } from "./fixtures.js";
-import { compareScaled } from "./pixels.js";
+import { pageFit, panelEdges } from "./in_page.js";
+import { compareScaled, firstOffEdge } from "./pixels.js";
 
 test.use({
   launchOptions: {
@@ -53,27 +54,6 @@ const windows = [
   { browser: [1280, 900], ratio: 2, client: [1280, 879] },
 ];
 
-// The first of the status line's device pixels at the client area's edges that is not as the
-// page's frame of it has it: its top and left edges white, its bottom and right ones shadowed,
-// the status line `height` device pixels high from row `top`, `width` wide; a scrollbar over it
-// shows in the bottom or right one.
-function firstOffEdge(screen, top, width, height, scale, colours) {
-  const colour = (x, y) => {
-    const at = ((top + y) * screen.width + x) * screen.channels;
-    return [...screen.data.subarray(at, at + 3)];
-  };
-  const edges = [];
-  for (let x = scale; x < width - scale; ++x) edges.push([x, 0, "top"], [x, height - 1, "bottom"]);
-  for (let y = scale; y < height - scale; ++y) edges.push([0, y, "left"], [width - 1, y, "right"]);
-  for (const [x, y, edge] of edges) {
-    const got = colour(x, y);
-    if (got.some((v, i) => v !== colours[edge][i])) {
-      return `the ${edge} edge's device pixel (${x}, ${top + y}) is ${got}, not ${colours[edge]}`;
-    }
-  }
-  return null;
-}
-
 for (const { browser: [width, height], ratio, client } of windows) {
   test.describe(`a window of ${width} x ${height} at a device pixel ratio of ${ratio}`, () => {
     test.use({ deviceScaleFactor: ratio, timezoneId: "UTC", viewport: { width, height } });
@@ -88,19 +68,10 @@ for (const { browser: [width, height], ratio, client } of windows) {
         const canvas = document.getElementById("Base");
         return [canvas.width, canvas.height];
       })).toEqual(client);
-      const shown = await page.evaluate(() => {
-        const root = document.documentElement;
-        const panel = getComputedStyle(document.getElementById("Panel1"));
-        return {
-          window: [innerWidth, innerHeight],
-          inside: [root.clientWidth, root.clientHeight],
-          scrolled: [root.scrollWidth, root.scrollHeight],
-          edges: Object.fromEntries(["top", "left", "bottom", "right"].map((edge) =>
-            [edge, panel[`border-${edge}-color`].match(/\d+/g).slice(0, 3).map(Number)])),
-        };
-      });
-      expect(shown.inside, "the room inside the scrollbars").toEqual(shown.window);
-      expect(shown.scrolled, "the page's size").toEqual(shown.window);
+      const fit = await page.evaluate(pageFit);
+      expect(fit.inside, "the room inside the scrollbars").toEqual(fit.window);
+      expect(fit.scrolled, "the page's size").toEqual(fit.window);
+      const edges = await page.evaluate(panelEdges);
 
       const scale = Math.max(1, Math.round(ratio));
       const bar = 21 * scale;
@@ -114,7 +85,7 @@ for (const { browser: [width, height], ratio, client } of windows) {
       // beside them (the status line's place and edges in CSS pixels are seldom lengths its
       // layout can hold exactly); there the page's size alone tells that no scrollbar covers it.
       if (Number.isInteger(ratio)) {
-        const edge = firstOffEdge(screen, top, client[0] * scale, 21 * scale, scale, shown.edges);
+        const edge = firstOffEdge(screen, top, client[0] * scale, 21 * scale, scale, edges);
         expect(edge, "the status line").toBeNull();
       }
     });

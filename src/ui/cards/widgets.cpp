@@ -17,19 +17,39 @@ ClientArea::ClientArea(TForm1& form) : QWidget(&form), form_(form) {
   setMouseTracking(true);
 }
 
+// A press with no other button held lands on what lies under the pointer, which keeps the mouse
+// until every button is up again.
 void ClientArea::mousePressEvent(QMouseEvent* event) {
   const QPoint at = PointerAt(*this, *event);
-  form_.FormMouseDown(&form_, event->button(), event->modifiers(), at.x(), at.y());
+  if (event->buttons() == event->button() && form_.carriedImage->Covers(at)) carriedHolds_ = true;
+  if (!carriedHolds_) {
+    form_.FormMouseDown(&form_, event->button(), event->modifiers(), at.x(), at.y());
+    return;
+  }
+  const QPoint on = at - form_.carriedImage->pos();
+  form_.FormMouseDown(form_.carriedImage, event->button(), event->modifiers(), on.x(), on.y());
 }
 
 void ClientArea::mouseReleaseEvent(QMouseEvent* event) {
   const QPoint at = PointerAt(*this, *event);
-  form_.FormMouseUp(&form_, event->button(), event->modifiers(), at.x(), at.y());
+  if (!carriedHolds_) {
+    form_.FormMouseUp(&form_, event->button(), event->modifiers(), at.x(), at.y());
+    return;
+  }
+  carriedHolds_ = event->buttons() != Qt::NoButton;
+  const QPoint on = at - form_.carriedImage->pos();
+  form_.FormMouseUp(form_.carriedImage, event->button(), event->modifiers(), on.x(), on.y());
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
   const QPoint at = PointerAt(*this, *event);
-  form_.FormMouseMove(&form_, event->modifiers(), at.x(), at.y());
+  const bool overCarried = event->buttons() == Qt::NoButton && form_.carriedImage->Covers(at);
+  if (!carriedHolds_ && !overCarried) {
+    form_.FormMouseMove(&form_, event->modifiers(), at.x(), at.y());
+    return;
+  }
+  const QPoint on = at - form_.carriedImage->pos();
+  form_.TempPicMouseMove(form_.carriedImage, event->modifiers(), on.x(), on.y());
 }
 
 void ClientArea::resizeEvent(QResizeEvent* event) {
@@ -47,7 +67,10 @@ void TableImage::Redrawn(Rect area) {
   update(ToQRect(area));
 }
 
-void TableImage::Paint(QPainter& painter, const QRect& dirty) { copy_.Paint(painter, dirty); }
+void TableImage::Paint(QPainter& painter, const QRect& dirty) {
+  copy_.Paint(painter, dirty);
+  if (carried_) carried_->Paint(painter, dirty, pos());
+}
 
 void TableImage::paintEvent(QPaintEvent* event) {
   QPainter painter(this);
@@ -71,56 +94,46 @@ void CursorFrameImage::paintEvent(QPaintEvent*) {
   painter.fillRect(w - ring, ring, ring, h - 2 * ring, colour);
 }
 
-// The image covers all of itself, yet Qt is not told so: a widget that says it is opaque is moved
-// by copying its pixels in the backing store at once, on the X server for every move, where a
-// move of one that is not is only marked to be repainted.
-CarriedImage::CarriedImage(TForm1& form, QWidget* parent)
-    : QWidget(parent), form_(form), picture_(form.session.tempPicture) {
-  setMouseTracking(true);
+CarriedImage::CarriedImage(const Bitmap& picture, TableImage& table, QWidget* parent)
+    : QObject(parent), table_(table), picture_(picture) {
+  table.Carries(*this);
 }
 
 // Qt leaves out of a widget's repaint what its opaque children cover, so the trail is marked on
-// each widget beneath it, the table above all.
-void CarriedImage::Place(const QRect& place) {
-  if (geometry() == place) return;
-  if (isVisible()) {
-    trail_ = trail_.united(geometry()).united(place);
-    QWidget* under = parentWidget();
-    under->update(trail_);
-    for (QObject* child : under->children()) {
-      auto* sibling = qobject_cast<QWidget*>(child);
-      if (!sibling || sibling == this || !sibling->isVisible()) continue;
-      const QRect covered = sibling->geometry().intersected(trail_);
-      if (!covered.isEmpty()) sibling->update(covered.translated(-sibling->pos()));
-    }
+// each widget the image lies over, the table above all.
+void CarriedImage::MarkTrail(const QRect& now) {
+  trail_ = trail_.united(now);
+  for (QObject* child : parent()->children()) {
+    auto* widget = qobject_cast<QWidget*>(child);
+    if (!widget || !widget->isVisible()) continue;
+    const QRect covered = widget->geometry().intersected(trail_);
+    if (!covered.isEmpty()) widget->update(covered.translated(-widget->pos()));
   }
-  setGeometry(place);
+}
+
+void CarriedImage::Place(const QRect& place) {
+  if (place == place_) return;
+  if (visible_) MarkTrail(place_.united(place));
+  place_ = place;
+}
+
+void CarriedImage::setVisible(bool visible) {
+  if (visible == visible_) return;
+  visible_ = visible;
+  MarkTrail(place_);
 }
 
 void CarriedImage::SetPicture(const Bitmap& picture) {
-  picture_.Reset(picture, devicePixelRatioF());
-  update();
+  picture_.Reset(picture, table_.devicePixelRatioF());
+  if (visible_) MarkTrail(place_);
 }
 
-void CarriedImage::paintEvent(QPaintEvent* event) {
+void CarriedImage::Paint(QPainter& painter, const QRect& dirty, QPoint origin) const {
   trail_ = QRect();
-  QPainter painter(this);
-  picture_.Paint(painter, event->rect());
-}
-
-void CarriedImage::mousePressEvent(QMouseEvent* event) {
-  const QPoint at = PointerAt(*this, *event);
-  form_.FormMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
-}
-
-void CarriedImage::mouseReleaseEvent(QMouseEvent* event) {
-  const QPoint at = PointerAt(*this, *event);
-  form_.FormMouseUp(this, event->button(), event->modifiers(), at.x(), at.y());
-}
-
-void CarriedImage::mouseMoveEvent(QMouseEvent* event) {
-  const QPoint at = PointerAt(*this, *event);
-  form_.TempPicMouseMove(this, event->modifiers(), at.x(), at.y());
+  if (!visible_) return;
+  const QRect place = place_.translated(-origin);
+  const QRect over = dirty.intersected(place);
+  if (!over.isEmpty()) picture_.Paint(painter, over, place.topLeft());
 }
 
 }  // namespace tarvine::ui

@@ -83,9 +83,8 @@ void TForm1::CreateComponents() {
   tableImage->setFocusPolicy(Qt::StrongFocus);
   tableImage->setFocus();
 
-  carriedImage = new CarriedImage(*this, clientArea);
+  carriedImage = new CarriedImage(session.tempPicture, *tableImage, clientArea);
   carriedImage->setObjectName(QStringLiteral("TempPic"));
-  carriedImage->hide();
 
   clockPanel = new QLabel(clientArea);
   clockPanel->setObjectName(QStringLiteral("Panel1"));
