@@ -20,6 +20,7 @@ export class Form {
     this.deal = get("DealButton");
     this.pause = get("PauseButton");
     this.cheatPanels = [get("CheatPnl1"), get("CheatPnl2")];
+    this.notice = get("Notice");
     this.cheatLists = [get("CheatList1"), get("CheatList2")];
     this.popup = get("PopupMenu1");
     this.popupSerial = 0;

@@ -39,7 +39,7 @@ export class Route {
     this.files = description.files;
     const hint = (text) => this.hint(text);
     this.form = new Form(description);
-    this.notice = new Notice(document.getElementById("Notice"), description.texts.ok);
+    this.notice = new Notice(this.form.notice, description.texts.ok);
     this.menus = new MenuBar(document.getElementById("menubar"), description, {
       choose: (command) => this.send(Input.Command, command),
       hint,
