@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the native build knows, for the browser tests to hold the page against: the core's
-// drawing of a first deal, the solver's winning steps with the table after each, and the bytes
+// What the native build knows, for the browser tests to hold the page against: the table's
+// places, the core's drawing of a first deal, the solver's winning steps with the table after each, and the bytes
 // of the data files the desktop game writes.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -15,6 +15,13 @@ const tool = (variable, built) => process.env[variable] ?? path.join(top, "build
 const firstTable = tool("TARVINE_FIRST_TABLE", "tests/web/first_table");
 const solve = tool("TARVINE_SOLVE", "tools/solve/tarvine-solve");
 const dataFile = tool("TARVINE_DATA_FILE", "tests/web/data_file");
+const tablePlacesTool = tool("TARVINE_TABLE_PLACES", "tests/web/table_places");
+
+// Where the table's places lie in the client area the window starts with, from the core's
+// geometry (tests/e2e/table_places.cpp, --json): the client area, the top of its status line, a
+// card's size, and for each pile "COL,ROW" its card's corner and a point the pointer mapping
+// gives to that pile.
+export const places = JSON.parse(execFileSync(tablePlacesTool, ["--json"]).toString());
 
 // Base after a start-up at a time of day written HH:MM:SS.cc, as the desktop game draws it;
 // with a picture, as it draws it with that card back chosen before; with a client size

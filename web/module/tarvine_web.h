@@ -71,8 +71,11 @@ const TarvineView* tarvine_view(void);
 // [width, height] (the client area the desktop window opens with, which a phone's screen fits),
 // maxInputLength (the name prompt's longest name), the names of the data files (files
 // {settings, cardBack}: the latter holds the chosen picture's name), the keyboard cursor's ring
-// (cursor {ring, colour [r, g, b]}), and the window's and the About
-// box's icons (icons {window, about}, each {width, height, rgba [...]}, the ground transparent).
+// (cursor {ring, colour [r, g, b]}), the table's green (tableColour [r, g, b]), the layouts of
+// the boxes that have their own (layouts {about, lowTimes, deck}, each part [left, top, width,
+// height] in the box's pixels, and the low-times window's ground and text [r, g, b]), and the
+// window's and the About box's icons (icons {window, about}, each {width, height, rgba [...]},
+// the ground transparent).
 const char* tarvine_description(void);
 
 #ifdef __cplusplus

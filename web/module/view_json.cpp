@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view_json.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "core/art/art.h"
 #include "core/art/bmp_decode.h"
 #include "core/drawing/cursor_frame.h"
@@ -8,6 +11,7 @@
 #include "core/layout/geometry.h"
 #include "core/rules/cheat.h"
 #include "core/rules/lowtimes.h"
+#include "core/session/box_layouts.h"
 #include "core/session/texts.h"
 #include "core/version.h"
 #include "json_writer.h"
@@ -17,6 +21,52 @@ namespace {
 
 void WriteRect(JsonWriter& json, const Rect& r) {
   json.BeginArray().Number(r.left).Number(r.top).Number(r.right).Number(r.bottom).EndArray();
+}
+
+void WriteColour(JsonWriter& json, std::string_view key, Rgb colour) {
+  json.Key(key).BeginArray().Number(colour.r).Number(colour.g).Number(colour.b).EndArray();
+}
+
+// A box's layout, its parts by name, each [left, top, width, height]; the object is left open
+// for what else the box has.
+using NamedArea = std::pair<std::string_view, BoxArea>;
+void BeginLayout(JsonWriter& json, std::string_view key, std::initializer_list<NamedArea> parts) {
+  json.Key(key).BeginObject();
+  for (const auto& [name, a] : parts) {
+    json.Key(name).BeginArray().Number(a.Left).Number(a.Top).Number(a.Width).Number(a.Height);
+    json.EndArray();
+  }
+}
+
+void WriteLayouts(JsonWriter& json) {
+  const AboutLayout& about = kAboutLayout;
+  const LowTimesLayout& low = kLowTimesLayout;
+  const DeckLayout& deck = kDeckLayout;
+  json.Key("layouts").BeginObject();
+  BeginLayout(json, "about",
+              {{"box", about.Box},
+               {"panel", about.Panel},
+               {"panelInside", about.PanelInside},
+               {"icon", about.Icon},
+               {"productName", about.ProductName},
+               {"version", about.Version},
+               {"makers", about.Makers},
+               {"comments", about.Comments},
+               {"ok", about.Ok}});
+  json.EndObject();
+  BeginLayout(json, "lowTimes", {{"box", low.Box}, {"lines", low.Lines}, {"close", low.Close}});
+  WriteColour(json, "ground", low.Ground);
+  WriteColour(json, "text", low.Text);
+  json.EndObject();
+  BeginLayout(json, "deck",
+              {{"box", deck.Box},
+               {"bevel", deck.Bevel},
+               {"fileCaption", deck.FileCaption},
+               {"fileName", deck.FileName},
+               {"browse", deck.Browse},
+               {"ok", deck.Ok},
+               {"cancel", deck.Cancel}});
+  json.EndObject().EndObject();
 }
 
 void WriteItem(JsonWriter& json, const MenuItem& item) {
@@ -137,6 +187,8 @@ std::string DescriptionJson(const Art& art) {
   json.EndArray();
 
   const std::pair<std::string_view, std::string_view> texts[] = {
+      {"programName", kProgramName},
+      {"anotherTabPlays", kAnotherTabPlays},
       {"applicationTitle", kApplicationTitle},
       {"windowCaption", kWindowCaption},
       {"dealCaption", kDealCaption},
@@ -168,6 +220,7 @@ std::string DescriptionJson(const Art& art) {
       {"rankListName", kRankListName},
       {"rankListDescription", kRankListDescription},
       {"popupName", kPopupName},
+      {"closeButtonName", kCloseButtonName},
       {"lowTimesListName", kLowTimesListName},
       {"lowTimesListDescription", kLowTimesListDescription},
       {"storageRefused", kStorageRefused},
@@ -186,9 +239,11 @@ std::string DescriptionJson(const Art& art) {
   json.Number(geometry::InitialClientHeight).EndArray();
   json.Key("maxInputLength").Number(kMaxInputLength);
   json.Key("maxPictureBytes").Number(kMaxBitmapFileBytes);
-  json.Key("cursor").BeginObject().Key("ring").Number(kCursorRing).Key("colour").BeginArray();
-  json.Number(kCursorColour.r).Number(kCursorColour.g).Number(kCursorColour.b).EndArray();
+  json.Key("cursor").BeginObject().Key("ring").Number(kCursorRing);
+  WriteColour(json, "colour", kCursorColour);
   json.EndObject();
+  WriteColour(json, "tableColour", clGreen);
+  WriteLayouts(json);
   json.Key("files").BeginObject().Key("settings").String(kSettingsFileName);
   json.Key("cardBack").String(kCardFaceFileName).EndObject();
   json.Key("icons").BeginObject().Key("window");

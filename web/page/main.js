@@ -62,4 +62,5 @@ if ("serviceWorker" in navigator) {
 
 let ratioChanged = () => {};
 followDevicePixelRatio(() => ratioChanged());
-withTheOnlyCopy(play);
+// The game's own words say that another tab plays it.
+withTheOnlyCopy(play, async () => (await Game.load()).description.texts.anotherTabPlays);

@@ -11,7 +11,7 @@ import { fileURLToPath } from "node:url";
 import { isDeepStrictEqual } from "node:util";
 
 import { serve } from "../../../web/serve.mjs";
-import { coreFirstTable, settingsBytes, solvedDeal } from "../core.js";
+import { coreFirstTable, places, settingsBytes, solvedDeal } from "../core.js";
 import { pilePoint } from "../driver.js";
 import { clientPlace, pageFit, panelEdges, storedIn, tableButtons, tableImage }
   from "../in_page.js";
@@ -70,8 +70,11 @@ async function expectShown(what, shown, check) {
 // The canvas holds the core's table, pixel for pixel.
 function expectTable(session, core, what) {
   return expectShown(what, () => canvasTable(session), (shown) => {
-    if (shown.width !== 401 || shown.height !== 387) return `${shown.width} x ${shown.height}`;
-    return compareScaled(shown, { x: 0, y: 0 }, 1, core, 401, 387).first;
+    const { clientWidth, tableBottom } = places;
+    if (shown.width !== clientWidth || shown.height !== tableBottom) {
+      return `${shown.width} x ${shown.height}`;
+    }
+    return compareScaled(shown, { x: 0, y: 0 }, 1, core, clientWidth, tableBottom).first;
   });
 }
 
