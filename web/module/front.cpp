@@ -92,16 +92,38 @@ void Front::KeepSettings() {
   kept_ = now;
 }
 
+// A changed text is copied; one that stands is only compared, which is all a carried move costs.
+bool Front::TextsChanged(const SessionView& view) {
+  bool changed = !textsWritten_;
+  textsWritten_ = true;
+  const auto keep = [&changed](auto& kept, const auto& now) {
+    if (kept == now) return;
+    kept = now;
+    changed = true;
+  };
+  keep(shown_.PauseCaption, view.PauseButtonCaption);
+  for (std::size_t i = 0; i < view.Items.size(); ++i)
+    keep(shown_.Captions[i], view.Items[i].Caption);
+  keep(shown_.ClockTime, view.ClockTime);
+  keep(shown_.Label1, view.Label1Text);
+  keep(shown_.DeckBackFile, session_.DeckBackFile);
+  keep(shown_.PendingBox, view.PendingBox);
+  keep(shown_.BoxSerial, view.PendingBox ? view.PendingBox->Serial : 0);
+  return changed;
+}
+
 Rect Front::TakeView() {
   if (started_) KeepSettings();
   const SessionView& view = session_.View();
   view_ = &view;
   hintJob_ = view.HintSearch;
   Rect bounds{};
+  redrawn_.clear();
   const bool resized =
       base_.size() != static_cast<std::size_t>(view.Base->Width()) * view.Base->Height() * 4;
   for (const Rect& drawn : view.Redrawn) {
     CopyPixels(*view.Base, drawn, base_);
+    redrawn_.insert(redrawn_.end(), {drawn.left, drawn.top, drawn.right, drawn.bottom});
     if (bounds.right <= bounds.left) {
       bounds = drawn;
     } else {
@@ -131,7 +153,13 @@ Rect Front::TakeView() {
     }
   }
   storage_.writes.clear();
-  json_ = ViewJson(session_, view, news);
+  // Every text is checked, so that each one kept is the one now shown.
+  const bool changed = TextsChanged(view);
+  if (changed || news.Description || news.Announcement || !news.Written.empty() ||
+      !view.Notices.empty()) {
+    json_ = TextsJson(session_, view, news);
+    ++textsSerial_;
+  }
   return bounds;
 }
 

@@ -137,26 +137,6 @@ void WriteBox(JsonWriter& json, const Session& session, const Box& box) {
   json.EndObject();
 }
 
-void WritePanel(JsonWriter& json, const CheatPanel& panel) {
-  WriteRect(json, {panel.Left, panel.Top, panel.Left + panel.Width, panel.Top + panel.Height});
-}
-
-void WriteCheat(JsonWriter& json, const SessionView& view) {
-  json.Key("cheat").BeginObject();
-  json.Key("panels").BeginArray();
-  WritePanel(json, view.CheatPnl1);
-  WritePanel(json, view.CheatPnl2);
-  json.EndArray();
-  json.Key("visible").BeginArray().Bool(view.CheatPnl1.Visible).Bool(view.CheatPnl2.Visible);
-  json.EndArray();
-  json.Key("selected").BeginArray().Number(view.CheatList1Index).Number(view.CheatList2Index);
-  json.EndArray();
-  json.Key("add1").Bool(view.Add1Enabled).Key("remove1").Bool(view.Remove1Enabled);
-  json.Key("popup").BeginArray().Number(view.Popup.Serial).Number(view.Popup.X);
-  json.Number(view.Popup.Y).EndArray();
-  json.EndObject();
-}
-
 // R G B A bytes, the ground transparent.
 void WriteIcon(JsonWriter& json, const Bitmap& icon) {
   json.BeginObject().Key("width").Number(icon.Width()).Key("height").Number(icon.Height());
@@ -254,50 +234,14 @@ std::string DescriptionJson(const Art& art) {
   return json.Take();
 }
 
-std::string ViewJson(const Session& session, const SessionView& view, const ViewNews& news) {
+std::string TextsJson(const Session& session, const SessionView& view, const ViewNews& news) {
   JsonWriter json;
-  json.BeginObject();
-  json.Key("client").BeginArray().Number(view.ClientWidth).Number(view.ClientHeight).EndArray();
-  json.Key("tableBottom").Number(view.TableBottom);
-  json.Key("redrawn").BeginArray();
-  for (const Rect& drawn : view.Redrawn) WriteRect(json, drawn);
+  json.BeginObject().Key("pause").String(view.PauseButtonCaption);
+  json.Key("captions").BeginArray();
+  for (const ItemState& item : view.Items) json.String(item.Caption);
   json.EndArray();
-
-  json.Key("tempPic").BeginObject().Key("rect");
-  WriteRect(json, view.TempPic);
-  json.Key("visible").Bool(view.TempPicVisible).Key("serial").Number(view.TempPictureSerial);
-  json.EndObject();
-
-  json.Key("deal").BeginObject().Key("rect");
-  WriteRect(json, view.DealButton);
-  json.Key("enabled").Bool(view.DealButtonEnabled).EndObject();
-  json.Key("pause").BeginObject().Key("rect");
-  WriteRect(json, view.PauseButton);
-  json.Key("caption").String(view.PauseButtonCaption).EndObject();
-
-  json.Key("items").BeginArray();
-  for (const ItemState& item : view.Items) {
-    json.BeginObject().Key("caption").String(item.Caption).Key("enabled").Bool(item.Enabled);
-    json.Key("visible").Bool(item.Visible).Key("checked").Bool(item.Checked).EndObject();
-  }
-  json.EndArray();
-  json.Key("options1Checked").Bool(view.Options1Checked);
-
   json.Key("clock").String(ClockCaption(view.ClockTime));
   json.Key("label1").String(view.Label1Text);
-  json.Key("timer").Number(view.Timer1Interval);
-  WriteCheat(json, view);
-
-  json.Key("cursor").BeginObject().Key("visible").Bool(view.CursorVisible).Key("frame");
-  WriteRect(json, view.CursorFrame);
-  json.Key("index").Number(static_cast<std::int64_t>(view.CursorIndex));
-  json.Key("place").BeginArray().Number(view.CursorPlace.Column).Number(view.CursorPlace.Row);
-  json.EndArray().EndObject();
-  json.Key("hint").BeginObject().Key("searching").Bool(view.HintSearch != nullptr);
-  json.Key("visible").Bool(view.HintTargetVisible).Key("frame");
-  WriteRect(json, view.HintTargetFrame);
-  json.EndObject();
-  json.Key("dealNumber").Number(static_cast<std::int64_t>(view.DealNumber));
   if (news.Description) {
     json.Key("description").BeginObject().Key("table").String(view.TableDescription);
     json.Key("carried").String(view.CarriedDescription).Key("places").BeginArray();
@@ -326,7 +270,6 @@ std::string ViewJson(const Session& session, const SessionView& view, const View
   }
   json.EndArray();
   json.Key("deckBackFile").String(session.DeckBackFile);
-  json.Key("closed").Bool(view.Closed);
   json.EndObject();
   return json.Take();
 }
