@@ -121,6 +121,9 @@ void TForm1::CreateComponents() {
   // Over everything else on the table, the carried cards included.
   cursorFrame = new CursorFrameImage(clientArea);
   cursorFrame->hide();
+  hintFrame = new CursorFrameImage(clientArea);
+  hintFrame->setObjectName(QStringLiteral("HintFrame"));
+  hintFrame->hide();
   announcer = new Announcer(clientArea);
 
   clockTimer.setObjectName(QStringLiteral("Timer1"));
