@@ -15,6 +15,8 @@ QColor ToColor(Rgb colour) { return QColor(colour.r, colour.g, colour.b); }
 
 QRect ToQRect(Rect rect) { return QRect(rect.left, rect.top, rect.Width(), rect.Height()); }
 
+QRect ToQRect(const BoxArea& area) { return QRect(area.Left, area.Top, area.Width, area.Height); }
+
 // In three bytes a pixel, as images read from files and grabbed from the screen are compared.
 QImage ToImage(const Bitmap& bitmap) {
   return ViewImage(bitmap).convertToFormat(QImage::Format_RGB888);

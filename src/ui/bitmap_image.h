@@ -8,6 +8,7 @@
 #include <QRect>
 
 #include "core/pixels/canvas.h"
+#include "core/session/box_layouts.h"
 
 namespace tarvine::ui {
 
@@ -19,6 +20,8 @@ QColor ToColor(Rgb colour);
 
 // One of the core's rectangles, right and bottom exclusive, as a Qt rectangle.
 QRect ToQRect(Rect rect);
+// A part's place in a box's layout as a Qt rectangle.
+QRect ToQRect(const BoxArea& area);
 
 // An icon's picture with its silver ground made transparent, so that the icon sits on whatever
 // lies beneath it, as icons do.

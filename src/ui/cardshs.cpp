@@ -20,15 +20,16 @@ TForm2::TForm2(LinesSource lines, QWidget* parent) : QDialog(parent), lines_(std
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(SystemFont());
-  setFixedSize(273, 220);
+  const LowTimesLayout& layout = kLowTimesLayout;
+  setFixedSize(layout.Box.Width, layout.Box.Height);
   setAutoFillBackground(true);
   QPalette own = palette();
-  own.setColor(QPalette::Window, ToColor(clTeal));
+  own.setColor(QPalette::Window, ToColor(layout.Ground));
   setPalette(own);
 
   lowTimesText = new QTextEdit(this);
   lowTimesText->setObjectName(QStringLiteral("Memo1"));
-  lowTimesText->setGeometry(8, 8, 257, 161);
+  lowTimesText->setGeometry(ToQRect(layout.Lines));
   lowTimesText->setFrameStyle(QFrame::NoFrame);
   lowTimesText->setReadOnly(true);
   lowTimesText->setEnabled(false);
@@ -37,14 +38,14 @@ TForm2::TForm2(LinesSource lines, QWidget* parent) : QDialog(parent), lines_(std
   lowTimesText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   QPalette memo = lowTimesText->palette();
   for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-    memo.setColor(group, QPalette::Base, ToColor(clTeal));
-    memo.setColor(group, QPalette::Text, ToColor(clSilver));
+    memo.setColor(group, QPalette::Base, ToColor(layout.Ground));
+    memo.setColor(group, QPalette::Text, ToColor(layout.Text));
   }
   lowTimesText->setPalette(memo);
 
   closeButton = new QPushButton(ToQString(kLowTimesClose), this);
   closeButton->setObjectName(QStringLiteral("Button1"));
-  closeButton->setGeometry(88, 176, 89, 33);
+  closeButton->setGeometry(ToQRect(layout.Close));
   closeButton->setDefault(true);
   closeButton->setFocus();
   connect(closeButton, &QPushButton::clicked, this, &TForm2::Button1Click);

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "core/session/texts.h"
+#include "ui/bitmap_image.h"
 #include "ui/fonts.h"
 #include "ui/standard_icon.h"
 #include "ui/texts.h"
@@ -44,38 +45,39 @@ TDeckForm::TDeckForm(Dialogs& dialogs, QWidget* parent)
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
   setFont(DialogLabelFont());
-  setFixedSize(317, 137);
+  const DeckLayout& layout = kDeckLayout;
+  setFixedSize(layout.Box.Width, layout.Box.Height);
 
   bevel = new QFrame(this);
   bevel->setObjectName(QStringLiteral("Bevel1"));
-  bevel->setGeometry(8, 8, 300, 89);
+  bevel->setGeometry(ToQRect(layout.Bevel));
   bevel->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
   fileCaption = new QLabel(ToQString(kDeckFileLabel), this);
   fileCaption->setObjectName(QStringLiteral("Label1"));
-  fileCaption->setGeometry(16, 36, 79, 13);
+  fileCaption->setGeometry(ToQRect(layout.FileCaption));
   FitTextToWidth(*fileCaption);
 
   okButton =
       new QPushButton(DeferredStandardIcon(QStyle::SP_DialogOkButton), ToQString(kOkCaption), this);
   okButton->setObjectName(QStringLiteral("OKBtn"));
-  okButton->setGeometry(80, 100, 77, 27);
+  okButton->setGeometry(ToQRect(layout.Ok));
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &TDeckForm::OKBtnClick);
 
   cancelButton = new QPushButton(DeferredStandardIcon(QStyle::SP_DialogCancelButton),
                                  ToQString(kDeckCancel), this);
   cancelButton->setObjectName(QStringLiteral("CancelBtn"));
-  cancelButton->setGeometry(164, 100, 77, 27);
+  cancelButton->setGeometry(ToQRect(layout.Cancel));
   connect(cancelButton, &QPushButton::clicked, this, &TDeckForm::CancelBtnClick);
 
   fileNameEdit = new QLineEdit(this);
   fileNameEdit->setObjectName(QStringLiteral("Edit1"));
-  fileNameEdit->setGeometry(96, 32, 201, 20);
+  fileNameEdit->setGeometry(ToQRect(layout.FileName));
 
   browseButton = new QPushButton(ToQString(kDeckBrowse), this);
   browseButton->setObjectName(QStringLiteral("Button1"));
-  browseButton->setGeometry(224, 56, 73, 25);
+  browseButton->setGeometry(ToQRect(layout.Browse));
   connect(browseButton, &QPushButton::clicked, this, &TDeckForm::Button1Click);
 }
 

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// table_places [CLIENT_WIDTH]: where the table's places lie in a client area of that width (by
-// default the one the window starts with), in client pixels, as bash assignments for the
-// end-to-end tests to evaluate:
+// table_places [--json] [CLIENT_WIDTH]: where the table's places lie in a client area of that
+// width (by default the one the window starts with), in client pixels, as bash assignments for
+// the end-to-end tests to evaluate, or with --json as one JSON object of the same values for the
+// browser tests (clientWidth, clientHeight, tableBottom, minClientWidth, minClientHeight,
+// faceWidth, faceHeight, buttonLeft, and piles {"COL,ROW": {corner [x, y], point [x, y]}}):
 //   CLIENT_WIDTH, CLIENT_HEIGHT, TABLE_BOTTOM    the client area as the window starts with it,
 //                                                 and the top of its status line
 //   MIN_CLIENT_WIDTH, MIN_CLIENT_HEIGHT           the least client area the window keeps to
@@ -59,18 +61,24 @@ bool Named(const Place& p, int clientWidth) {
 int main(int argc, char** argv) {
   const int minWidth = geometry::MinOuterWidth - geometry::FrameWidth;
   const int minHeight = geometry::MinOuterHeight - geometry::FrameHeight;
-  const int width = argc > 1 ? std::atoi(argv[1]) : geometry::InitialClientWidth;
-  if (argc > 2 || width < minWidth) {
-    std::fputs("usage: table_places [CLIENT_WIDTH of at least the minimum]\n", stderr);
+  const bool json = argc > 1 && std::string(argv[1]) == "--json";
+  const int first = json ? 2 : 1;
+  const int width = argc > first ? std::atoi(argv[first]) : geometry::InitialClientWidth;
+  if (argc > first + 1 || width < minWidth) {
+    std::fputs("usage: table_places [--json] [CLIENT_WIDTH of at least the minimum]\n", stderr);
     return 2;
   }
 
   std::string corners;
   std::string points;
+  std::string piles;
   bool named = true;
   const auto add = [&](const Place& p) {
     corners += Entry(p, p.left, p.top);
     points += Entry(p, p.x, p.y);
+    piles += (piles.empty() ? "\"" : ", \"") + std::to_string(p.col) + "," + std::to_string(p.row) +
+             "\": {\"corner\": [" + std::to_string(p.left) + ", " + std::to_string(p.top) +
+             "], \"point\": [" + std::to_string(p.x) + ", " + std::to_string(p.y) + "]}";
     if (!Named(p, width)) {
       std::fprintf(stderr, "table_places: (%d, %d) does not name pile (%d, %d)\n", p.x, p.y, p.col,
                    p.row);
@@ -93,9 +101,18 @@ int main(int argc, char** argv) {
     add({ReserveColumn, row, left, top, left + kFaceWidth / 2, top + strip / 2});
   }
 
+  const int tableBottom = geometry::InitialClientHeight - geometry::StatusLineHeight;
+  if (json) {
+    std::printf(
+        "{\"clientWidth\": %d, \"clientHeight\": %d, \"tableBottom\": %d, "
+        "\"minClientWidth\": %d, \"minClientHeight\": %d, \"faceWidth\": %d, "
+        "\"faceHeight\": %d, \"buttonLeft\": %d, \"piles\": {%s}}\n",
+        width, geometry::InitialClientHeight, tableBottom, minWidth, minHeight, kFaceWidth,
+        kFaceHeight, geometry::ButtonLeft(width), piles.c_str());
+    return named ? 0 : 1;
+  }
   std::printf("CLIENT_WIDTH=%d\nCLIENT_HEIGHT=%d\nTABLE_BOTTOM=%d\n", width,
-              geometry::InitialClientHeight,
-              geometry::InitialClientHeight - geometry::StatusLineHeight);
+              geometry::InitialClientHeight, tableBottom);
   std::printf("MIN_CLIENT_WIDTH=%d\nMIN_CLIENT_HEIGHT=%d\n", minWidth, minHeight);
   std::printf("FACE_WIDTH=%d\nFACE_HEIGHT=%d\nBUTTON_LEFT=%d\n", kFaceWidth, kFaceHeight,
               geometry::ButtonLeft(width));

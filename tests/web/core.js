@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the native build knows, for the browser tests to hold the page against: the core's
-// drawing of a first deal, the solver's winning steps with the table after each, and the bytes
+// What the native build knows, for the browser tests to hold the page against: the table's
+// places, the core's drawing of a first deal, the solver's winning steps with the table after each, and the bytes
 // of the data files the desktop game writes.
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, rmSync } from "node:fs";
@@ -15,6 +15,13 @@ const tool = (variable, built) => process.env[variable] ?? path.join(top, "build
 const firstTable = tool("TARVINE_FIRST_TABLE", "tests/web/first_table");
 const solve = tool("TARVINE_SOLVE", "tools/solve/tarvine-solve");
 const dataFile = tool("TARVINE_DATA_FILE", "tests/web/data_file");
+const tablePlacesTool = tool("TARVINE_TABLE_PLACES", "tests/web/table_places");
+
+// Where the table's places lie in the client area the window starts with, from the core's
+// geometry (tests/e2e/table_places.cpp, --json): the client area, the top of its status line, a
+// card's size, and for each pile "COL,ROW" its card's corner and a point the pointer mapping
+// gives to that pile.
+export const places = JSON.parse(execFileSync(tablePlacesTool, ["--json"]).toString());
 
 // Base after a start-up at a time of day written HH:MM:SS.cc, as the desktop game draws it;
 // with a picture, as it draws it with that card back chosen before; with a client size
@@ -25,13 +32,15 @@ export function coreFirstTable(timeOfDay, back = null, client = null) {
   return readPpm(execFileSync(firstTable, args, { maxBuffer: 1 << 26 }));
 }
 
-// The solver's win of the deal at that time of day: its moves, each a pick with or without the
-// place that follows it ({ pick: [col, row], place: [col, row] | null }), and tables[k], Base
-// after k moves, for every move but the winning one.
-export function solvedDeal(timeOfDay) {
+// The solver's win of the deal at that time of day, or of the deal with that number: its moves,
+// each a pick with or without the place that follows it ({ pick: [col, row], place: [col, row] |
+// null }), and tables[k], Base after k moves, for every move but the winning one.
+export function solvedDeal(timeOfDayOrNumber) {
+  const deal = typeof timeOfDayOrNumber === "number"
+    ? [String(timeOfDayOrNumber)] : ["--time", timeOfDayOrNumber];
   const dir = mkdtempSync(path.join(tmpdir(), "tarvine-solve-"));
   try {
-    const lines = execFileSync(solve, ["--time", timeOfDay, "--tables", dir]).toString()
+    const lines = execFileSync(solve, [...deal, "--tables", dir]).toString()
       .trim().split("\n").map((line) => line.split(" "));
     const moves = [];
     for (let i = 0; i < lines.length; ++i) {
@@ -47,6 +56,11 @@ export function solvedDeal(timeOfDay) {
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
+}
+
+// The hint the game gives at the start of the deal with that number, in its words.
+export function dealHint(number) {
+  return execFileSync(solve, ["--hint", String(number)]).toString().trim();
 }
 
 // "tarvine2.dat" for that name, options and low times ([name, time] pairs, best first).

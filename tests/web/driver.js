@@ -5,14 +5,14 @@ import path from "node:path";
 
 import { expect } from "@playwright/test";
 
+import { places } from "./core.js";
 import { clientPlace, storedIn, tableImage } from "./in_page.js";
 import { compareScaled, readPng } from "./pixels.js";
 
-// A client point that the drawing and the pointer mapping both give to pile (col, row): on the
-// card, inside the row's band; the reserve is column 5.
+// A client point that the drawing and the pointer mapping both give to pile (col, row), from the
+// core's geometry; the reserve is column 5.
 export function pilePoint([col, row]) {
-  if (col === 5) return [401 - 65 + 27, 18 * (row - 1) + 2 + 9];
-  return [80 * col - 72 + 30, 85 * row - 80 + 35];
+  return places.piles[`${col},${row}`].point;
 }
 
 // Where client point (x, y) is on the page, in CSS pixels: the middle of that table pixel.
@@ -41,8 +41,9 @@ export async function canvasTable(page) {
 // The canvas must hold the core's table, pixel for pixel.
 export async function expectCoreTable(page, core, what) {
   const shown = await canvasTable(page);
-  expect([shown.width, shown.height], what).toEqual([401, 387]);
-  const { first } = compareScaled(shown, { x: 0, y: 0 }, 1, core, 401, 387);
+  const { clientWidth, tableBottom } = places;
+  expect([shown.width, shown.height], what).toEqual([clientWidth, tableBottom]);
+  const { first } = compareScaled(shown, { x: 0, y: 0 }, 1, core, clientWidth, tableBottom);
   expect(first, what).toBeNull();
 }
 

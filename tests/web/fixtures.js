@@ -10,29 +10,36 @@ import { serve } from "../../web/serve.mjs";
 import { tableButtons } from "./in_page.js";
 import { readPng } from "./pixels.js";
 
+import { places } from "./core.js";
+
 export { coreFirstTable } from "./core.js";
 
 const top = path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../..");
 const pageDir = process.env.TARVINE_WEB_PAGE ?? path.join(top, "build-web/page");
 
-// The game's window fills the browser's: 401 x 408 table pixels of client area below a menu bar
-// of 21 make the desktop window's initial size, in CSS pixels of a table pixel's size; where
-// that is no whole number of CSS pixels, the window is the next larger one.
+// The page's menu bar, in table pixels (web/page/dom.js).
+const menuBar = 21;
+
+// The game's window fills the browser's: the client area the desktop window starts with, below
+// the menu bar, in CSS pixels of a table pixel's size; where that is no whole number of CSS
+// pixels, the window is the next larger one.
 export function windowFor(ratio) {
   const pixel = Math.max(1, Math.round(ratio)) / ratio;
-  return { width: Math.ceil(401 * pixel), height: Math.ceil((408 + 21) * pixel) };
+  return { width: Math.ceil(places.clientWidth * pixel),
+           height: Math.ceil((places.clientHeight + menuBar) * pixel) };
 }
 
 // Opens the page with its clock standing at `instant` and waits until the table is drawn. With
-// `ticking: false` the page's timers run only as the test lets them (page.clock.runFor).
-async function openGame(page, site, instant, { ticking = true } = {}) {
+// `ticking: false` the page's timers run only as the test lets them (page.clock.runFor); with a
+// `hash`, the address ends in it.
+async function openGame(page, site, instant, { ticking = true, hash = "" } = {}) {
   if (ticking) {
     await page.clock.setFixedTime(instant);
   } else {
     await page.clock.install({ time: new Date(instant.getTime() - 1000) });
     await page.clock.pauseAt(instant);
   }
-  await page.goto(site);
+  await page.goto(site + hash);
   await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
 }
 

@@ -14,10 +14,11 @@ export function clientPlace() {
 // which carries it over quicker than the pixels one by one.
 export function tableImage() {
   const canvas = document.getElementById("Base");
+  const bar = Number(getComputedStyle(document.documentElement).getPropertyValue("--bar"));
   const table = document.createElement("canvas");
   table.width = canvas.width;
-  table.height = canvas.height - 21;
-  table.getContext("2d").drawImage(canvas, 0, -21);
+  table.height = canvas.height - bar;
+  table.getContext("2d").drawImage(canvas, 0, -bar);
   return table.toDataURL("image/png");
 }
 

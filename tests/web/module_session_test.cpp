@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The web module over the session, compiled natively: the files the page hands over and takes
 // back, the deck dialog's check, pointer input turned into the components' coordinates, and the
-// view's JSON text. ctest runs each test in a process of its own, so each starts a fresh game.
+// view: its numbers against the session's own, its texts as the page reads them. ctest runs each
+// test in a process of its own, so each starts a fresh game.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -9,6 +10,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,11 +36,38 @@ bool TakeWith(int kind, const std::string& text, const Bytes& bytes = {}, int a 
   return Take(kind, a);
 }
 
+const TarvineView* lastView = nullptr;
+
+// The view's texts as the page reads them: parsed when their serial is new. A view of the same
+// serial says again what stands (the box, the captions) and nothing of what is told once.
 QJsonObject View() {
-  const TarvineView& view = *tarvine_view();
+  static std::optional<std::uint32_t> serial;
+  static QJsonObject kept;
+  lastView = tarvine_view();
+  const TarvineView& view = *lastView;
+  if (serial == view.texts_serial) {
+    QJsonObject same = kept;
+    for (const char* once : {"description", "announcement", "notices", "written"}) {
+      same.remove(once);
+    }
+    return same;
+  }
+  serial = view.texts_serial;
   const QJsonDocument parsed = QJsonDocument::fromJson(QByteArray(view.json, view.json_length));
   EXPECT_TRUE(parsed.isObject()) << std::string(view.json, view.json_length);
-  return parsed.object();
+  kept = parsed.object();
+  return kept;
+}
+
+// The numbers of the view View() took last.
+const TarvineView& Words() { return *lastView; }
+
+tarvine::Rect TempPicOf(const TarvineView& view) {
+  return {view.temp_pic_left, view.temp_pic_top, view.temp_pic_right, view.temp_pic_bottom};
+}
+
+bool Checked(tarvine::Command command) {
+  return (Words().items_checked >> static_cast<int>(command) & 1) != 0;
 }
 
 Bytes BytesOf(const QJsonValue& array) {
@@ -82,7 +112,7 @@ TEST(WebModuleSession, RefusesInputsOutOfRange) {
         Case{TARVINE_INPUT_COMMAND, -1, 0, "command -1"},
         Case{TARVINE_INPUT_COMMAND, 11, 0, "command 11"},
         Case{TARVINE_INPUT_CHEAT_LIST_CLICK, 2, 0, "a third list"},
-        Case{TARVINE_INPUT_KEY, 8, 0, "a ninth key"},
+        Case{TARVINE_INPUT_KEY, 9, 0, "a tenth key"},
         Case{TARVINE_INPUT_KEY, 0, 2, "a repeat that is neither yes nor no"},
         Case{TARVINE_INPUT_PUT_FILE, 0, 0, "a file after the start"},
         Case{TARVINE_INPUT_PUT_UNREADABLE_FILE, 0, 0, "unreadable, after the start"},
@@ -103,10 +133,9 @@ TEST(WebModuleSession, ReadsTheSettingsFileHandedOver) {
   ASSERT_TRUE(TakeWith(TARVINE_INPUT_PUT_FILE, std::string(tarvine::kSettingsFileName),
                        tarvine::EncodeSettings(stored)));
   StartAndShow();
-  const QJsonObject view = View();
-  const QJsonArray items = view["items"].toArray();
-  EXPECT_FALSE(items[CommandNumber(tarvine::Command::Autopause)].toObject()["checked"].toBool());
-  EXPECT_TRUE(items[CommandNumber(tarvine::Command::DragCards)].toObject()["checked"].toBool());
+  View();
+  EXPECT_FALSE(Checked(tarvine::Command::Autopause));
+  EXPECT_TRUE(Checked(tarvine::Command::DragCards));
 
   ASSERT_TRUE(Take(TARVINE_INPUT_COMMAND, CommandNumber(tarvine::Command::ShowLowTimes)));
   const QJsonObject box = View()["box"].toObject();
@@ -148,7 +177,7 @@ TEST(WebModuleSession, HandsOverTheSettingsFileAsItChanges) {
   ASSERT_TRUE(Take(TARVINE_INPUT_ANSWER, 1));
   ASSERT_TRUE(Take(TARVINE_INPUT_CLOSE));
   const QJsonObject view = View();
-  EXPECT_TRUE(view["closed"].toBool());
+  EXPECT_TRUE(Words().closed);
   const QJsonArray atClose = view["written"].toArray();
   ASSERT_EQ(atClose.size(), 1);
   EXPECT_EQ(BytesOf(atClose[0].toObject()["bytes"]), tarvine::EncodeSettings(want));
@@ -175,8 +204,7 @@ TEST(WebModuleSession, AStoredFileThatCannotBeReadIsNeitherReadNorWrittenOver) {
   EXPECT_EQ(notices[1].toString().toStdString(),
             tarvine::UnreadableFileMessage(
                 settings, tarvine::MemoryStorage::Reason(tarvine::StoredFault::NotBytes)));
-  const QJsonArray items = started["items"].toArray();
-  EXPECT_TRUE(items[CommandNumber(tarvine::Command::Autopause)].toObject()["checked"].toBool());
+  EXPECT_TRUE(Checked(tarvine::Command::Autopause));
 
   ASSERT_TRUE(Take(TARVINE_INPUT_COMMAND, CommandNumber(tarvine::Command::Autopause)));
   EXPECT_TRUE(View()["written"].toArray().isEmpty()) << "a changed option";
@@ -254,7 +282,8 @@ TEST(WebModuleSession, PointerInputReachesTheSessionAsTheDesktopGivesIt) {
   desktop.MouseDown(press);
   ASSERT_TRUE(Take(TARVINE_INPUT_POINTER_DOWN, 0, 0, x0, y0));
   ASSERT_TRUE(desktop.View().TempPicVisible);
-  ASSERT_TRUE(View()["tempPic"].toObject()["visible"].toBool());
+  View();
+  ASSERT_TRUE(Words().temp_pic_visible);
   for (int step = 1; step <= 4; ++step) {
     const int x = x0 + 7 * step;
     const int y = y0 + 5 * step;
@@ -272,8 +301,9 @@ TEST(WebModuleSession, PointerInputReachesTheSessionAsTheDesktopGivesIt) {
     desktop.MouseMove(move);
     ASSERT_TRUE(Take(TARVINE_INPUT_POINTER_MOVE, byImage ? 2 : 0, 0, x, y));
     const tarvine::Rect want = desktop.View().TempPic;
-    const QJsonArray got = View()["tempPic"].toObject()["rect"].toArray();
-    EXPECT_EQ(got, (QJsonArray{want.left, want.top, want.right, want.bottom})) << "step " << step;
+    View();
+    const TarvineView& got = Words();
+    EXPECT_EQ(TempPicOf(got), want) << "step " << step;
   }
 }
 
@@ -299,18 +329,205 @@ TEST(WebModuleSession, TouchInputReachesTheSessionAsItIs) {
     ASSERT_TRUE(Take(TARVINE_INPUT_TOUCH_MOVE, x, y));
     const tarvine::SessionView& want = session.View();
     ASSERT_TRUE(want.TempPicVisible);
-    const QJsonObject got = View()["tempPic"].toObject();
-    EXPECT_TRUE(got["visible"].toBool()) << "step " << step;
-    EXPECT_EQ(got["rect"].toArray(), (QJsonArray{want.TempPic.left, want.TempPic.top,
-                                                 want.TempPic.right, want.TempPic.bottom}))
-        << "step " << step;
+    View();
+    const TarvineView& got = Words();
+    EXPECT_TRUE(got.temp_pic_visible) << "step " << step;
+    EXPECT_EQ(TempPicOf(got), want.TempPic) << "step " << step;
   }
   session.TouchUp(x0 + 80, y0 + 120);
   ASSERT_TRUE(Take(TARVINE_INPUT_TOUCH_UP, x0 + 80, y0 + 120));
   const QJsonObject dropped = View();
-  EXPECT_FALSE(dropped["tempPic"].toObject()["visible"].toBool());
+  EXPECT_FALSE(Words().temp_pic_visible);
   const std::string table(session.View().TableDescription);
   EXPECT_EQ(dropped["description"].toObject()["table"].toString().toStdString(), table);
+}
+
+// Every number of the view is the session's own, after each of a few inputs that change them: the
+// table of fields below is read as the page reads them, against a desktop session given the same
+// inputs. The texts are new only where one changed: the places described anew, a caption, the
+// clock, a box; a carried move or the cursor's step leaves them unread.
+TEST(WebModuleSession, TheViewsNumbersAreTheSessions) {
+  tarvine::MemoryStorage storage;
+  tarvine::BitmapFileDecoder decoder;
+  tarvine::Session desktop(storage, decoder);
+  using View = tarvine::SessionView;
+  const auto bits = [](const View& v, bool tarvine::ItemState::*state) {
+    std::uint32_t all = 0;
+    for (std::size_t i = 0; i < v.Items.size(); ++i) {
+      if (v.Items[i].*state) all |= 1u << i;
+    }
+    return static_cast<std::int32_t>(all);
+  };
+  struct Field {
+    const char* name;
+    std::int32_t TarvineView::*word;
+    std::function<std::int32_t(const View&)> want;
+  };
+  const Field fields[] = {
+      {"client_width", &TarvineView::client_width, [](const View& v) { return v.ClientWidth; }},
+      {"table_height", &TarvineView::table_height, [](const View& v) { return v.TableBottom; }},
+      {"temp_pic_left", &TarvineView::temp_pic_left, [](const View& v) { return v.TempPic.left; }},
+      {"temp_pic_top", &TarvineView::temp_pic_top, [](const View& v) { return v.TempPic.top; }},
+      {"temp_pic_right", &TarvineView::temp_pic_right,
+       [](const View& v) { return v.TempPic.right; }},
+      {"temp_pic_bottom", &TarvineView::temp_pic_bottom,
+       [](const View& v) { return v.TempPic.bottom; }},
+      {"temp_pic_visible", &TarvineView::temp_pic_visible,
+       [](const View& v) { return static_cast<std::int32_t>(v.TempPicVisible); }},
+      {"temp_pic_serial", &TarvineView::temp_pic_serial,
+       [](const View& v) { return static_cast<std::int32_t>(v.TempPictureSerial); }},
+      {"deal_left", &TarvineView::deal_left, [](const View& v) { return v.DealButton.left; }},
+      {"deal_bottom", &TarvineView::deal_bottom, [](const View& v) { return v.DealButton.bottom; }},
+      {"deal_enabled", &TarvineView::deal_enabled,
+       [](const View& v) { return static_cast<std::int32_t>(v.DealButtonEnabled); }},
+      {"pause_right", &TarvineView::pause_right, [](const View& v) { return v.PauseButton.right; }},
+      {"pause_top", &TarvineView::pause_top, [](const View& v) { return v.PauseButton.top; }},
+      {"items_enabled", &TarvineView::items_enabled,
+       [&](const View& v) { return bits(v, &tarvine::ItemState::Enabled); }},
+      {"items_visible", &TarvineView::items_visible,
+       [&](const View& v) { return bits(v, &tarvine::ItemState::Visible); }},
+      {"items_checked", &TarvineView::items_checked,
+       [&](const View& v) { return bits(v, &tarvine::ItemState::Checked); }},
+      {"options1_checked", &TarvineView::options1_checked,
+       [](const View& v) { return static_cast<std::int32_t>(v.Options1Checked); }},
+      {"clock_time", &TarvineView::clock_time, [](const View& v) { return v.ClockTime; }},
+      {"timer", &TarvineView::timer, [](const View& v) { return v.Timer1Interval; }},
+      {"cheat_panel1_visible", &TarvineView::cheat_panel1_visible,
+       [](const View& v) { return static_cast<std::int32_t>(v.CheatPnl1.Visible); }},
+      {"cheat_panel2_right", &TarvineView::cheat_panel2_right,
+       [](const View& v) { return v.CheatPnl2.Left + v.CheatPnl2.Width; }},
+      {"cheat_list1_index", &TarvineView::cheat_list1_index,
+       [](const View& v) { return v.CheatList1Index; }},
+      {"popup_serial", &TarvineView::popup_serial,
+       [](const View& v) { return static_cast<std::int32_t>(v.Popup.Serial); }},
+      {"cursor_visible", &TarvineView::cursor_visible,
+       [](const View& v) { return static_cast<std::int32_t>(v.CursorVisible); }},
+      {"cursor_left", &TarvineView::cursor_left, [](const View& v) { return v.CursorFrame.left; }},
+      {"cursor_bottom", &TarvineView::cursor_bottom,
+       [](const View& v) { return v.CursorFrame.bottom; }},
+      {"cursor_index", &TarvineView::cursor_index,
+       [](const View& v) { return static_cast<std::int32_t>(v.CursorIndex); }},
+      {"cursor_column", &TarvineView::cursor_column,
+       [](const View& v) { return static_cast<std::int32_t>(v.CursorPlace.Column); }},
+      {"cursor_row", &TarvineView::cursor_row,
+       [](const View& v) { return static_cast<std::int32_t>(v.CursorPlace.Row); }},
+      {"closed", &TarvineView::closed,
+       [](const View& v) { return static_cast<std::int32_t>(v.Closed); }},
+  };
+
+  const int x0 = 2 * 80 - 72 + 30;
+  const int y0 = 2 * 85 - 80 + 35;
+  const tarvine::PointerEvent press{
+      tarvine::PointerSource::Window, tarvine::MouseButton::Left, {}, x0, y0, x0, y0};
+  const tarvine::PointerEvent move{tarvine::PointerSource::Window,
+                                   tarvine::MouseButton::Left,
+                                   {},
+                                   x0 + 9,
+                                   y0 + 4,
+                                   x0 + 9,
+                                   y0 + 4};
+  struct Step {
+    const char* what;
+    std::function<void()> desktop;
+    std::function<bool()> module;
+    bool textsNew;
+  };
+  const Step steps[] = {
+      {"the start", [&] { desktop.Start(10, 20, 30, 0); },
+       [] { return Take(TARVINE_INPUT_START, 10, 20, 30, 0); }, true},
+      {"a resize", [&] { desktop.Resize(433, 420); },
+       [] { return Take(TARVINE_INPUT_RESIZE, 433, 420); }, true},
+      {"the show", [&] { desktop.Show(); }, [] { return Take(TARVINE_INPUT_SHOW); }, true},
+      {"a press on a card", [&] { desktop.MouseDown(press); },
+       [&] { return Take(TARVINE_INPUT_POINTER_DOWN, 0, 0, x0, y0); }, true},
+      {"a carried move", [&] { desktop.MouseMove(move); },
+       [&] { return Take(TARVINE_INPUT_POINTER_MOVE, 0, 0, x0 + 9, y0 + 4); }, false},
+      {"a key", [&] { desktop.KeyDown(tarvine::PlayKey::Right, false); },
+       [] { return Take(TARVINE_INPUT_KEY, static_cast<int>(tarvine::PlayKey::Right), 0); }, false},
+      {"Drag Cards", [&] { desktop.Choose(tarvine::Command::DragCards); },
+       [] { return Take(TARVINE_INPUT_COMMAND, CommandNumber(tarvine::Command::DragCards)); },
+       true},
+      {"a tick", [&] { desktop.Tick(); }, [] { return Take(TARVINE_INPUT_TICK); }, true},
+      {"Pause", [&] { desktop.Choose(tarvine::Command::Pause); },
+       [] { return Take(TARVINE_INPUT_COMMAND, CommandNumber(tarvine::Command::Pause)); }, true},
+      {"the close", [&] { desktop.Close(); }, [] { return Take(TARVINE_INPUT_CLOSE); }, true},
+  };
+  std::uint32_t serial = 0;
+  for (const Step& step : steps) {
+    step.desktop();
+    ASSERT_TRUE(step.module()) << step.what;
+    const TarvineView& got = *tarvine_view();
+    const View& want = desktop.View();
+    for (const Field& field : fields) {
+      EXPECT_EQ(got.*field.word, field.want(want)) << field.name << " after " << step.what;
+    }
+    std::vector<tarvine::Rect> redrawn;
+    for (int i = 0; i < got.redrawn_count; ++i) {
+      const std::int32_t* r = got.redrawn + 4 * i;
+      redrawn.push_back({r[0], r[1], r[2], r[3]});
+    }
+    EXPECT_EQ(redrawn, want.Redrawn) << "the parts drawn after " << step.what;
+    EXPECT_EQ(got.texts_serial != serial, step.textsNew) << "the texts after " << step.what;
+    serial = got.texts_serial;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// Each case starts a fresh game in a process of its own, as ctest runs it: one test, one start.
+TEST(WebModuleSession, StartsAtTheDealItsTextNumbersAndTellsItsNumber) {
+  for (const char* refused : {"", "12a", "4294967296", "-1"}) {
+    EXPECT_FALSE(TakeWith(TARVINE_INPUT_START_AT_DEAL, refused)) << '"' << refused << '"';
+  }
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_START_AT_DEAL, "2442628581"));
+  EXPECT_FALSE(Take(TARVINE_INPUT_START, 10, 20, 30, 0)) << "a second start";
+  ASSERT_TRUE(Take(TARVINE_INPUT_RESIZE, 401, 408));
+  EXPECT_EQ(tarvine_view()->deal_number, 2442628581u);
+  ASSERT_TRUE(Take(TARVINE_INPUT_COMMAND, CommandNumber(tarvine::Command::Deal)));
+  EXPECT_NE(tarvine_view()->deal_number, 2442628581u);
+}
+
+// H hands out the search, which goes on slice by slice until it answers with a move; the view
+// tells of the search until then, and of the second ring after.
+TEST(WebModuleSession, TheHintsSearchGoesOnInSlicesUntilItAnswers) {
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_START_AT_DEAL, "2442628581"));
+  ASSERT_TRUE(Take(TARVINE_INPUT_RESIZE, 401, 408));
+  EXPECT_FALSE(Take(TARVINE_INPUT_HINT_WORK, 0));
+  EXPECT_FALSE(Take(TARVINE_INPUT_HINT_WORK, 1001));
+  View();
+  EXPECT_FALSE(lastView->hint_searching);
+  ASSERT_TRUE(Take(TARVINE_INPUT_KEY, static_cast<int>(tarvine::PlayKey::Hint)));
+  QJsonObject texts = View();
+  ASSERT_TRUE(lastView->hint_searching);
+  for (int slices = 0; lastView->hint_searching && slices < 100000; ++slices) {
+    ASSERT_TRUE(Take(TARVINE_INPUT_HINT_WORK, 1));
+    texts = View();
+  }
+  EXPECT_FALSE(lastView->hint_searching);
+  EXPECT_TRUE(lastView->hint_visible);
+  EXPECT_LT(lastView->hint_left, lastView->hint_right);
+  EXPECT_TRUE(texts["announcement"].toString().startsWith("Move the "))
+      << texts["announcement"].toString().toStdString();
+  ASSERT_TRUE(Take(TARVINE_INPUT_KEY, static_cast<int>(tarvine::PlayKey::Down)));
+  View();
+  EXPECT_FALSE(lastView->hint_visible);
+}
+
+TEST(WebModuleSession, AKeyBetweenSlicesCancelsTheHintsSearch) {
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_START_AT_DEAL, "275067758"));
+  ASSERT_TRUE(Take(TARVINE_INPUT_RESIZE, 401, 408));
+  ASSERT_TRUE(Take(TARVINE_INPUT_KEY, static_cast<int>(tarvine::PlayKey::Hint)));
+  View();
+  ASSERT_TRUE(lastView->hint_searching);
+  ASSERT_TRUE(Take(TARVINE_INPUT_KEY, static_cast<int>(tarvine::PlayKey::Right)));
+  View();
+  EXPECT_FALSE(lastView->hint_searching);
+  ASSERT_TRUE(Take(TARVINE_INPUT_HINT_WORK, 1));
+  const QJsonObject after = View();
+  EXPECT_FALSE(lastView->hint_visible);
+  EXPECT_FALSE(after.contains("announcement"));
 }
 
 }  // namespace

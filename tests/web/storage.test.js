@@ -10,6 +10,8 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { fileURLToPath } from "node:url";
 
+import { devices } from "@playwright/test";
+
 import { cardFaceBytes, coreFirstTable, settingsBytes } from "./core.js";
 import { chooseBack, chooseFromMenu, expectCoreTable, storedFiles } from "./driver.js";
 import { expect, test } from "./fixtures.js";
@@ -187,8 +189,11 @@ test("a full quota is said once and loses nothing stored before", async ({
     await expect(notice).toContainText("The browser refused to keep the game's files");
     await page.screenshot({ path: test.info().outputPath("refused.png") });
     expect(await storedFiles(page)).toEqual({ files: before, pictures: {} });
+    // Its button is the notice's own: the table under it takes no press, which with Drag Cards
+    // unticked would pick up the reserve's cards there.
     await notice.getByRole("button", { name: "OK" }).click();
     await expect(notice).toBeHidden();
+    await expect(page.locator("#TempPic")).toBeHidden();
 
     // Refused again, the player is not told again.
     const seen = refusals.length;
@@ -203,6 +208,32 @@ test("a full quota is said once and loses nothing stored before", async ({
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
+});
+
+// On a phone the notice fits across the table and its button is a finger's size.
+test.describe("on a phone", () => {
+  const { defaultBrowserType, ...phone } = devices["Pixel 5"];
+  test.use(phone);
+
+  test("the refusal's notice is a finger's size", async ({ page, context, site }) => {
+    await page.goto(`${site}no-game`);
+    const browser = await context.newCDPSession(page);
+    await browser.send("Storage.overrideQuotaForOrigin",
+                       { origin: new URL(site).origin, quotaSize: 1 << 16 });
+    await page.goto(site);
+    await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
+    await page.locator("#Options1").tap();
+    await page.locator("#DragCards").tap();
+    const notice = page.getByRole("alert");
+    await expect(notice).toBeVisible();
+    const box = await notice.boundingBox();
+    expect(box.x).toBeGreaterThanOrEqual(0);
+    expect(box.x + box.width).toBeLessThanOrEqual(phone.viewport.width);
+    const ok = await notice.getByRole("button", { name: "OK" }).boundingBox();
+    expect(Math.min(ok.width, ok.height)).toBeGreaterThanOrEqual(44);
+    await notice.getByRole("button", { name: "OK" }).tap();
+    await expect(notice).toBeHidden();
+  });
 });
 
 test("another tab deletes the store while the game plays", async ({ page, context, site }) => {

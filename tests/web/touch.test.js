@@ -9,7 +9,7 @@ import path from "node:path";
 
 import { devices } from "@playwright/test";
 
-import { solvedDeal } from "./core.js";
+import { places, solvedDeal } from "./core.js";
 import { box, expectCoreTable, pagePoint, pilePoint } from "./driver.js";
 import { coreFirstTable, expect, test } from "./fixtures.js";
 import { readPng } from "./pixels.js";
@@ -17,7 +17,7 @@ import { readPng } from "./pixels.js";
 test.setTimeout(120_000);
 
 // A card's height: a touch drag carries the cards that far above the finger.
-const lift = 80;
+const lift = places.faceHeight;
 
 // The phone's table on the screen: its canvas's box in CSS pixels, and a table pixel's size.
 async function tableOnScreen(page) {
@@ -35,7 +35,7 @@ async function tap(page, place) {
 
 // The carried cards' width in table pixels, while they show: a card's alone, wider for a run,
 // whose bottom card shows beside its top one.
-const faceWidth = 55;
+const { faceWidth } = places;
 const carriedWidth = (page) => page.locator("#TempPic").evaluate(
   (canvas) => (canvas.hidden ? 0 : canvas.width));
 

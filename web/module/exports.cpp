@@ -7,6 +7,7 @@
 #include "interface_tables.h"
 #include "tarvine_web.h"
 #include "view_json.h"
+#include "view_words.h"
 
 namespace {
 
@@ -64,6 +65,9 @@ bool TakeBeforeStart(Module& m, int kind, int a, int b, int c, int d) {
       m.front.Start(a, b, c, d);
       m.started = true;
       return true;
+    case TARVINE_INPUT_START_AT_DEAL:
+      m.started = m.front.StartAtDeal(m.text);
+      return m.started;
     case TARVINE_INPUT_PUT_FILE:
       m.front.Files().files[m.text] = m.bytes;
       return true;
@@ -171,6 +175,10 @@ bool TakeStarted(Module& m, int kind, int a, int b, int c, int d) {
       if (!OneOf(a, tarvine::web::kPlayKeys) || !Within(b, 0, 1)) return false;
       session.KeyDown(static_cast<tarvine::PlayKey>(a), b != 0);
       return true;
+    case TARVINE_INPUT_HINT_WORK:
+      if (!Within(a, 1, 1000)) return false;
+      m.front.WorkOnHint(a);
+      return true;
     case TARVINE_INPUT_TOUCH_DOWN:
       session.TouchDown(a, b);
       return true;
@@ -216,23 +224,7 @@ const TarvineView* tarvine_view(void) {
   static TarvineView view;
   Front& front = TheModule().front;
   const tarvine::Rect changed = front.TakeView();
-  const tarvine::SessionView& v = front.View();
-  view.client_width = v.ClientWidth;
-  view.client_height = v.ClientHeight;
-  view.table_width = v.ClientWidth;
-  view.table_height = v.TableBottom;
-  view.base_width = v.Base->Width();
-  view.base_height = v.Base->Height();
-  view.base_pixels = front.BasePixels().data();
-  view.changed_left = changed.left;
-  view.changed_top = changed.top;
-  view.changed_right = changed.right;
-  view.changed_bottom = changed.bottom;
-  view.json = front.Json().data();
-  view.json_length = static_cast<int32_t>(front.Json().size());
-  view.carried_pixels = front.CarriedPixels().data();
-  view.carried_width = v.TempPicture->Width();
-  view.carried_height = v.TempPicture->Height();
+  tarvine::web::WriteView(front, changed, view);
   return &view;
 }
 

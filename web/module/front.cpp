@@ -2,9 +2,11 @@
 #include "front.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "core/files/cardback.h"
+#include "core/rules/deal_number.h"
 #include "view_json.h"
 
 namespace tarvine::web {
@@ -55,6 +57,28 @@ void Front::Start(int hour, int minute, int second, int millisecond) {
   started_ = true;
 }
 
+bool Front::StartAtDeal(const std::string& text) {
+  const std::optional<std::uint32_t> deal = ParseDealNumber(text);
+  if (!deal) return false;
+  session_.StartAtDeal(*deal);
+  started_ = true;
+  return true;
+}
+
+void Front::WorkOnHint(int milliseconds) {
+  if (!hintJob_) return;
+  // A few hundred moves take well under a millisecond, in the module as natively.
+  constexpr long kMovesBetweenLooks = 256;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  bool done = false;
+  do {
+    done = hintJob_->Work(kMovesBetweenLooks);
+  } while (!done && std::chrono::steady_clock::now() < end);
+  if (!done) return;
+  const std::shared_ptr<HintJob> job = std::move(hintJob_);
+  session_.HintFinished(*job);
+}
+
 // The desktop writes the settings when its window closes, which a process always finishes; a
 // closed tab may not finish a write begun as it goes, so the page's game writes them as soon as
 // they change as well, the same bytes, and when its window closes; as on the desktop, never
@@ -68,15 +92,38 @@ void Front::KeepSettings() {
   kept_ = now;
 }
 
+// A changed text is copied; one that stands is only compared, which is all a carried move costs.
+bool Front::TextsChanged(const SessionView& view) {
+  bool changed = !textsWritten_;
+  textsWritten_ = true;
+  const auto keep = [&changed](auto& kept, const auto& now) {
+    if (kept == now) return;
+    kept = now;
+    changed = true;
+  };
+  keep(shown_.PauseCaption, view.PauseButtonCaption);
+  for (std::size_t i = 0; i < view.Items.size(); ++i)
+    keep(shown_.Captions[i], view.Items[i].Caption);
+  keep(shown_.ClockTime, view.ClockTime);
+  keep(shown_.Label1, view.Label1Text);
+  keep(shown_.DeckBackFile, session_.DeckBackFile);
+  keep(shown_.PendingBox, view.PendingBox);
+  keep(shown_.BoxSerial, view.PendingBox ? view.PendingBox->Serial : 0);
+  return changed;
+}
+
 Rect Front::TakeView() {
   if (started_) KeepSettings();
   const SessionView& view = session_.View();
   view_ = &view;
+  hintJob_ = view.HintSearch;
   Rect bounds{};
+  redrawn_.clear();
   const bool resized =
       base_.size() != static_cast<std::size_t>(view.Base->Width()) * view.Base->Height() * 4;
   for (const Rect& drawn : view.Redrawn) {
     CopyPixels(*view.Base, drawn, base_);
+    redrawn_.insert(redrawn_.end(), {drawn.left, drawn.top, drawn.right, drawn.bottom});
     if (bounds.right <= bounds.left) {
       bounds = drawn;
     } else {
@@ -106,7 +153,13 @@ Rect Front::TakeView() {
     }
   }
   storage_.writes.clear();
-  json_ = ViewJson(session_, view, news);
+  // Every text is checked, so that each one kept is the one now shown.
+  const bool changed = TextsChanged(view);
+  if (changed || news.Description || news.Announcement || !news.Written.empty() ||
+      !view.Notices.empty()) {
+    json_ = TextsJson(session_, view, news);
+    ++textsSerial_;
+  }
   return bounds;
 }
 

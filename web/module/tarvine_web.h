@@ -8,11 +8,12 @@
 //
 // Inputs are a kind and up to four whole numbers; an input that carries a text or bytes finds
 // them in the module's buffers, filled before the call (tarvine_text, tarvine_bytes). What to
-// show is a block of 32-bit words in the module's memory (`TarvineView`), with a JSON text
-// beside it for all but the pixels. Every number of this interface (kinds, keys, components,
-// commands, the view's fields) is declared once, in tarvine_web.def, and the page's side of it
-// is made from there; kinds and fields are only ever added, so a page and a module of different
-// ages agree on those both know.
+// show is a block of 32-bit words in the module's memory (`TarvineView`): every number of the
+// view is a word of it, the bitmaps and the parts drawn lie where its addresses say, and a JSON
+// text beside it holds the view's texts, written anew only when one of them changes. Every number
+// of this interface (kinds, keys, components, commands, the view's fields) is declared once, in
+// tarvine_web.def, and the page's side of it is made from there; kinds and fields are only ever
+// added, so a page and a module of different ages agree on those both know.
 
 #include <stdint.h>
 
@@ -49,16 +50,14 @@ typedef struct TarvineView {
 #include "tarvine_web.def"
 } TarvineView;
 
-// The JSON text of the view (`json`) is an object of:
-//   client [w, h], tableBottom, redrawn [[l, t, r, b], ...] (the parts of Base changed),
-//   tempPic {rect, visible, serial}, deal {rect, enabled}, pause {rect, caption},
-//   items [{caption, enabled, visible, checked}] by command, options1Checked (cheat mode),
-//   clock (the status line's clock text), label1 (its left text), timer (milliseconds between
-//   ticks, 0 for none), cheat {panels [r1, r2], visible [v1, v2], selected [i1, i2], add1,
-//   remove1, popup [serial, x, y]}, description {table, carried} (only when new), box (null,
-//   or {kind, caption, text, defaultText, icon, serial, lines (the low times)}), written
-//   [{name, bytes [...]}] (the files written by the input, to be stored), deckBackFile (the
-//   chosen picture's name), closed.
+// The view's texts (`json`), new when `texts_serial` is, are a JSON object of:
+//   pause (the Pause button's caption), captions [...] (the menu items' by command), clock (the
+//   status line's clock text), label1 (its left text), description {table, carried, places
+//   [{name, rect}]} (only when new), announcement (only when new), notices [...], box (null, or
+//   {kind, caption, text, defaultText, icon, serial, lines (the low times)}), written [{name,
+//   bytes [...]}] (the files written since the previous view, to be stored), deckBackFile (the
+//   chosen picture's name). What is told once (description, announcement, notices, written) is
+//   told only by the view whose serial is new.
 
 // Brings the view up to date with the inputs so far and returns it. The changed part then
 // counts from here: a page that draws it after every call misses nothing.
@@ -71,8 +70,11 @@ const TarvineView* tarvine_view(void);
 // [width, height] (the client area the desktop window opens with, which a phone's screen fits),
 // maxInputLength (the name prompt's longest name), the names of the data files (files
 // {settings, cardBack}: the latter holds the chosen picture's name), the keyboard cursor's ring
-// (cursor {ring, colour [r, g, b]}), and the window's and the About
-// box's icons (icons {window, about}, each {width, height, rgba [...]}, the ground transparent).
+// (cursor {ring, colour [r, g, b]}), the table's green (tableColour [r, g, b]), the layouts of
+// the boxes that have their own (layouts {about, lowTimes, deck}, each part [left, top, width,
+// height] in the box's pixels, and the low-times window's ground and text [r, g, b]), and the
+// window's and the About box's icons (icons {window, about}, each {width, height, rgba [...]},
+// the ground transparent).
 const char* tarvine_description(void);
 
 #ifdef __cplusplus

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view_json.h"
 
+#include <initializer_list>
+#include <utility>
+
 #include "core/art/art.h"
 #include "core/art/bmp_decode.h"
 #include "core/drawing/cursor_frame.h"
@@ -8,6 +11,7 @@
 #include "core/layout/geometry.h"
 #include "core/rules/cheat.h"
 #include "core/rules/lowtimes.h"
+#include "core/session/box_layouts.h"
 #include "core/session/texts.h"
 #include "core/version.h"
 #include "json_writer.h"
@@ -17,6 +21,52 @@ namespace {
 
 void WriteRect(JsonWriter& json, const Rect& r) {
   json.BeginArray().Number(r.left).Number(r.top).Number(r.right).Number(r.bottom).EndArray();
+}
+
+void WriteColour(JsonWriter& json, std::string_view key, Rgb colour) {
+  json.Key(key).BeginArray().Number(colour.r).Number(colour.g).Number(colour.b).EndArray();
+}
+
+// A box's layout, its parts by name, each [left, top, width, height]; the object is left open
+// for what else the box has.
+using NamedArea = std::pair<std::string_view, BoxArea>;
+void BeginLayout(JsonWriter& json, std::string_view key, std::initializer_list<NamedArea> parts) {
+  json.Key(key).BeginObject();
+  for (const auto& [name, a] : parts) {
+    json.Key(name).BeginArray().Number(a.Left).Number(a.Top).Number(a.Width).Number(a.Height);
+    json.EndArray();
+  }
+}
+
+void WriteLayouts(JsonWriter& json) {
+  const AboutLayout& about = kAboutLayout;
+  const LowTimesLayout& low = kLowTimesLayout;
+  const DeckLayout& deck = kDeckLayout;
+  json.Key("layouts").BeginObject();
+  BeginLayout(json, "about",
+              {{"box", about.Box},
+               {"panel", about.Panel},
+               {"panelInside", about.PanelInside},
+               {"icon", about.Icon},
+               {"productName", about.ProductName},
+               {"version", about.Version},
+               {"makers", about.Makers},
+               {"comments", about.Comments},
+               {"ok", about.Ok}});
+  json.EndObject();
+  BeginLayout(json, "lowTimes", {{"box", low.Box}, {"lines", low.Lines}, {"close", low.Close}});
+  WriteColour(json, "ground", low.Ground);
+  WriteColour(json, "text", low.Text);
+  json.EndObject();
+  BeginLayout(json, "deck",
+              {{"box", deck.Box},
+               {"bevel", deck.Bevel},
+               {"fileCaption", deck.FileCaption},
+               {"fileName", deck.FileName},
+               {"browse", deck.Browse},
+               {"ok", deck.Ok},
+               {"cancel", deck.Cancel}});
+  json.EndObject().EndObject();
 }
 
 void WriteItem(JsonWriter& json, const MenuItem& item) {
@@ -87,26 +137,6 @@ void WriteBox(JsonWriter& json, const Session& session, const Box& box) {
   json.EndObject();
 }
 
-void WritePanel(JsonWriter& json, const CheatPanel& panel) {
-  WriteRect(json, {panel.Left, panel.Top, panel.Left + panel.Width, panel.Top + panel.Height});
-}
-
-void WriteCheat(JsonWriter& json, const SessionView& view) {
-  json.Key("cheat").BeginObject();
-  json.Key("panels").BeginArray();
-  WritePanel(json, view.CheatPnl1);
-  WritePanel(json, view.CheatPnl2);
-  json.EndArray();
-  json.Key("visible").BeginArray().Bool(view.CheatPnl1.Visible).Bool(view.CheatPnl2.Visible);
-  json.EndArray();
-  json.Key("selected").BeginArray().Number(view.CheatList1Index).Number(view.CheatList2Index);
-  json.EndArray();
-  json.Key("add1").Bool(view.Add1Enabled).Key("remove1").Bool(view.Remove1Enabled);
-  json.Key("popup").BeginArray().Number(view.Popup.Serial).Number(view.Popup.X);
-  json.Number(view.Popup.Y).EndArray();
-  json.EndObject();
-}
-
 // R G B A bytes, the ground transparent.
 void WriteIcon(JsonWriter& json, const Bitmap& icon) {
   json.BeginObject().Key("width").Number(icon.Width()).Key("height").Number(icon.Height());
@@ -137,6 +167,8 @@ std::string DescriptionJson(const Art& art) {
   json.EndArray();
 
   const std::pair<std::string_view, std::string_view> texts[] = {
+      {"programName", kProgramName},
+      {"anotherTabPlays", kAnotherTabPlays},
       {"applicationTitle", kApplicationTitle},
       {"windowCaption", kWindowCaption},
       {"dealCaption", kDealCaption},
@@ -168,6 +200,7 @@ std::string DescriptionJson(const Art& art) {
       {"rankListName", kRankListName},
       {"rankListDescription", kRankListDescription},
       {"popupName", kPopupName},
+      {"closeButtonName", kCloseButtonName},
       {"lowTimesListName", kLowTimesListName},
       {"lowTimesListDescription", kLowTimesListDescription},
       {"storageRefused", kStorageRefused},
@@ -186,9 +219,11 @@ std::string DescriptionJson(const Art& art) {
   json.Number(geometry::InitialClientHeight).EndArray();
   json.Key("maxInputLength").Number(kMaxInputLength);
   json.Key("maxPictureBytes").Number(kMaxBitmapFileBytes);
-  json.Key("cursor").BeginObject().Key("ring").Number(kCursorRing).Key("colour").BeginArray();
-  json.Number(kCursorColour.r).Number(kCursorColour.g).Number(kCursorColour.b).EndArray();
+  json.Key("cursor").BeginObject().Key("ring").Number(kCursorRing);
+  WriteColour(json, "colour", kCursorColour);
   json.EndObject();
+  WriteColour(json, "tableColour", clGreen);
+  WriteLayouts(json);
   json.Key("files").BeginObject().Key("settings").String(kSettingsFileName);
   json.Key("cardBack").String(kCardFaceFileName).EndObject();
   json.Key("icons").BeginObject().Key("window");
@@ -199,45 +234,14 @@ std::string DescriptionJson(const Art& art) {
   return json.Take();
 }
 
-std::string ViewJson(const Session& session, const SessionView& view, const ViewNews& news) {
+std::string TextsJson(const Session& session, const SessionView& view, const ViewNews& news) {
   JsonWriter json;
-  json.BeginObject();
-  json.Key("client").BeginArray().Number(view.ClientWidth).Number(view.ClientHeight).EndArray();
-  json.Key("tableBottom").Number(view.TableBottom);
-  json.Key("redrawn").BeginArray();
-  for (const Rect& drawn : view.Redrawn) WriteRect(json, drawn);
+  json.BeginObject().Key("pause").String(view.PauseButtonCaption);
+  json.Key("captions").BeginArray();
+  for (const ItemState& item : view.Items) json.String(item.Caption);
   json.EndArray();
-
-  json.Key("tempPic").BeginObject().Key("rect");
-  WriteRect(json, view.TempPic);
-  json.Key("visible").Bool(view.TempPicVisible).Key("serial").Number(view.TempPictureSerial);
-  json.EndObject();
-
-  json.Key("deal").BeginObject().Key("rect");
-  WriteRect(json, view.DealButton);
-  json.Key("enabled").Bool(view.DealButtonEnabled).EndObject();
-  json.Key("pause").BeginObject().Key("rect");
-  WriteRect(json, view.PauseButton);
-  json.Key("caption").String(view.PauseButtonCaption).EndObject();
-
-  json.Key("items").BeginArray();
-  for (const ItemState& item : view.Items) {
-    json.BeginObject().Key("caption").String(item.Caption).Key("enabled").Bool(item.Enabled);
-    json.Key("visible").Bool(item.Visible).Key("checked").Bool(item.Checked).EndObject();
-  }
-  json.EndArray();
-  json.Key("options1Checked").Bool(view.Options1Checked);
-
   json.Key("clock").String(ClockCaption(view.ClockTime));
   json.Key("label1").String(view.Label1Text);
-  json.Key("timer").Number(view.Timer1Interval);
-  WriteCheat(json, view);
-
-  json.Key("cursor").BeginObject().Key("visible").Bool(view.CursorVisible).Key("frame");
-  WriteRect(json, view.CursorFrame);
-  json.Key("index").Number(static_cast<std::int64_t>(view.CursorIndex));
-  json.Key("place").BeginArray().Number(view.CursorPlace.Column).Number(view.CursorPlace.Row);
-  json.EndArray().EndObject();
   if (news.Description) {
     json.Key("description").BeginObject().Key("table").String(view.TableDescription);
     json.Key("carried").String(view.CarriedDescription).Key("places").BeginArray();
@@ -266,7 +270,6 @@ std::string ViewJson(const Session& session, const SessionView& view, const View
   }
   json.EndArray();
   json.Key("deckBackFile").String(session.DeckBackFile);
-  json.Key("closed").Bool(view.Closed);
   json.EndObject();
   return json.Take();
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// What the module tells the page in words and numbers, as JSON texts: once, the menu bar and
-// the texts of the windows and boxes; after every input, the view. The fields are documented in
-// tarvine_web.h.
+// What the module tells the page in words, as JSON texts: once, the menu bar and the texts of
+// the windows and boxes; after an input that changed one, the view's texts. The fields are
+// documented in tarvine_web.h; the view's numbers are words of its own (view_words.h).
 
 #include <string>
 #include <vector>
@@ -25,6 +25,6 @@ struct ViewNews {
 };
 
 std::string DescriptionJson(const Art& art);
-std::string ViewJson(const Session& session, const SessionView& view, const ViewNews& news);
+std::string TextsJson(const Session& session, const SessionView& view, const ViewNews& news);
 
 }  // namespace tarvine::web

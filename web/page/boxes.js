@@ -6,10 +6,13 @@
 // key, and Tab stays inside the box.
 import { accessKey, captionNodes, element, iconCanvas, pixelSize, placeAt } from "./dom.js";
 
-// The message box's caption on the desktop is the program's file name: here the module's.
-export const programFileName = "tarvine";
 // The help document's first page.
 const helpPage = "help/index.html";
+
+// An element placed where a part of a box's layout, [left, top, width, height], puts it.
+function place(shown, [left, top, width, height]) {
+  placeAt(shown, left, top, width, height);
+}
 
 function pushButton(caption, onClick) {
   const button = element("button", "push");
@@ -102,7 +105,7 @@ export class Boxes {
     if (box.serial === this.shownSerial) return true;
     this.shownSerial = box.serial;
     const make = {
-      Message: () => this.message(programFileName, box, null, ["ok"]),
+      Message: () => this.message(this.texts.programName, box, null, ["ok"]),
       Confirm: () => this.message(box.caption, box, box.icon, ["ok", "cancel"]),
       Error: () => this.message(this.texts.applicationTitle, box, box.icon, ["ok"]),
       NameInput: () => this.nameInput(box),
@@ -134,7 +137,7 @@ export class Boxes {
     const close = element("button", "close", "\u00d7");
     close.type = "button";
     close.tabIndex = -1;
-    close.setAttribute("aria-label", "Close");
+    close.setAttribute("aria-label", this.texts.closeButtonName);
     close.addEventListener("click", cancel);
     bar.append(close);
     body.classList.add("body");
@@ -229,18 +232,19 @@ export class Boxes {
     line.select();
   }
 
-  // Form2: 273 x 220, the list at (8, 8), Close at (88, 176).
+  // Form2, the low-times window, laid out as the game lays it out.
   lowTimes(box) {
+    const layout = this.description.layouts.lowTimes;
     const body = element("div");
-    placeAt(body, 0, 0, 273, 220);
+    place(body, layout.box);
     body.style.position = "relative";
     const memo = element("pre", "memo", box.lines.join("\n"));
     memo.setAttribute("aria-label", this.texts.lowTimesListName);
     memo.setAttribute("aria-description", this.texts.lowTimesListDescription);
-    placeAt(memo, 8, 8, 257, 161);
+    place(memo, layout.lines);
     const close = pushButton(this.texts.lowTimesClose, () => this.done(true));
     close.classList.add("default");
-    placeAt(close, 88, 176, 89, 33);
+    place(close, layout.close);
     body.append(memo, close);
     this.window("lowtimes", box.caption, body, {
       cancel: () => this.done(true),
@@ -249,37 +253,38 @@ export class Boxes {
     });
   }
 
-  // AboutBox: 298 x 213, its panel at (8, 8), OK at (111, 178); its hint over all of it.
+  // AboutBox, laid out as the game lays it out; its hint over all of it.
   about(box) {
     const t = this.texts;
+    const layout = this.description.layouts.about;
     const body = element("div");
-    placeAt(body, 0, 0, 298, 213);
+    place(body, layout.box);
     body.style.position = "relative";
     const panel = element("div", "sunken");
-    placeAt(panel, 8, 8, 281, 161);
+    place(panel, layout.panel);
     const inner = element("div", "raised");
-    placeAt(inner, 1, 1, 279, 159);
+    place(inner, layout.panelInside);
     panel.append(inner);
     const shown = iconCanvas(this.description.icons.about);
     shown.className = "about-icon";
-    placeAt(shown, 8, 8, 65, 57);
+    place(shown, layout.icon);
     panel.append(shown);
-    const label = (left, top, text) => {
+    const label = ([left, top], text) => {
       const made = element("div", "label bold", text);
       made.style.left = `calc(${left} * var(--pixel))`;
       made.style.top = `calc(${top} * var(--pixel-y, var(--pixel)))`;
       panel.append(made);
       return made;
     };
-    label(88, 16, t.productName);
-    label(88, 40, t.versionPrefix + t.version);
-    label(8, 80, t.makers);
-    const comments = label(8, 128, t.comments);
-    placeAt(comments, 8, 128, 217, 25);
+    label(layout.productName, t.productName);
+    label(layout.version, t.versionPrefix + t.version);
+    label(layout.makers, t.makers);
+    const comments = label(layout.comments, t.comments);
+    place(comments, layout.comments);
     comments.style.whiteSpace = "pre-wrap";
     const ok = pushButton(t.ok, () => this.done(true));
     ok.classList.add("default", "bold");
-    placeAt(ok, 111, 178, 77, 27);
+    place(ok, layout.ok);
     body.append(panel, ok);
     const made = this.window("about", box.caption, body, {
       cancel: () => this.done(true),
@@ -290,24 +295,25 @@ export class Boxes {
     made.addEventListener("pointerleave", () => this.hint(""));
   }
 
-  // DeckForm: 317 x 137, the bevel at (8, 8), the name's field at (96, 32) with Browse below it,
+  // DeckForm, laid out as the game lays it out: the bevel, the name's field with Browse below it,
   // OK and Cancel at the bottom. Browse opens the browser's file chooser; the chosen picture is
   // handed to the game under its file's name, which fills the field.
   deck(box) {
     const t = this.texts;
+    const layout = this.description.layouts.deck;
     const body = element("div", "bold");
-    placeAt(body, 0, 0, 317, 137);
+    place(body, layout.box);
     body.style.position = "relative";
     const bevel = element("div", "sunken");
-    placeAt(bevel, 8, 8, 300, 89);
+    place(bevel, layout.bevel);
     const label = element("label", "label", t.deckFileLabel);
-    placeAt(label, 16, 36, 79, 13);
+    place(label, layout.fileCaption);
     label.htmlFor = "Edit1";
     const line = element("input", "line");
     line.id = "Edit1";
     line.type = "text";
     line.value = this.deckFile;
-    placeAt(line, 96, 32, 201, 20);
+    place(line, layout.fileName);
     line.addEventListener("input", () => { this.deckFile = line.value; });
     const chooser = element("input");
     chooser.type = "file";
@@ -321,15 +327,15 @@ export class Boxes {
     });
     const browse = pushButton(t.deckBrowse, () => chooser.click());
     browse.id = "Button1";
-    placeAt(browse, 224, 56, 73, 25);
+    place(browse, layout.browse);
     const finish = (ok) => this.done(ok, line.value);
     const ok = pushButton(t.ok, () => finish(true));
     ok.id = "OKBtn";
     ok.classList.add("default");
-    placeAt(ok, 80, 100, 77, 27);
+    place(ok, layout.ok);
     const cancel = pushButton(t.deckCancel, () => finish(false));
     cancel.id = "CancelBtn";
-    placeAt(cancel, 164, 100, 77, 27);
+    place(cancel, layout.cancel);
     body.append(bevel, label, line, browse, ok, cancel, chooser);
     this.window("deck", box.caption, body, {
       cancel: () => finish(false),

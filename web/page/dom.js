@@ -108,3 +108,8 @@ export function swallowTheClick() {
   document.addEventListener("pointerdown", end, true);
   document.addEventListener("keydown", end, true);
 }
+
+// One of the game's colours, [r, g, b], as the style sheet writes it.
+export function cssColour([r, g, b]) {
+  return `rgb(${r}, ${g}, ${b})`;
+}

@@ -2,7 +2,7 @@
 // The main window's components brought up to date from the view, as the desktop window's are:
 // the client area's size, the table and the carried cards, the Deal and Pause buttons, the
 // status line, cheat mode's lists and popup, and the table in words for assistive tools.
-import { element, iconCanvas, menuBarHeight, place, showCaption } from "./dom.js";
+import { cssColour, element, iconCanvas, menuBarHeight, place, showCaption } from "./dom.js";
 import { CarriedCanvas, TableCanvas } from "./table.js";
 
 export class Form {
@@ -20,15 +20,27 @@ export class Form {
     this.deal = get("DealButton");
     this.pause = get("PauseButton");
     this.cheatPanels = [get("CheatPnl1"), get("CheatPnl2")];
+    this.notice = get("Notice");
     this.cheatLists = [get("CheatList1"), get("CheatList2")];
     this.popup = get("PopupMenu1");
     this.popupSerial = 0;
     this.cursor = get("CursorFrame");
+    // The hint's second ring, on where its move goes, drawn as the cursor is.
+    this.hintFrame = get("HintFrame");
     this.places = get("Places");
     this.announcement = get("Announcement");
-    const [r, g, b] = description.cursor.colour;
-    this.cursor.style.setProperty("--ring", description.cursor.ring);
-    this.cursor.style.setProperty("--ring-colour", `rgb(${r}, ${g}, ${b})`);
+    for (const ring of [this.cursor, this.hintFrame]) {
+      ring.style.setProperty("--ring", description.cursor.ring);
+      ring.style.setProperty("--ring-colour", cssColour(description.cursor.colour));
+    }
+    // The game's own colours, for the style sheet, and the table's green for the browser's own
+    // parts around the page.
+    const root = document.documentElement.style;
+    root.setProperty("--table-colour", cssColour(description.tableColour));
+    const lowTimes = description.layouts.lowTimes;
+    root.setProperty("--low-times-ground", cssColour(lowTimes.ground));
+    root.setProperty("--low-times-text", cssColour(lowTimes.text));
+    document.querySelector("meta[name=theme-color]").content = cssColour(description.tableColour);
 
     const texts = description.texts;
     // The window's caption and icon are the tab's.
@@ -95,6 +107,8 @@ export class Form {
     place(this.cursor, view.cursor.frame);
     this.cursor.hidden = !view.cursor.visible;
     [this.cursor.dataset.column, this.cursor.dataset.row] = view.cursor.place;
+    place(this.hintFrame, view.hint.frame);
+    this.hintFrame.hidden = !view.hint.visible;
     this.renderWords(view);
     for (const notice of view.notices) console.warn(notice);
   }

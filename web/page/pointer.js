@@ -62,16 +62,18 @@ export function connectPointer(form, { send, hint }) {
     if (target === form.deal && !form.deal.disabled) return Source.DealButton;
     return Source.Window;
   };
-  const cheatInput = (target) => form.cheatPanels.some((panel) => panel.contains(target));
-  const ownInput = (target) => target === form.pause || cheatInput(target);
+  // Cheat mode's panels and the page's own notice take their own input, by mouse or finger.
+  const partsInput = (target) =>
+    [...form.cheatPanels, form.notice].some((part) => part.contains(target));
+  const ownInput = (target) => target === form.pause || partsInput(target);
 
-  const touch = connectTouch(client, { send, at, own: cheatInput });
+  const touch = connectTouch(client, { send, at, own: partsInput });
   const byFinger = (event) => event.pointerType === "touch";
 
   client.addEventListener("contextmenu", (event) => event.preventDefault());
   client.addEventListener("pointerdown", (event) => {
     if (byFinger(event)) {
-      if (!cheatInput(event.target)) touch.down(event);
+      if (!partsInput(event.target)) touch.down(event);
       return;
     }
     if (ownInput(event.target) || captured !== null) return;

@@ -10,6 +10,13 @@
 
 namespace tarvine::inline core {
 
+// The name the build gives the game's program and the web page's module; the page's plain
+// message box takes it as its caption, as the desktop's takes its program's file name.
+inline constexpr std::string_view kProgramName = "tarvine";
+
+// The web page's one line when another tab of its site is playing the game.
+inline constexpr std::string_view kAnotherTabPlays = "Tarvine is already open in another tab.";
+
 // The name the window system shows for the running program, and the main window's caption.
 inline constexpr std::string_view kApplicationTitle = "Tarvine 2";
 inline constexpr std::string_view kWindowCaption = "Tarvine";
@@ -72,6 +79,8 @@ inline constexpr std::string_view kSuitListDescription =
 inline constexpr std::string_view kRankListName = "Cheat: rank";
 inline constexpr std::string_view kRankListDescription = "The rank of the card to put there";
 inline constexpr std::string_view kPopupName = "Cheat: reserve";
+// A box's own close button, where a front end draws the box's caption bar itself.
+inline constexpr std::string_view kCloseButtonName = "Close";
 inline constexpr std::string_view kLowTimesListName = "Low times";
 inline constexpr std::string_view kLowTimesListDescription =
     "The ten lowest winning times and who won them";

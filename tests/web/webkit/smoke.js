@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page in WebKit, the engine of every browser on an iPhone (here WebKitGTK, driven over
 // WebDriver): the first table pixel for pixel as the core draws it, the page no larger than the
-// window at the sizes players bring, a phone's among them; a move by drag and one by clicks;
-// the files kept over a reload; a second tab refused. The browser's clock stands still at one
-// instant, as the core's tables are drawn for; its timers run.
+// window at the sizes players bring, a phone's at its ratio of 3 among them; a move by drag and
+// one by clicks; the files kept over a reload; a second tab refused. The browser's clock stands
+// still at one instant, as the core's tables are drawn for; its timers run.
 import assert from "node:assert/strict";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -11,7 +11,7 @@ import { fileURLToPath } from "node:url";
 import { isDeepStrictEqual } from "node:util";
 
 import { serve } from "../../../web/serve.mjs";
-import { coreFirstTable, settingsBytes, solvedDeal } from "../core.js";
+import { coreFirstTable, places, settingsBytes, solvedDeal } from "../core.js";
 import { pilePoint } from "../driver.js";
 import { clientPlace, pageFit, panelEdges, storedIn, tableButtons, tableImage }
   from "../in_page.js";
@@ -24,24 +24,31 @@ const instant = "2026-12-22 10:20:30";
 const timeOfDay = "10:20:30.00";
 const defaults = Array.from({ length: 10 }, (_, i) => ["Knock Me Off!", (i + 1) * 100]);
 
-let driver;
+// The device pixel ratios the browser is started at (GTK's scale, a whole number), one driver
+// for each.
+const ratios = [1, 3];
+const drivers = new Map();
 let site;
 let server;
 before(async () => {
   ({ server, url: site } = await serve(pageDir));
   // The wall clock stands still for the browser, which reads the time of day at start-up; its
   // timers, on the monotonic clock, run.
-  driver = await startDriver(["faketime", "-f", instant, "WebKitWebDriver"],
-                             { ...process.env, TZ: "UTC", DONT_FAKE_MONOTONIC: "1" });
+  for (const ratio of ratios) {
+    drivers.set(ratio, await startDriver(["faketime", "-f", instant, "WebKitWebDriver"], {
+      ...process.env, TZ: "UTC", DONT_FAKE_MONOTONIC: "1", GDK_SCALE: String(ratio),
+    }));
+  }
 });
 after(async () => {
-  await driver?.stop();
+  for (const driver of drivers.values()) await driver.stop();
   await new Promise((done) => server?.close(done));
 });
 
-// A session whose window is `width` x `height` CSS pixels, the game started in it.
-async function openGame(width, height) {
-  const session = await Session.start(driver.base, {
+// A session whose window is `width` x `height` CSS pixels at that device pixel ratio, the game
+// started in it.
+async function openGame(width, height, ratio = 1) {
+  const session = await Session.start(drivers.get(ratio).base, {
     "webkitgtk:browserOptions": { binary: path.join(here, "browser.py"), args: ["--automation"] },
   });
   await session.size(width, height);
@@ -70,8 +77,11 @@ async function expectShown(what, shown, check) {
 // The canvas holds the core's table, pixel for pixel.
 function expectTable(session, core, what) {
   return expectShown(what, () => canvasTable(session), (shown) => {
-    if (shown.width !== 401 || shown.height !== 387) return `${shown.width} x ${shown.height}`;
-    return compareScaled(shown, { x: 0, y: 0 }, 1, core, 401, 387).first;
+    const { clientWidth, tableBottom } = places;
+    if (shown.width !== clientWidth || shown.height !== tableBottom) {
+      return `${shown.width} x ${shown.height}`;
+    }
+    return compareScaled(shown, { x: 0, y: 0 }, 1, core, clientWidth, tableBottom).first;
   });
 }
 
@@ -85,41 +95,47 @@ async function pagePoint(session, [x, y]) {
 const along = (a, b) => Array.from({ length: 6 }, (_, i) =>
   [a[0] + ((b[0] - a[0]) * (i + 1)) / 6, a[1] + ((b[1] - a[1]) * (i + 1)) / 6]);
 
-// The client area for each window, in table pixels: the window's less the menu bar's 21 rows.
+// The client area for each window, in table pixels: the window's less the menu bar's 21 rows,
+// a table pixel as many device pixels as the ratio.
 const windows = [
   { browser: [401, 429], client: [401, 408] },
   { browser: [480, 602], client: [480, 581] },
   { browser: [800, 600], client: [800, 579] },
   { browser: [1280, 900], client: [1280, 879] },
-  { what: "a phone's", browser: [390, 844], client: [390, 823] },
+  { what: "a phone's", browser: [390, 844], ratio: 3, client: [390, 823] },
 ];
 
 test("the first table in each window, the page the window's size", async () => {
-  const session = await openGame(401, 429);
-  try {
-    for (const { what, browser: [width, height], client } of windows) {
-      const name = `${what ?? "a"} window of ${width} x ${height}`;
-      await session.size(width, height);
-      await session.until(`${name}: the client area`, (size) => {
-        const canvas = document.getElementById("Base");
-        return canvas.width === size[0] && canvas.height === size[1] ? true : null;
-      }, client);
-      const fit = await session.run(pageFit);
-      assert.deepEqual(fit.window, [width, height], `${name}: the viewport`);
-      assert.deepEqual(fit.inside, fit.window, `${name}: the room inside the scrollbars`);
-      assert.deepEqual(fit.scrolled, fit.window, `${name}: the page's size`);
+  for (const ratio of ratios) {
+    const session = await openGame(401, 429, ratio);
+    try {
+      for (const { what, browser: [width, height], client } of windows.filter(
+        (shown) => (shown.ratio ?? 1) === ratio)) {
+        const name = `${what ?? "a"} window of ${width} x ${height} at a ratio of ${ratio}`;
+        await session.size(width, height);
+        await session.until(`${name}: the client area`, (size) => {
+          const canvas = document.getElementById("Base");
+          return canvas.width === size[0] && canvas.height === size[1] ? true : null;
+        }, client);
+        const fit = await session.run(pageFit);
+        assert.deepEqual(fit.window, [width, height], `${name}: the viewport`);
+        assert.deepEqual(fit.inside, fit.window, `${name}: the room inside the scrollbars`);
+        assert.deepEqual(fit.scrolled, fit.window, `${name}: the page's size`);
 
-      const buttons = await session.run(tableButtons);
-      const edges = await session.run(panelEdges);
-      const core = coreFirstTable(timeOfDay, null, client);
-      const [tableWidth, tableHeight] = [client[0], client[1] - 21];
-      await expectShown(`${name}: the table and the status line`, () => session.screenshot(),
-                        (screen) => compareScaled(screen, { x: 0, y: 21 }, 1, core, tableWidth,
-                                                  tableHeight, buttons).first ??
-                          firstOffEdge(screen, 21 + tableHeight, client[0], 21, 1, edges));
+        const buttons = await session.run(tableButtons);
+        const edges = await session.run(panelEdges);
+        const core = coreFirstTable(timeOfDay, null, client);
+        const [tableWidth, tableHeight] = [client[0], client[1] - 21];
+        const bar = 21 * ratio;
+        await expectShown(`${name}: the table and the status line`, () => session.screenshot(),
+                          (screen) => compareScaled(screen, { x: 0, y: bar }, ratio, core,
+                                                    tableWidth, tableHeight, buttons).first ??
+                            firstOffEdge(screen, bar + tableHeight * ratio, client[0] * ratio,
+                                         bar, ratio, edges));
+      }
+    } finally {
+      await session.end();
     }
-  } finally {
-    await session.end();
   }
 });
 

@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Writes to standard output the page's side of the module's interface, a JavaScript module of
-// the numbers of tarvine_web.def by name. The build runs it as the module runs, compiled for the
-// same machine, so that the view's word indices are the module's own.
+// the numbers of tarvine_web.def by name; or the values the page's manifest takes from the game.
+// The build runs it as the module runs, compiled for the same machine, so that the view's word
+// indices are the module's own.
 #include <cctype>
 #include <cstdio>
 #include <span>
 #include <string>
 #include <string_view>
 
+#include "core/pixels/canvas.h"
+#include "core/session/texts.h"
 #include "interface_tables.h"
 
 // The page reads field i of the view as the view's 32-bit word i, which it is where an address
@@ -49,9 +52,16 @@ std::string Object(std::string_view what, std::string_view name,
   return js + "});\n";
 }
 
-}  // namespace
+// The values the page's manifest takes from the game, as CMake sets them.
+std::string ManifestValues() {
+  const tarvine::Rgb green = tarvine::clGreen;
+  char colour[8];
+  std::snprintf(colour, sizeof colour, "#%02x%02x%02x", green.r, green.g, green.b);
+  return "set(NAME \"" + std::string(tarvine::kProductName) + "\")\nset(TABLE_COLOUR \"" + colour +
+         "\")\n";
+}
 
-int main() {
+std::string InterfaceJs() {
   using namespace tarvine::web;
   std::string js =
       "// SPDX-License-Identifier: GPL-3.0-or-later\n"
@@ -71,7 +81,19 @@ int main() {
   for (const ViewFieldName& field : kViewFields) {
     js += "  " + MixedCase(field.Name, false) + ": " + std::to_string(field.Offset / 4) + ",\n";
   }
-  js += "});\n";
+  return js + "});\n";
+}
+
+}  // namespace
+
+// With no argument, the page's interface.js; with "manifest", the manifest's values.
+int main(int argc, char** argv) {
+  const bool manifest = argc == 2 && std::string_view(argv[1]) == "manifest";
+  if (argc > 1 && !manifest) {
+    std::fputs("usage: tarvine_page_from_core [manifest]\n", stderr);
+    return 2;
+  }
+  const std::string js = manifest ? ManifestValues() : InterfaceJs();
   const bool written = std::fwrite(js.data(), 1, js.size(), stdout) == js.size();
   return written && std::fflush(stdout) == 0 ? 0 : 1;
 }
