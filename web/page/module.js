@@ -4,6 +4,7 @@
 // web/module/tarvine_web.h; every number of them comes from interface.js, which the build writes
 // from the module's own declaration. The view is read as numbers in the module's memory; its
 // texts are parsed only when the module says they are new.
+import { compiled } from "./compile.js";
 import { Input, ViewWord } from "./interface.js";
 import createTarvine from "./tarvine.js";
 
@@ -15,8 +16,15 @@ const utf8 = new TextEncoder();
 const fromUtf8 = new TextDecoder();
 
 export class Game {
+  // The module instantiated from compile.js's compiling, which began with the page.
   static async load() {
-    return new Game(await createTarvine());
+    const instantiateWasm = (imports, receive) => {
+      compiled.then((module) => WebAssembly.instantiate(module, imports)
+        .then((instance) => receive(instance, module)))
+        .catch((error) => console.error(error));
+      return {};
+    };
+    return new Game(await createTarvine({ instantiateWasm }));
   }
 
   constructor(module) {
