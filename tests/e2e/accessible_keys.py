@@ -2,7 +2,7 @@
 """Reads the game's accessible tree over AT-SPI while keys move the cursor and play: the card table
 must be a list of the table's places, the cursor's place must take the focus under its name, a
 place's new name must come with a name-change event, and a pick-up, a refusal, a drop, an undo and
-a redo must each be told by a notification that comes to show, named by the words.
+a redo and a hint must each be told by a notification that comes to show, named by the words.
 The game must be running on $DISPLAY with its accessibility bridge on the session bus given.
     usage: python3 accessible_keys.py
 """
@@ -86,12 +86,13 @@ def focused(pattern):
     return name
 
 
-def told(words):
-    """Once a notification named by the words has come to show."""
+def told(words, pattern=None):
+    """Once a notification named by the words (or words matching the pattern) has come to show."""
     def seen():
-        return any(kind == "object:state-changed:showing" and role == "notification"
-                   and name == words and shown for kind, name, role, shown in events)
-    until(seen, "no notification told %r" % words)
+        return any(kind == "object:state-changed:showing" and role == "notification" and shown
+                   and (name == words or (pattern and re.fullmatch(pattern, name or "")))
+                   for kind, name, role, shown in events)
+    until(seen, "no notification told %r" % (pattern or words))
 
 
 def renamed(pattern):
@@ -159,3 +160,8 @@ for words in ["Last move undone", "Last move brought back"]:
     print("told: " + words)
 keys("Right", "Right", "Right", "End", "Right")
 print("focused: " + focused(r"Reserve card 16 of 16: .+"))
+
+# A hint is told as every move is, whichever the deal: its move, or that none was found.
+keys("h")
+told(None, r"Move the .+ from .+ to .+|No winning line found from here; Undo may help")
+print("told a hint")
