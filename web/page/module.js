@@ -11,12 +11,27 @@ export {
   Button, CheatList, Command, Input, KeyBit, PlayKey, Source, StoredFault,
 } from "./interface.js";
 
+// The game's code is compiled as it arrives, from the moment this file runs, while the page's
+// other files and the stored ones are read: the server sends it as application/wasm, which
+// streaming compilation needs. The request is the one index.html preloads.
+const compiled = WebAssembly.compileStreaming(
+  fetch(new URL("tarvine.wasm", import.meta.url), { credentials: "same-origin" }));
+compiled.catch(() => {});  // a tab that never plays never asks; one that does is told in load()
+
 const utf8 = new TextEncoder();
 const fromUtf8 = new TextDecoder();
 
 export class Game {
   static async load() {
-    return new Game(await createTarvine());
+    const code = await compiled;
+    return new Game(await new Promise((resolve, reject) => {
+      createTarvine({
+        instantiateWasm: (imports, receive) => {
+          WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code), reject);
+          return {};
+        },
+      }).then(resolve, reject);
+    }));
   }
 
   constructor(module) {
