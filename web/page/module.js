@@ -8,7 +8,7 @@ import { Input, ViewWord } from "./interface.js";
 import createTarvine from "./tarvine.js";
 
 export {
-  Button, CheatList, Command, Input, KeyBit, PlayKey, Source, StoredFault,
+  Button, CheatList, Command, DataFile, Input, KeyBit, PlayKey, Source, StoredFault,
 } from "./interface.js";
 
 // The game's code is compiled as it arrives, from the moment this file runs, while the page's
