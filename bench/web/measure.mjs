@@ -6,9 +6,11 @@
 //   move         microseconds for one carried mouse move and its view in the WebAssembly module,
 //   drawing      and for a full drawing of the table and its view, the same work as
 //                bench/web/web_bench.cpp, medians of 9 rounds;
-//   page         the page's files compressed with gzip, as a server sends them, in kB.
+//   page         the page's files compressed with gzip, as a server sends them, in kB;
+//   hint         milliseconds from the key H to the hint told, the page opened at each DEAL
+//   hint90       (#deal=N): the median and the 90th percentile over the deals.
 //
-//   node bench/web/measure.mjs PAGE_DIR RUNS
+//   node bench/web/measure.mjs PAGE_DIR RUNS [DEAL...]
 import { readdirSync, readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import path from "node:path";
@@ -21,9 +23,9 @@ const { chromium } = require("playwright-core");
 const { chromiumArgs, chromiumPath } = await import(path.join(top, "tests/web/browser.js"));
 const { serve } = await import(path.join(top, "web/serve.mjs"));
 
-const [pageDir, runsText = "21"] = process.argv.slice(2);
+const [pageDir, runsText = "21", ...deals] = process.argv.slice(2);
 if (!pageDir) {
-  console.error("usage: node bench/web/measure.mjs PAGE_DIR [RUNS]");
+  console.error("usage: node bench/web/measure.mjs PAGE_DIR [RUNS [DEAL...]]");
   process.exit(2);
 }
 const runs = Number(runsText);
@@ -94,8 +96,30 @@ const work = await page.evaluate(async () => {
   });
   return { move, drawing };
 });
+
+// The key's event and the announcement that follows it, on the page's clock: the search runs in
+// the page's own slices, as a player's does.
+const hints = [];
+for (const deal of deals) {
+  const hinted = await browser.newPage({ viewport });
+  await hinted.goto(`${url}#deal=${deal}`);
+  await hinted.waitForFunction(() => document.body.dataset.ready === "true");
+  await hinted.evaluate(() => {
+    addEventListener("keydown", () => { window.hintAsked = performance.now(); }, true);
+    new MutationObserver(() => { window.hintTold = performance.now(); })
+      .observe(document.getElementById("Announcement"), { childList: true, characterData: true, subtree: true });
+  });
+  await hinted.keyboard.press("h");
+  await hinted.waitForFunction(() => window.hintTold !== undefined, null, { timeout: 10000 });
+  hints.push(await hinted.evaluate(() => window.hintTold - window.hintAsked));
+  await hinted.close();
+}
 await browser.close();
 server.close();
+const percentile = (values, share) => {
+  const sorted = [...values].sort((a, b) => a - b);
+  return sorted[Math.min(sorted.length - 1, Math.floor(share * sorted.length))];
+};
 
 let gzipped = 0;
 for (const name of readdirSync(pageDir)) {
@@ -107,3 +131,7 @@ console.log(`navigation ${median(navigations).toFixed(1)} ms`);
 console.log(`move ${median(work.move).toFixed(2)} us`);
 console.log(`drawing ${median(work.drawing).toFixed(2)} us`);
 console.log(`page ${(gzipped / 1000).toFixed(1)} kB`);
+if (hints.length > 0) {
+  console.log(`hint ${percentile(hints, 0.5).toFixed(1)} ms`);
+  console.log(`hint90 ${percentile(hints, 0.9).toFixed(1)} ms`);
+}

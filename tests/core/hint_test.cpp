@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <chrono>
 #include <string>
 #include <vector>
@@ -15,11 +14,16 @@
 namespace tarvine {
 namespace {
 
-const std::atomic<bool> kGoOn{false};
-
 // Bounds no test here comes near, so that only the positions' limit or the cancel flag ends a
 // search early.
 constexpr HintBounds kWide{200000, std::chrono::hours(1)};
+
+// The hint for the game, searched for to its end.
+HintAnswer FindHint(const Game& game, const HintBounds& bounds = kWide) {
+  HintJob job(game, bounds);
+  job.Run();
+  return job.Answer();
+}
 
 // Three suits completed, the stacks used up, and Spades from Ace to Six on a build pile: what
 // is left of the fourth suit lies where each case puts it.
@@ -57,7 +61,7 @@ TEST_F(EndgameTest, TheHintIsTheMoveThatWinsAndSaysSo) {
     for (Card card : c.reserve) game.Deck[++game.ReserveCount] = Ref(card);
     UseUpStack(2, 3);
     if (c.sevenOnStack) SetStack(2, 3, 6, {S, 7});
-    const HintAnswer answer = FindHint(game, kWide, kGoOn);
+    const HintAnswer answer = FindHint(game);
     ASSERT_EQ(answer.Outcome, HintOutcome::Step);
     EXPECT_EQ(answer.Step, c.step);
     EXPECT_EQ(HintWords(game, answer), c.words);
@@ -69,7 +73,7 @@ TEST_F(EndgameTest, CardsCarriedArePutBackBeforeTheSearchAndStayCarried) {
   Pick(5, 3);
   ASSERT_TRUE(game.Window.TempPicVisible);
   const Game before = game;
-  const HintAnswer answer = FindHint(game, kWide, kGoOn);
+  const HintAnswer answer = FindHint(game);
   EXPECT_EQ(game, before);
   ASSERT_EQ(answer.Outcome, HintOutcome::Step);
   EXPECT_EQ(answer.Step, (SolveStep{5, 1, true, 1, 2}));
@@ -82,7 +86,7 @@ TEST_F(EndgameTest, CardsCarriedArePutBackBeforeTheSearchAndStayCarried) {
 TEST_F(EndgameTest, ASuitThatCannotBeCompletedGivesNoLine) {
   // The Seven of Spades is nowhere to be had: the Eight to King cannot join the Ace to Six.
   SetReserve({{S, 8}, {S, 9}, {S, 10}, {S, 11}, {S, 12}, {S, 13}});
-  const HintAnswer answer = FindHint(game, kWide, kGoOn);
+  const HintAnswer answer = FindHint(game);
   EXPECT_EQ(answer.Outcome, HintOutcome::NoneFound);
   EXPECT_EQ(HintWords(game, answer), "No winning line found from here; Undo may help");
 }
@@ -90,7 +94,7 @@ TEST_F(EndgameTest, ASuitThatCannotBeCompletedGivesNoLine) {
 TEST_F(EndgameTest, CheatModeDoesNotHideTheWin) {
   SetReserve({{S, 7}, {S, 8}, {S, 9}, {S, 10}, {S, 11}, {S, 12}, {S, 13}});
   game.CheatMode = true;
-  EXPECT_EQ(FindHint(game, kWide, kGoOn).Outcome, HintOutcome::Step);
+  EXPECT_EQ(FindHint(game).Outcome, HintOutcome::Step);
 }
 
 // A search run to its end, in pieces of `moves` moves.
@@ -107,7 +111,7 @@ TEST(Hint, FromTheDealItIsTheFirstStepOfALineThatWins) {
     Search search(game, kWide.Positions);
     ASSERT_EQ(RunOut(search, 1 << 20), Search::State::Won);
     EXPECT_TRUE(ReplayWins(game, search.Path()));
-    const HintAnswer answer = FindHint(game, kWide, kGoOn);
+    const HintAnswer answer = FindHint(game);
     ASSERT_EQ(answer.Outcome, HintOutcome::Step);
     EXPECT_EQ(answer.Step, search.Path().front());
   }
@@ -140,7 +144,7 @@ TEST(Hint, EachBoundEndsTheSearchWithoutALine) {
   const Game game = Dealt(kHardDeal);
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    EXPECT_EQ(FindHint(game, c.bounds, kGoOn).Outcome, HintOutcome::NoneFound);
+    EXPECT_EQ(FindHint(game, c.bounds).Outcome, HintOutcome::NoneFound);
   }
   Search search(game, 500);
   EXPECT_EQ(RunOut(search, 1 << 20), Search::State::GaveUp);
@@ -149,10 +153,19 @@ TEST(Hint, EachBoundEndsTheSearchWithoutALine) {
 
 TEST(Hint, ACancelledSearchAnswersNothingAndSaysNothing) {
   const Game game = Dealt(kHardDeal);
-  const std::atomic<bool> cancel{true};
-  const HintAnswer answer = FindHint(game, kWide, cancel);
-  EXPECT_EQ(answer.Outcome, HintOutcome::Cancelled);
-  EXPECT_EQ(HintWords(game, answer), "");
+  for (long movesBefore : {0L, 1L, 300L}) {
+    SCOPED_TRACE(movesBefore);
+    HintJob job(game, kWide);
+    if (movesBefore > 0) {
+      EXPECT_FALSE(job.Work(movesBefore));
+    }
+    job.Cancel();
+    EXPECT_TRUE(job.Work(1));
+    job.Run();
+    const HintAnswer answer = job.Answer();
+    EXPECT_EQ(answer.Outcome, HintOutcome::Cancelled);
+    EXPECT_EQ(HintWords(game, answer), "");
+  }
 }
 
 TEST(Hint, AStepThatOnlyTurnsAStackCardUpIsToldSo) {

@@ -32,13 +32,15 @@ export function coreFirstTable(timeOfDay, back = null, client = null) {
   return readPpm(execFileSync(firstTable, args, { maxBuffer: 1 << 26 }));
 }
 
-// The solver's win of the deal at that time of day: its moves, each a pick with or without the
-// place that follows it ({ pick: [col, row], place: [col, row] | null }), and tables[k], Base
-// after k moves, for every move but the winning one.
-export function solvedDeal(timeOfDay) {
+// The solver's win of the deal at that time of day, or of the deal with that number: its moves,
+// each a pick with or without the place that follows it ({ pick: [col, row], place: [col, row] |
+// null }), and tables[k], Base after k moves, for every move but the winning one.
+export function solvedDeal(timeOfDayOrNumber) {
+  const deal = typeof timeOfDayOrNumber === "number"
+    ? [String(timeOfDayOrNumber)] : ["--time", timeOfDayOrNumber];
   const dir = mkdtempSync(path.join(tmpdir(), "tarvine-solve-"));
   try {
-    const lines = execFileSync(solve, ["--time", timeOfDay, "--tables", dir]).toString()
+    const lines = execFileSync(solve, [...deal, "--tables", dir]).toString()
       .trim().split("\n").map((line) => line.split(" "));
     const moves = [];
     for (let i = 0; i < lines.length; ++i) {
@@ -54,6 +56,11 @@ export function solvedDeal(timeOfDay) {
   } finally {
     rmSync(dir, { recursive: true, force: true });
   }
+}
+
+// The hint the game gives at the start of the deal with that number, in its words.
+export function dealHint(number) {
+  return execFileSync(solve, ["--hint", String(number)]).toString().trim();
 }
 
 // "tarvine2.dat" for that name, options and low times ([name, time] pairs, best first).

@@ -30,15 +30,16 @@ export function windowFor(ratio) {
 }
 
 // Opens the page with its clock standing at `instant` and waits until the table is drawn. With
-// `ticking: false` the page's timers run only as the test lets them (page.clock.runFor).
-async function openGame(page, site, instant, { ticking = true } = {}) {
+// `ticking: false` the page's timers run only as the test lets them (page.clock.runFor); with a
+// `hash`, the address ends in it.
+async function openGame(page, site, instant, { ticking = true, hash = "" } = {}) {
   if (ticking) {
     await page.clock.setFixedTime(instant);
   } else {
     await page.clock.install({ time: new Date(instant.getTime() - 1000) });
     await page.clock.pauseAt(instant);
   }
-  await page.goto(site);
+  await page.goto(site + hash);
   await expect(page.locator("body")).toHaveAttribute("data-ready", "true");
 }
 

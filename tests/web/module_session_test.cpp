@@ -112,7 +112,7 @@ TEST(WebModuleSession, RefusesInputsOutOfRange) {
         Case{TARVINE_INPUT_COMMAND, -1, 0, "command -1"},
         Case{TARVINE_INPUT_COMMAND, 11, 0, "command 11"},
         Case{TARVINE_INPUT_CHEAT_LIST_CLICK, 2, 0, "a third list"},
-        Case{TARVINE_INPUT_KEY, 8, 0, "a ninth key"},
+        Case{TARVINE_INPUT_KEY, 9, 0, "a tenth key"},
         Case{TARVINE_INPUT_KEY, 0, 2, "a repeat that is neither yes nor no"},
         Case{TARVINE_INPUT_PUT_FILE, 0, 0, "a file after the start"},
         Case{TARVINE_INPUT_PUT_UNREADABLE_FILE, 0, 0, "unreadable, after the start"},
@@ -470,6 +470,64 @@ TEST(WebModuleSession, TheViewsNumbersAreTheSessions) {
     EXPECT_EQ(got.texts_serial != serial, step.textsNew) << "the texts after " << step.what;
     serial = got.texts_serial;
   }
+}
+
+}  // namespace
+
+namespace {
+
+// Each case starts a fresh game in a process of its own, as ctest runs it: one test, one start.
+TEST(WebModuleSession, StartsAtTheDealItsTextNumbersAndTellsItsNumber) {
+  for (const char* refused : {"", "12a", "4294967296", "-1"}) {
+    EXPECT_FALSE(TakeWith(TARVINE_INPUT_START_AT_DEAL, refused)) << '"' << refused << '"';
+  }
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_START_AT_DEAL, "2442628581"));
+  EXPECT_FALSE(Take(TARVINE_INPUT_START, 10, 20, 30, 0)) << "a second start";
+  ASSERT_TRUE(Take(TARVINE_INPUT_RESIZE, 401, 408));
+  EXPECT_EQ(tarvine_view()->deal_number, 2442628581u);
+  ASSERT_TRUE(Take(TARVINE_INPUT_COMMAND, CommandNumber(tarvine::Command::Deal)));
+  EXPECT_NE(tarvine_view()->deal_number, 2442628581u);
+}
+
+// H hands out the search, which goes on slice by slice until it answers with a move; the view
+// tells of the search until then, and of the second ring after.
+TEST(WebModuleSession, TheHintsSearchGoesOnInSlicesUntilItAnswers) {
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_START_AT_DEAL, "2442628581"));
+  ASSERT_TRUE(Take(TARVINE_INPUT_RESIZE, 401, 408));
+  EXPECT_FALSE(Take(TARVINE_INPUT_HINT_WORK, 0));
+  EXPECT_FALSE(Take(TARVINE_INPUT_HINT_WORK, 1001));
+  View();
+  EXPECT_FALSE(lastView->hint_searching);
+  ASSERT_TRUE(Take(TARVINE_INPUT_KEY, static_cast<int>(tarvine::PlayKey::Hint)));
+  QJsonObject texts = View();
+  ASSERT_TRUE(lastView->hint_searching);
+  for (int slices = 0; lastView->hint_searching && slices < 100000; ++slices) {
+    ASSERT_TRUE(Take(TARVINE_INPUT_HINT_WORK, 1));
+    texts = View();
+  }
+  EXPECT_FALSE(lastView->hint_searching);
+  EXPECT_TRUE(lastView->hint_visible);
+  EXPECT_LT(lastView->hint_left, lastView->hint_right);
+  EXPECT_TRUE(texts["announcement"].toString().startsWith("Move the "))
+      << texts["announcement"].toString().toStdString();
+  ASSERT_TRUE(Take(TARVINE_INPUT_KEY, static_cast<int>(tarvine::PlayKey::Down)));
+  View();
+  EXPECT_FALSE(lastView->hint_visible);
+}
+
+TEST(WebModuleSession, AKeyBetweenSlicesCancelsTheHintsSearch) {
+  ASSERT_TRUE(TakeWith(TARVINE_INPUT_START_AT_DEAL, "275067758"));
+  ASSERT_TRUE(Take(TARVINE_INPUT_RESIZE, 401, 408));
+  ASSERT_TRUE(Take(TARVINE_INPUT_KEY, static_cast<int>(tarvine::PlayKey::Hint)));
+  View();
+  ASSERT_TRUE(lastView->hint_searching);
+  ASSERT_TRUE(Take(TARVINE_INPUT_KEY, static_cast<int>(tarvine::PlayKey::Right)));
+  View();
+  EXPECT_FALSE(lastView->hint_searching);
+  ASSERT_TRUE(Take(TARVINE_INPUT_HINT_WORK, 1));
+  const QJsonObject after = View();
+  EXPECT_FALSE(lastView->hint_visible);
+  EXPECT_FALSE(after.contains("announcement"));
 }
 
 }  // namespace

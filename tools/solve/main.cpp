@@ -2,6 +2,7 @@
 // tarvine-solve STATE                the winning steps for the deal from generator state STATE
 // tarvine-solve --time HH:MM:SS.cc   the same for the deal of a start-up at that time of day
 // tarvine-solve --sample N [S]       how many of N deals, from states drawn from S, are won
+// tarvine-solve --hint STATE         the hint the game gives at the start of that deal, in words
 // --limit POSITIONS bounds the positions looked at per deal; --tables DIR also writes the table
 // as the window shows it after the deal and after each step but the winning one, as binary
 // pixmaps DIR/0.ppm, DIR/1.ppm, ...
@@ -13,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "core/rules/deal_number.h"
+#include "core/rules/no_window.h"
 #include "core/rules/random.h"
+#include "core/solve/hint.h"
 #include "core/solve/solver.h"
 #include "deal_at.h"
 
@@ -23,7 +27,8 @@ int Usage() {
   std::fprintf(stderr,
                "usage: tarvine-solve [--limit POSITIONS] [--tables DIR] STATE\n"
                "       tarvine-solve [--limit POSITIONS] [--tables DIR] --time HH:MM:SS.cc\n"
-               "       tarvine-solve [--limit POSITIONS] --sample N [SEED]\n");
+               "       tarvine-solve [--limit POSITIONS] --sample N [SEED]\n"
+               "       tarvine-solve --hint STATE\n");
   return 2;
 }
 
@@ -58,12 +63,24 @@ int SolveOne(std::uint32_t state, long limit, const std::string& tablesDir) {
   return 0;
 }
 
+int Hint(std::uint32_t state, long limit) {
+  tarvine::Game game;
+  tarvine::NoWindow quiet;
+  game.Rng.SetState(state);
+  Deal(game, quiet);
+  tarvine::HintBounds bounds;
+  bounds.Positions = limit;
+  tarvine::HintJob job(game, bounds);
+  job.Run();
+  std::puts(tarvine::HintWords(game, job.Answer()).c_str());
+  return 0;
+}
+
 int Sample(long deals, std::uint32_t seed, long limit) {
   tarvine::Random states(seed);
   long won = 0;
   for (long d = 0; d < deals; ++d) {
-    const std::uint32_t state = static_cast<std::uint32_t>(states.Next(0x10000)) << 16 |
-                                static_cast<std::uint32_t>(states.Next(0x10000));
+    const std::uint32_t state = tarvine::DrawDealNumber(states);
     const tarvine::SolveResult result = tarvine::Solve(state, limit);
     won += result.won ? 1 : 0;
     std::printf("%u %s %ld\n", state, result.won ? "won" : "not won", result.positions);
@@ -77,6 +94,7 @@ int Sample(long deals, std::uint32_t seed, long limit) {
 int main(int argc, char** argv) {
   long limit = 200000;
   bool sample = false;
+  bool hint = false;
   std::optional<std::uint32_t> timeSeed;
   std::string tablesDir;
   unsigned long long numbers[2] = {0, 1};
@@ -95,6 +113,8 @@ int main(int argc, char** argv) {
       tablesDir = argv[++i];
     } else if (arg == "--sample") {
       sample = true;
+    } else if (arg == "--hint") {
+      hint = true;
     } else if (count < 2 && ParseNumber(argv[i], value)) {
       numbers[count++] = value;
     } else {
@@ -103,10 +123,14 @@ int main(int argc, char** argv) {
   }
 
   if (sample) {
-    if (count == 0 || timeSeed || !tablesDir.empty()) return Usage();
+    if (count == 0 || hint || timeSeed || !tablesDir.empty()) return Usage();
     return Sample(static_cast<long>(numbers[0]), static_cast<std::uint32_t>(numbers[1]), limit);
   }
   if (count != (timeSeed ? 0 : 1)) return Usage();
+  if (hint) {
+    if (timeSeed || !tablesDir.empty()) return Usage();
+    return Hint(static_cast<std::uint32_t>(numbers[0]), limit);
+  }
   const std::uint32_t state = timeSeed ? *timeSeed : static_cast<std::uint32_t>(numbers[0]);
   return SolveOne(state, limit, tablesDir);
 }

@@ -65,6 +65,9 @@ bool TakeBeforeStart(Module& m, int kind, int a, int b, int c, int d) {
       m.front.Start(a, b, c, d);
       m.started = true;
       return true;
+    case TARVINE_INPUT_START_AT_DEAL:
+      m.started = m.front.StartAtDeal(m.text);
+      return m.started;
     case TARVINE_INPUT_PUT_FILE:
       m.front.Files().files[m.text] = m.bytes;
       return true;
@@ -171,6 +174,10 @@ bool TakeStarted(Module& m, int kind, int a, int b, int c, int d) {
     case TARVINE_INPUT_KEY:
       if (!OneOf(a, tarvine::web::kPlayKeys) || !Within(b, 0, 1)) return false;
       session.KeyDown(static_cast<tarvine::PlayKey>(a), b != 0);
+      return true;
+    case TARVINE_INPUT_HINT_WORK:
+      if (!Within(a, 1, 1000)) return false;
+      m.front.WorkOnHint(a);
       return true;
     case TARVINE_INPUT_TOUCH_DOWN:
       session.TouchDown(a, b);

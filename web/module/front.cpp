@@ -2,9 +2,11 @@
 #include "front.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
 
 #include "core/files/cardback.h"
+#include "core/rules/deal_number.h"
 #include "view_json.h"
 
 namespace tarvine::web {
@@ -55,6 +57,28 @@ void Front::Start(int hour, int minute, int second, int millisecond) {
   started_ = true;
 }
 
+bool Front::StartAtDeal(const std::string& text) {
+  const std::optional<std::uint32_t> deal = ParseDealNumber(text);
+  if (!deal) return false;
+  session_.StartAtDeal(*deal);
+  started_ = true;
+  return true;
+}
+
+void Front::WorkOnHint(int milliseconds) {
+  if (!hintJob_) return;
+  // A few hundred moves take well under a millisecond, in the module as natively.
+  constexpr long kMovesBetweenLooks = 256;
+  const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+  bool done = false;
+  do {
+    done = hintJob_->Work(kMovesBetweenLooks);
+  } while (!done && std::chrono::steady_clock::now() < end);
+  if (!done) return;
+  const std::shared_ptr<HintJob> job = std::move(hintJob_);
+  session_.HintFinished(*job);
+}
+
 // The desktop writes the settings when its window closes, which a process always finishes; a
 // closed tab may not finish a write begun as it goes, so the page's game writes them as soon as
 // they change as well, the same bytes, and when its window closes; as on the desktop, never
@@ -96,6 +120,7 @@ Rect Front::TakeView() {
   if (started_) KeepSettings();
   const SessionView& view = session_.View();
   view_ = &view;
+  hintJob_ = view.HintSearch;
   Rect bounds{};
   redrawn_.clear();
   const bool resized =

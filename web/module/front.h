@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,6 +55,14 @@ class Front {
 
   // The session's start, which reads the files handed over so far.
   void Start(int hour, int minute, int second, int millisecond);
+  // The same start with the deal whose number `text` writes; false, and no start, when it writes
+  // none.
+  bool StartAtDeal(const std::string& text);
+
+  // Works on the hint's search that the last view handed out, for at most `milliseconds`, and
+  // hands it back to the session once it has ended. The page has no threads: its search goes on
+  // in such slices, between which the page takes its input.
+  void WorkOnHint(int milliseconds);
 
   // The session's pointer event, in the coordinates of the component that reports it, as the
   // desktop's widgets give them: the component where the last view put it, which is where the
@@ -91,6 +100,7 @@ class Front {
   bool carriedShown_ = false;
   std::uint32_t describedSerial_ = 0;
   std::uint32_t announcedSerial_ = 0;
+  std::shared_ptr<HintJob> hintJob_;
   std::vector<std::int32_t> redrawn_;
   std::string json_;
   std::uint32_t textsSerial_ = 0;

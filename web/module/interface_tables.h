@@ -79,7 +79,7 @@ static_assert(InOrder(kStoredFaults) &&
               std::size(kStoredFaults) == 1 + static_cast<int>(StoredFault::StoreUnavailable));
 static_assert(InOrder(kButtons) &&
               std::size(kButtons) == 1 + static_cast<int>(MouseButton::Middle));
-static_assert(InOrder(kPlayKeys) && std::size(kPlayKeys) == 1 + static_cast<int>(PlayKey::Escape));
+static_assert(InOrder(kPlayKeys) && std::size(kPlayKeys) == 1 + static_cast<int>(PlayKey::Hint));
 static_assert(InOrder(kCommands) && std::size(kCommands) == kCommandCount);
 static_assert(InOrder(kCheatLists) &&
               std::size(kCheatLists) == 1 + static_cast<int>(CheatListId::Ranks));

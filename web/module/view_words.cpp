@@ -108,6 +108,13 @@ void WriteView(const Front& front, const Rect& changed, TarvineView& view) {
   view.redrawn = front.Redrawn().data();
   view.redrawn_count = static_cast<int32_t>(front.Redrawn().size() / 4);
   view.texts_serial = front.TextsSerial();
+  view.hint_searching = v.HintSearch != nullptr;
+  view.hint_visible = v.HintTargetVisible;
+  Put(view,
+      {&TarvineView::hint_left, &TarvineView::hint_top, &TarvineView::hint_right,
+       &TarvineView::hint_bottom},
+      v.HintTargetFrame);
+  view.deal_number = v.DealNumber;
 }
 
 }  // namespace tarvine::web

@@ -25,10 +25,14 @@ export class Form {
     this.popup = get("PopupMenu1");
     this.popupSerial = 0;
     this.cursor = get("CursorFrame");
+    // The hint's second ring, on where its move goes, drawn as the cursor is.
+    this.hintFrame = get("HintFrame");
     this.places = get("Places");
     this.announcement = get("Announcement");
-    this.cursor.style.setProperty("--ring", description.cursor.ring);
-    this.cursor.style.setProperty("--ring-colour", cssColour(description.cursor.colour));
+    for (const ring of [this.cursor, this.hintFrame]) {
+      ring.style.setProperty("--ring", description.cursor.ring);
+      ring.style.setProperty("--ring-colour", cssColour(description.cursor.colour));
+    }
     // The game's own colours, for the style sheet, and the table's green for the browser's own
     // parts around the page.
     const root = document.documentElement.style;
@@ -103,6 +107,8 @@ export class Form {
     place(this.cursor, view.cursor.frame);
     this.cursor.hidden = !view.cursor.visible;
     [this.cursor.dataset.column, this.cursor.dataset.row] = view.cursor.place;
+    place(this.hintFrame, view.hint.frame);
+    this.hintFrame.hidden = !view.hint.visible;
     this.renderWords(view);
     for (const notice of view.notices) console.warn(notice);
   }

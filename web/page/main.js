@@ -24,7 +24,9 @@ async function play() {
 
   fitOnTouchScreen(game.description.initialClient);
   document.getElementById("Form1").hidden = false;
-  game.start(new Date());
+  // An address ending in "#deal=N" starts with deal N, one the game takes for a number.
+  const deal = /^#deal=(.*)$/.exec(location.hash);
+  if (!deal || !game.startAtDeal(deal[1])) game.start(new Date());
   route.render();
   route.resizeToWindow();
   route.send(Input.Show);
@@ -46,6 +48,8 @@ async function play() {
   addEventListener("pageshow", (event) => {
     if (event.persisted) location.reload();
   });
+  // Another deal's address typed or pasted over this one's starts the page afresh, with it.
+  addEventListener("hashchange", () => location.reload());
   document.body.dataset.ready = "true";
   await route.ended;
 }

@@ -70,6 +70,12 @@ export class Game {
                       date.getMilliseconds());
   }
 
+  // The same start with the deal whose number `text` writes; false, and no start, when it writes
+  // none.
+  startAtDeal(text) {
+    return this.inputWith(Input.StartAtDeal, text);
+  }
+
   resize(clientWidth, clientHeight) {
     return this.input(Input.Resize, clientWidth, clientHeight);
   }
@@ -145,6 +151,8 @@ export class Game {
       box,
       deckBackFile,
       closed: flag("closed"),
+      hint: { searching: flag("hintSearching"), visible: flag("hintVisible"), frame: rect("hint") },
+      dealNumber: address("dealNumber"),
     };
   }
 

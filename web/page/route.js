@@ -22,7 +22,12 @@ const playKeys = {
   " ": PlayKey.Act,
   Enter: PlayKey.Act,
   Escape: PlayKey.Escape,
+  h: PlayKey.Hint,
+  H: PlayKey.Hint,
 };
+// A slice of the hint's search: short enough that an input waiting behind it is taken within a
+// frame.
+const hintSliceMilliseconds = 8;
 
 export class Route {
   // `pictures` maps the names of the pictures handed to the game to their bytes.
@@ -52,6 +57,15 @@ export class Route {
       hint,
     });
     this.timer = { interval: 0, id: 0 };
+    // Each slice of the hint's search is a task of its own, posted on a channel: timers nested
+    // deep are held back by a few milliseconds each, messages are not.
+    this.hintSlices = new MessageChannel();
+    this.hintSlices.port1.onmessage = () => {
+      this.hintSliced = false;
+      this.send(Input.HintWork, hintSliceMilliseconds);
+    };
+    this.hintSliced = false;
+    this.shownDeal = null;
     this.active = null;
     this.shownHint = "";
     this.saving = Promise.resolve();
@@ -96,6 +110,8 @@ export class Route {
     this.menus.render(view);
     this.thumbs.render(view);
     this.setTimer(view.timer);
+    this.searchOn(view.hint.searching);
+    this.showDeal(view.dealNumber);
     for (const { name, bytes } of view.written) this.store(name, bytes, view.deckBackFile);
     if (view.closed) {
       this.close();
@@ -116,6 +132,22 @@ export class Route {
       this.send(Input.Tick);
     };
     this.timer = { interval, id: interval > 0 ? setInterval(tick, interval) : 0 };
+  }
+
+  // The hint's search goes on in slices, so that the inputs between them are taken, and any of
+  // them cancels it.
+  searchOn(searching) {
+    if (!searching || this.hintSliced) return;
+    this.hintSliced = true;
+    this.hintSlices.port2.postMessage(null);
+  }
+
+  // The address ends in the number of the deal on the table, so that copying it shares the
+  // deal; replaced, not added to the history, as deals follow.
+  showDeal(deal) {
+    if (deal === this.shownDeal) return;
+    this.shownDeal = deal;
+    history.replaceState(history.state, "", `#deal=${deal}`);
   }
 
   // A file the browser refuses to keep (its quota full, for one) leaves the one kept before; the

@@ -15,4 +15,9 @@ std::optional<std::uint32_t> ParseDealNumber(std::string_view text) {
   return static_cast<std::uint32_t>(value);
 }
 
+std::uint32_t DrawDealNumber(Random& draws) {
+  return static_cast<std::uint32_t>(draws.Next(0x10000)) << 16 |
+         static_cast<std::uint32_t>(draws.Next(0x10000));
+}
+
 }  // namespace tarvine::inline core

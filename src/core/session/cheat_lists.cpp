@@ -29,6 +29,7 @@ void Session::CheatListMove(CheatListId list, int x, int y) {
 
 void Session::CheatListClick(CheatListId list, int x, int y) {
   if (Asking()) return;
+  Interrupt();
   if (list == CheatListId::Ranks) {
     SelectAt(cheat.CheatList2, x, y);
     CheatList2Click(game, cheat, *this);
@@ -41,6 +42,7 @@ void Session::CheatListClick(CheatListId list, int x, int y) {
 // The rank list has no double click of its own: its second press does nothing.
 void Session::CheatListDoubleClick(CheatListId list, int x, int y) {
   if (Asking() || list != CheatListId::Suits) return;
+  Interrupt();
   SelectAt(cheat.CheatList1, x, y);
   CheatList1DblClick(game, cheat);
 }
@@ -56,12 +58,15 @@ void Session::WinGame() {
 
 void Session::Add1Click(int cursorX, int cursorY) {
   if (Asking()) return;
+  Interrupt();
   OpenSuitList(game.Window, cheat, static_cast<std::int16_t>(cursorX),
                static_cast<std::int16_t>(cursorY));
 }
 
 void Session::Remove1Click() {
-  if (!Asking()) core::Remove1Click(game, cheat, *this);
+  if (Asking()) return;
+  Interrupt();
+  core::Remove1Click(game, cheat, *this);
 }
 
 }  // namespace tarvine::inline core

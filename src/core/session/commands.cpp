@@ -9,6 +9,7 @@ namespace tarvine::inline core {
 
 void Session::Choose(Command command) {
   if (!started_ || closed_ || Asking()) return;
+  Interrupt();
   switch (command) {
     case Command::Deal:
       Deal1Click();

@@ -30,7 +30,12 @@ CursorMove MoveOf(PlayKey key) {
 void Session::KeyDown(PlayKey key, bool repeated) {
   // Under the pause's cover, as under a box, the table takes no input.
   if (!started_ || closed_ || Asking() || pause.Paused != 0) return;
-  if (repeated && (key == PlayKey::Act || key == PlayKey::Escape)) return;
+  if (repeated && (key == PlayKey::Act || key == PlayKey::Escape || key == PlayKey::Hint)) return;
+  Interrupt();
+  if (key == PlayKey::Hint) {
+    AskHint();
+    return;
+  }
   if (key == PlayKey::Escape) {
     // A drop on no pile.
     if (game.Window.TempPicVisible) DropAt(0, 0);

@@ -21,8 +21,10 @@ void Session::Locate(int x, int y, std::int16_t& column, std::int16_t& row) cons
 }
 
 void Session::MouseDown(const PointerEvent& event) {
+  if (Asking()) return;
+  Interrupt();
   // The carried image takes a press and does nothing with it.
-  if (Asking() || event.Source == PointerSource::TempPic) return;
+  if (event.Source == PointerSource::TempPic) return;
   CursorShown = false;
   HideCheatLists(cheat);
   if (event.Button != MouseButton::Left) {
@@ -40,6 +42,7 @@ void Session::MouseDown(const PointerEvent& event) {
 
 void Session::MouseUp(const PointerEvent& event) {
   if (Asking() || event.Button != MouseButton::Left) return;
+  Interrupt();
   std::int16_t column = 0;
   std::int16_t row = 0;
   Locate(event.CursorX, event.CursorY, column, row);
@@ -65,7 +68,9 @@ void Session::MouseMove(const PointerEvent& event) {
 }
 
 bool Session::DealButtonMouseDown(const PointerEvent& event) {
-  if (Asking() || !CheatGestureAsks(Autopause, event.Keys.Shift, event.Keys.Alt)) return false;
+  if (Asking()) return false;
+  Interrupt();
+  if (!CheatGestureAsks(Autopause, event.Keys.Shift, event.Keys.Alt)) return false;
   Ask(MakeBox(BoxKind::Confirm, kInformationCaption, std::string(CheatConfirmation),
               BoxIcon::Information),
       [this](const BoxAnswer& answer) {

@@ -67,6 +67,7 @@ void Session::ReportIfUnreadable(std::string_view fileName, const ReadResult& re
 void Session::Close() {
   if (!started_ || closed_) return;
   closed_ = true;
+  Interrupt();
   // A box still open goes with the game: nothing it would have led to happens.
   box_.reset();
   afterBox_ = nullptr;

@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -30,6 +31,7 @@
 #include "core/session/boxes.h"
 #include "core/session/menu.h"
 #include "core/session/view.h"
+#include "core/solve/hint.h"
 
 namespace tarvine::inline core {
 
@@ -58,9 +60,9 @@ struct PointerEvent {
   int CursorY = 0;
 };
 
-// The keys of keyboard play: the cursor's moves, the click at its place, and the carried cards
-// put back.
-enum class PlayKey { Left, Right, Up, Down, Home, End, Act, Escape };
+// The keys of keyboard play: the cursor's moves, the click at its place, the carried cards put
+// back, and the hint asked for.
+enum class PlayKey { Left, Right, Up, Down, Home, End, Act, Escape, Hint };
 
 // CheatList1 (the suits, the clock items and the win) and CheatList2 (the ranks).
 enum class CheatListId { Suits, Ranks };
@@ -116,8 +118,13 @@ class Session : public WindowEffects {
   // A key of keyboard play, `repeated` when the key is held and the window system repeats it. The
   // first shows the cursor where it stands; a mouse press hides it. Act is the click interface's
   // click at the cursor's place, whatever the Drag Cards option. A held key repeats a move of the
-  // cursor, never a click or a put-back.
+  // cursor, never a click, a put-back or a hint. Hint asks for a hint: the view hands out its
+  // search, which the front end runs away from the input and hands back to HintFinished.
   void KeyDown(PlayKey key, bool repeated = false);
+  // A hint's search, done: its move shown (the cursor on the place to pick up at, a second ring
+  // on where it goes, until the next input) and told, or its failure told; unless an input came
+  // first, which cancelled it. A hint changes nothing of the game.
+  void HintFinished(const HintJob& job);
 
   // A menu command, or the Deal or Pause button's click.
   void Choose(Command command);
@@ -184,6 +191,9 @@ class Session : public WindowEffects {
   // Label1's text: the hint, or the time to beat.
   std::string Label1Text = TimeToBeatText(kInitialBestTime);
 
+  // How far a hint's search may go before it gives up.
+  HintBounds hintBounds;
+
  private:
   using AfterBox = std::function<void(const BoxAnswer&)>;
   // Asks for a box; `then` runs with its answer.
@@ -213,6 +223,9 @@ class Session : public WindowEffects {
   void PickAt(std::int16_t column, std::int16_t row, int x, int y);
   void DropAt(std::int16_t column, std::int16_t row);
   void Announce(std::string words);
+  // An input a hint does not outlast: a search under way is cancelled, a hint shown taken away.
+  void Interrupt();
+  void AskHint();
   // Carried cards stand over the cursor's place while it is in use.
   void CarryToCursor();
   void ActAtCursor();
@@ -269,6 +282,11 @@ class Session : public WindowEffects {
   // Whether the last accepted move is undone now, which the next Undo brings back.
   bool moveUndone_ = false;
   std::uint32_t dealNumber_ = 0;
+
+  // The hint's search under way, and where the move of the hint shown goes.
+  std::shared_ptr<HintJob> hintJob_;
+  std::uint32_t hintSerial_ = 0;
+  std::optional<Place> hintTarget_;
 
   // The finger on the table, from its touch to its lift.
   struct Touch {

@@ -59,6 +59,7 @@ Session::Touched Session::TouchedAt(int x, int y) const {
 void Session::TouchDown(int x, int y) {
   touch_.reset();
   if (!started_ || closed_ || Asking()) return;
+  Interrupt();
   touch_ = Touch{x, y, TouchedAt(x, y), false};
   if (touch_->On != Touched::Table) return;
   // What a mouse press on the table does first.

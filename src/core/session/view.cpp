@@ -127,6 +127,10 @@ void Session::BuildView() {
   v.Announcement = announcement_;
   v.AnnouncementSerial = announcementSerial_;
   v.DealNumber = dealNumber_;
+  v.HintSearch = hintJob_;
+  v.HintSerial = hintSerial_;
+  v.HintTargetVisible = hintTarget_.has_value() && pause.Paused == 0;
+  if (hintTarget_) v.HintTargetFrame = core::CursorFrame(game, w.ClientWidth, *hintTarget_);
 
   v.PendingBox = box_ ? &*box_ : nullptr;
   v.Closed = closed_;

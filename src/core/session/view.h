@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "core/rules/cheat.h"
 #include "core/session/boxes.h"
 #include "core/session/menu.h"
+#include "core/solve/hint.h"
 
 namespace tarvine::inline core {
 
@@ -111,6 +113,14 @@ struct SessionView {
   // the cursor has moved on.
   std::string Announcement;
   std::uint32_t AnnouncementSerial = 0;
+
+  // A hint asked for: its search, to be run away from the input and handed back to the session
+  // once done; new when the serial is, and none once the hint is answered or cancelled. The
+  // hint's second ring, on the place its move goes to, drawn as the cursor's frame is.
+  std::shared_ptr<HintJob> HintSearch;
+  std::uint32_t HintSerial = 0;
+  bool HintTargetVisible = false;
+  Rect HintTargetFrame;
 
   // The deal in play's number (the generator state its deal began from), which deals the same
   // table again.

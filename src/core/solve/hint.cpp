@@ -36,12 +36,16 @@ HintAnswer HintSearch::Answer() const {
   return {HintOutcome::Step, search_.Path().front()};
 }
 
-HintAnswer FindHint(const Game& game, const HintBounds& bounds, const std::atomic<bool>& cancel) {
-  HintSearch search(game, bounds);
-  do {
-    if (cancel.load(std::memory_order_relaxed)) return {HintOutcome::Cancelled, {}};
-  } while (!search.Advance(kMovesBetweenLooks));
-  return search.Answer();
+bool HintJob::Work(long moves) { return Cancelled() || search_.Advance(moves); }
+
+void HintJob::Run() {
+  while (!Work(kMovesBetweenLooks)) {
+  }
+}
+
+HintAnswer HintJob::Answer() const {
+  if (Cancelled()) return {HintOutcome::Cancelled, {}};
+  return search_.Answer();
 }
 
 std::string HintWords(const Game& game, const HintAnswer& answer) {

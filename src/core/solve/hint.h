@@ -17,7 +17,9 @@ namespace tarvine::inline core {
 
 struct HintBounds {
   long Positions = 200000;
-  std::chrono::milliseconds Time{1000};
+  // Under a second, so that an answer comes within one, in the page too, where the search is
+  // slower and shares the page's thread.
+  std::chrono::milliseconds Time{800};
 };
 
 enum class HintOutcome { Step, NoneFound, Cancelled };
@@ -48,8 +50,25 @@ class HintSearch {
   std::chrono::steady_clock::time_point deadline_;
 };
 
-// Searches until there is an answer, or until `cancel` is set (HintOutcome::Cancelled).
-HintAnswer FindHint(const Game& game, const HintBounds& bounds, const std::atomic<bool>& cancel);
+// A hint's search handed to whoever runs it away from the input, on a thread of its own or in
+// idle moments; the session cancels it from its own thread when an input comes first.
+class HintJob {
+ public:
+  HintJob(const Game& game, const HintBounds& bounds) : search_(game, bounds) {}
+
+  // Searches on for up to `moves` moves; true once there is an answer or the job is cancelled.
+  bool Work(long moves);
+  // Runs the search to its answer, or until the job is cancelled.
+  void Run();
+  void Cancel() { cancelled_.store(true, std::memory_order_relaxed); }
+  bool Cancelled() const { return cancelled_.load(std::memory_order_relaxed); }
+  // Read once Work has said so, by the thread that ran it or after it.
+  HintAnswer Answer() const;
+
+ private:
+  HintSearch search_;
+  std::atomic<bool> cancelled_{false};
+};
 
 // The answer in words, for the game it was found for: "Move the Six of Spades from Stack, column
 // 2 row 3 to Build pile, column 1 row 2", or kNoWinningLine; nothing for a cancelled search.

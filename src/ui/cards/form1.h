@@ -18,6 +18,7 @@
 #include "core/art/bmp_decode.h"
 #include "core/files/disk_storage.h"
 #include "core/session/session.h"
+#include "ui/hint_thread.h"
 
 class QAction;
 class QFrame;
@@ -69,6 +70,7 @@ class TForm1 : public QMainWindow {
   TableImage* tableImage;         // Base, the widget that shows Table::Base
   CarriedImage* carriedImage;     // TempPic
   CursorFrameImage* cursorFrame;  // the keyboard cursor's frame
+  CursorFrameImage* hintFrame;    // the hint's second ring, on where its move goes
   QLabel* clockPanel;             // Panel1, the status line with the clock
   QLabel* statusText;             // Label1, the status line's text
   QPushButton* dealButton;        // DealButton
@@ -189,6 +191,11 @@ class TForm1 : public QMainWindow {
   bool renderAgain_ = false;
   bool showingBox_ = false;
   bool closing_ = false;
+
+  // Last, so that its thread is stopped before anything it hands back to goes.
+  std::uint32_t shownHintSerial_ = 0;
+  HintThread hintThread_{*this,
+                         [this](const HintJob& job) { Route([&] { session.HintFinished(job); }); }};
 };
 
 }  // namespace tarvine::ui

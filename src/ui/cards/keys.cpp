@@ -33,6 +33,8 @@ std::optional<PlayKey> PlayKeyOf(const QKeyEvent& event) {
       return PlayKey::Act;
     case Qt::Key_Escape:
       return PlayKey::Escape;
+    case Qt::Key_H:
+      return PlayKey::Hint;
     default:
       return std::nullopt;
   }

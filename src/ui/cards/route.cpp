@@ -40,6 +40,12 @@ void PlacePanel(QFrame* panel, const CheatPanel& state) {
   }
 }
 
+void PlaceFrame(QWidget* frame, const Rect& at, bool visible) {
+  const QRect area = ToQRect(at);
+  if (frame->geometry() != area) frame->setGeometry(area);
+  if (frame->isVisible() != visible) frame->setVisible(visible);
+}
+
 }  // namespace
 
 void TForm1::Route(const std::function<void()>& input) {
@@ -91,9 +97,12 @@ void TForm1::RenderView(const SessionView& view) {
   if (carriedImage->isVisible() != view.TempPicVisible)
     carriedImage->setVisible(view.TempPicVisible);
 
-  const QRect frame = ToQRect(view.CursorFrame);
-  if (cursorFrame->geometry() != frame) cursorFrame->setGeometry(frame);
-  if (cursorFrame->isVisible() != view.CursorVisible) cursorFrame->setVisible(view.CursorVisible);
+  PlaceFrame(cursorFrame, view.CursorFrame, view.CursorVisible);
+  PlaceFrame(hintFrame, view.HintTargetFrame, view.HintTargetVisible);
+  if (view.HintSerial != shownHintSerial_) {
+    shownHintSerial_ = view.HintSerial;
+    if (view.HintSearch) hintThread_.Run(view.HintSearch);
+  }
 
   const QRect deal = ToQRect(view.DealButton);
   if (dealButton->geometry() != deal) dealButton->setGeometry(deal);

@@ -119,6 +119,9 @@ void TForm1::CreateComponents() {
   // Over everything else on the table, the carried cards included.
   cursorFrame = new CursorFrameImage(clientArea);
   cursorFrame->hide();
+  hintFrame = new CursorFrameImage(clientArea);
+  hintFrame->setObjectName(QStringLiteral("HintFrame"));
+  hintFrame->hide();
 
   clockTimer.setObjectName(QStringLiteral("Timer1"));
   connect(&clockTimer, &QTimer::timeout, this, &TForm1::Timer1Timer);
