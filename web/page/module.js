@@ -4,6 +4,7 @@
 // web/module/tarvine_web.h; every number of them comes from interface.js, which the build writes
 // from the module's own declaration. The view is read as numbers in the module's memory; its
 // texts are parsed only when the module says they are new.
+import { compiled } from "./compile.js";
 import { Input, ViewWord } from "./interface.js";
 import createTarvine from "./tarvine.js";
 
@@ -11,18 +12,13 @@ export {
   Button, CheatList, Command, DataFile, Input, KeyBit, PlayKey, Source, StoredFault,
 } from "./interface.js";
 
-// The game's code is compiled as it arrives, from the moment this file runs, while the page's
-// other files and the stored ones are read: the server sends it as application/wasm, which
-// streaming compilation needs. The request is the one index.html preloads.
-const compiled = WebAssembly.compileStreaming(
-  fetch(new URL("tarvine.wasm", import.meta.url), { credentials: "same-origin" }));
-compiled.catch(() => {});  // a tab that never plays never asks; one that does is told in load()
-
 const utf8 = new TextEncoder();
 const fromUtf8 = new TextDecoder();
 
 export class Game {
+  // The module instantiated from compile.js's compiling, which began with the page.
   static async load() {
+    // A failed compiling or instantiating fails the load, rather than leave it waiting.
     const code = await compiled;
     return new Game(await new Promise((resolve, reject) => {
       createTarvine({
