@@ -84,11 +84,15 @@ void Front::WorkOnHint(int milliseconds) {
 // they change as well, the same bytes, and when its window closes; as on the desktop, never
 // over a settings file that was there but unreadable.
 void Front::KeepSettings() {
+  // Compared where they stand, and copied only when changed: every view, a carried move's
+  // included, asks.
+  const bool same = kept_ && kept_->PlayerName == session_.PlayerName &&
+                    kept_->Autopause == session_.Autopause &&
+                    kept_->DragCards == session_.DragCards && kept_->Table == session_.lowTimes;
+  if (same) return;
   const Settings now{session_.PlayerName, session_.Autopause, session_.DragCards,
                      session_.lowTimes};
-  if (kept_ && *kept_ != now && !session_.SettingsFileUnreadable()) {
-    WriteSettingsFile(storage_, now);
-  }
+  if (kept_ && !session_.SettingsFileUnreadable()) WriteSettingsFile(storage_, now);
   kept_ = now;
 }
 
