@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the game's accessible tree over AT-SPI while keys move the cursor and play: the card table
 must be a list of the table's places, the cursor's place must take the focus under its name, a
-place's new name must come with a name-change event, and a pick-up, a refusal, a drop, an undo and
-a redo and a hint must each be told by a notification that comes to show, named by the words.
+place's new name must come with a name-change event, and a pick-up, a refusal, a drop, an undo, a
+redo and a hint must each be told by a notification that comes to show, named by the words.
 The game must be running on $DISPLAY with its accessibility bridge on the session bus given.
     usage: python3 accessible_keys.py
 """
