@@ -49,6 +49,10 @@ export class Form {
     showCaption(this.deal, texts.dealCaption);
     this.deal.dataset.hint = texts.dealHint;
     this.pause.dataset.hint = texts.pauseHint;
+    // The whole window is an application to a screen reader, which passes it every key; the
+    // places are a list whose active item is the cursor's, and the list holds the focus.
+    this.form.setAttribute("aria-label", texts.windowCaption);
+    this.places.setAttribute("aria-label", texts.tableName);
     this.base.setAttribute("aria-label", texts.tableName);
     this.tempPic.setAttribute("aria-label", texts.carriedName);
     this.pause.setAttribute("aria-description", texts.pauseDescription);
@@ -118,13 +122,29 @@ export class Form {
     if (view.description) {
       this.base.setAttribute("aria-description", view.description.table);
       this.tempPic.setAttribute("aria-description", view.description.carried);
-      this.places.replaceChildren(...view.description.places.map(({ name }) => element("li", "", name)));
+      this.places.replaceChildren(...view.description.places.map(({ name }, i) => {
+        const item = element("li", "", name);
+        item.id = `Place${i}`;
+        item.setAttribute("role", "option");
+        return item;
+      }));
     }
-    [...this.places.children].forEach((item, i) => {
-      if (i === view.cursor.index && view.cursor.visible) item.setAttribute("aria-current", "true");
-      else item.removeAttribute("aria-current");
+    const active = view.cursor.visible ? this.places.children[view.cursor.index] : undefined;
+    [...this.places.children].forEach((item) => {
+      item.setAttribute("aria-selected", String(item === active));
     });
+    if (active) this.places.setAttribute("aria-activedescendant", active.id);
+    else this.places.removeAttribute("aria-activedescendant");
     if (view.announcement !== undefined) this.announcement.textContent = view.announcement;
+  }
+
+  // The keys come back to the table, for a screen reader to the cursor's place, whenever the
+  // focus was left nowhere: at the start, after a box or a menu, after a press on the table.
+  takeFocus() {
+    const at = document.activeElement;
+    if (!at || at === document.body || !at.isConnected || at.getClientRects().length === 0) {
+      this.places.focus({ preventScroll: true });
+    }
   }
 
   renderCheat(cheat) {

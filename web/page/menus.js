@@ -17,10 +17,12 @@ function matchesShortcut(shortcut, event) {
 
 export class MenuBar {
   // `choose(command)` carries out an item's command, `hint(text)` shows an item's hint.
-  constructor(bar, description, { choose, hint }) {
+  // `giveBack()` returns the keys to the window once a menu has closed.
+  constructor(bar, description, { choose, hint, giveBack }) {
     this.bar = bar;
     this.choose = choose;
     this.hint = hint;
+    this.giveBack = giveBack;
     this.entries = [];  // { title, item, menu, rows: [{ item, row }] }
     this.rowsByCommand = new Map();
     this.open = null;
@@ -53,6 +55,7 @@ export class MenuBar {
     title.setAttribute("aria-haspopup", "menu");
     const menu = element("div", "menu");
     menu.setAttribute("role", "menu");
+    menu.setAttribute("aria-label", title.textContent);
     menu.hidden = true;
     title.append(menu);
     entry.menu = menu;
@@ -142,8 +145,10 @@ export class MenuBar {
   show(entry) {
     if (this.open) this.open.menu.hidden = true;
     this.open?.title.classList.remove("open");
+    this.open?.title.setAttribute("aria-expanded", "false");
     this.open = entry;
     entry.title.classList.add("open");
+    entry.title.setAttribute("aria-expanded", "true");
     entry.menu.hidden = false;
     this.setCurrent(null);
   }
@@ -152,14 +157,21 @@ export class MenuBar {
     if (!this.open) return;
     this.open.menu.hidden = true;
     this.open.title.classList.remove("open");
+    this.open.title.setAttribute("aria-expanded", "false");
     this.open = null;
+    this.current = null;
     this.hint("");
+    this.giveBack();
   }
 
+  // The current item holds the focus, so that a screen reader speaks it, its tick included.
   setCurrent(row) {
     this.current?.classList.remove("current");
     this.current = row;
-    row?.classList.add("current");
+    if (!row) return;
+    row.classList.add("current");
+    row.tabIndex = -1;
+    row.focus({ preventScroll: true });
   }
 
   // The rows of the open menu a player can move to: the shown ones.

@@ -43,6 +43,7 @@ export class Route {
     this.menus = new MenuBar(document.getElementById("menubar"), description, {
       choose: (command) => this.send(Input.Command, command),
       hint,
+      giveBack: () => this.form.takeFocus(),
     });
     this.thumbs = new ThumbBar(document.getElementById("ThumbBar"), {
       choose: (command) => this.send(Input.Command, command),
@@ -120,6 +121,7 @@ export class Route {
       return;
     }
     if (this.boxes.show(view.box)) this.menus.close();
+    else if (!this.menus.open) this.form.takeFocus();
     this.activate();
   }
 
