@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Turns the solver's steps into the keys a player presses, played through the core's session as
 // the game plays them, and tells where the cursor's frame must stand after each run of keys:
-//   keyboard_steps HH:MM:SS.cc STEPS
+//   keyboard_steps HH:MM:SS.cc|DEAL STEPS
 // STEPS holds the solver's "pick COL ROW" and "place COL ROW" lines for the deal at that time of
-// day. Each output line is one of
+// day, or for the deal of that number. Each output line is one of
 //   go LEFT TOP RIGHT BOTTOM KEY...   press the keys; the frame is then at that rectangle
 //   act KEY LEFT TOP RIGHT BOTTOM     press the key that picks up or drops; the frame is then there
 // with xdotool's key names and client rectangles, right and bottom exclusive. The first key only
@@ -15,11 +15,13 @@
 #include <queue>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/art/bmp_decode.h"
 #include "core/files/memory_storage.h"
 #include "core/layout/geometry.h"
+#include "core/rules/deal_number.h"
 #include "core/session/session.h"
 #include "deal_at.h"
 
@@ -77,13 +79,17 @@ std::string Frame(tarvine::Session& session) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: keyboard_steps HH:MM:SS.cc STEPS\n");
+    std::fprintf(stderr, "usage: keyboard_steps HH:MM:SS.cc|DEAL STEPS\n");
     return 2;
   }
-  const std::optional<std::uint32_t> state = tarvine::SeedAtTimeOfDay(argv[1]);
+  const std::string_view deal = argv[1];
+  const std::optional<std::uint32_t> state = deal.find(':') == std::string_view::npos
+                                                 ? tarvine::ParseDealNumber(deal)
+                                                 : tarvine::SeedAtTimeOfDay(deal);
   std::ifstream steps(argv[2]);
   if (!state || !steps) {
-    std::fprintf(stderr, "keyboard_steps: no time of day %s or no steps in %s\n", argv[1], argv[2]);
+    std::fprintf(stderr, "keyboard_steps: no time of day or deal %s or no steps in %s\n", argv[1],
+                 argv[2]);
     return 2;
   }
   tarvine::MemoryStorage storage;

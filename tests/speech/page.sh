@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The web page heard through Orca in Chromium, driven by keys alone, as the desktop game is in
+# desktop.sh: the first focus, which must find the page in focus mode, the cursor's moves, a won
+# game played by the solver's steps and its boxes answered, a refusal, a put-back, undo and redo,
+# the pause, the menus and a new deal, each said once and in order. The page is built first in
+# the web build directory given, as the browser tests build it.
+#   usage: bash page.sh WEB_BUILD_DIR SHOT_DIR PATH/TO/tarvine-solve PATH/TO/keyboard_steps
+if [ -z "${TARVINE_TEST_BUS:-}" ]; then
+  export TARVINE_TEST_BUS=1
+  exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+fi
+source "$(dirname "$0")/../e2e/harness.sh"
+source "$(dirname "$0")/orca.sh"
+TARVINE_WEB_BUILD_DIR=$1 "$(dirname "$0")/../../scripts/web" >"$WORK/web.log" 2>&1 ||
+  fail "the page was not built: $(tail -n 20 "$WORK/web.log")"
+PAGE=$1/page
+SOLVE=$3
+KEYBOARD_STEPS=$4
+
+# The first deal by number that the solver wins.
+for DEAL in 1 2 3 4 5 6 7 8; do
+  "$SOLVE" "$DEAL" >"$WORK/steps" && break
+done
+mapfile -t STEPS < <("$KEYBOARD_STEPS" "$DEAL" "$WORK/steps") ||
+  fail "the steps could not be turned into keys"
+
+node "$(dirname "$0")/../../web/serve.mjs" "$PAGE" 0 >"$WORK/serve.log" 2>&1 &
+SERVER_PID=$!
+trap 'stop_orca; stop "$SERVER_PID"; cp "$ORCA_LOG" "$SHOTS/$TEST_NAME-orca.log" 2>/dev/null; cleanup' EXIT
+served() { grep -q 'http://' "$WORK/serve.log"; }
+wait_for served || fail "the page was not served: $(cat "$WORK/serve.log")"
+URL=$(grep -o 'http://[^ ]*' "$WORK/serve.log" | head -n1)
+
+start_orca
+expect_said "first focus" 'Focus mode' 'Card table\.' 'List with 30 items\.'
+# A window of its own on the test's X server, where Orca reads it over AT-SPI; as root the
+# browser runs only without its sandbox, which a page of the test's own on 127.0.0.1 can spare.
+chromium --no-sandbox --force-renderer-accessibility --user-data-dir="$WORK/chromium" \
+  --no-first-run --no-default-browser-check --disable-gpu --window-position=0,0 \
+  --window-size=1000,800 "$URL#deal=$DEAL" >"$WORK/chromium.log" 2>&1 &
+GAME_PID=$!
+WIN=$(wait_window 'Tarvine - Chromium') || fail "the page's window did not appear"
+wait_for take_focus "$WIN" || fail "the page's window did not take the keyboard"
+heard
+
+last=$((${#STEPS[@]} - 1))
+for i in "${!STEPS[@]}"; do
+  read -r verb a _ <<<"${STEPS[i]}"
+  if [ "$verb" = go ]; then
+    read -r -a words <<<"${STEPS[i]}"
+    keys=("${words[@]:5}")
+    if [ "$i" = 0 ]; then
+      said "the cursor shown" "${keys[@]}" -- 'Stack, column 2 row 2: 5 cards face down, .+ face up\.'
+    else
+      xdotool key --clearmodifiers "${keys[@]}"
+    fi
+  elif [ "$a" = space ]; then
+    said "pick-up $i" space -- '(Picked|Turned) up [A-Z].+'
+  elif [ "$i" = "$last" ]; then
+    said "the winning drop" Return -- \
+      'Put .+\. [A-Z][a-z]+ completed, 4 of 4 suits\. Game won in [0-9]+ seconds'
+  else
+    said "drop $i" Return -- 'Put [A-Z].+ on .+'
+  fi
+done
+for n in 1 2 3; do
+  count=$(utterances 0 | grep -cE "^Put .+\. [A-Z][a-z]+ completed, $n of 4 suits$")
+  [ "$count" = 1 ] || fail "the completion of suit $n was said $count times"
+done
+
+# The win's boxes, answered by keys: the congratulations, the name, the low times; then the next
+# deal is told.
+expect_said "the boxes answered" 'New game dealt'
+xdotool key Return
+xdotool type --delay 20 Kay
+xdotool key Return Escape
+heard
+
+said "the top row" Left Left Left Left Left Home -- 'Court pile, column 1 row 1: empty\.'
+said "right along the top row" Right -- 'Court pile, column 4 row 1: empty\.'
+said "left along the top row" Left -- 'Court pile, column 1 row 1: empty\.'
+said "a cursor move" Down -- 'Build pile, column 1 row 2: empty\.'
+said "another" Right -- 'Stack, column 2 row 2: 5 cards face down, [A-Z][a-z]+ of [A-Z][a-z]+ face up\.'
+said "a pick-up" space -- 'Picked up [A-Z][a-z]+ of [A-Z][a-z]+'
+said "down with it" Down -- 'Stack, column 2 row 3: 5 cards face down, [A-Z][a-z]+ of [A-Z][a-z]+ face up\.'
+said "a refused drop" Return -- 'Stack, column 2 row 3 refused [A-Z][a-z]+ of [A-Z][a-z]+; it goes back'
+said "another pick-up" space -- 'Picked up [A-Z][a-z]+ of [A-Z][a-z]+'
+said "Escape" Escape -- 'Put back [A-Z][a-z]+ of [A-Z][a-z]+'
+said "up" Up -- 'Stack, column 2 row 2: 5 cards face down, [A-Z][a-z]+ of [A-Z][a-z]+ face up\.'
+said "the pick-up again" space -- 'Picked up [A-Z][a-z]+ of [A-Z][a-z]+'
+said "left with it" Left -- 'Build pile, column 1 row 2: empty\.'
+said "a drop" Return -- 'Put [A-Z][a-z]+ of [A-Z][a-z]+ on Build pile, column 1 row 2'
+said "undo" ctrl+z -- 'Last move undone'
+said "redo" ctrl+z -- 'Last move brought back'
+said "F3" F3 -- 'Paused'
+said "F3 again" F3 -- 'Resumed'
+
+said "the Game menu" alt+g -- 'Game menu\.' 'Deal F2\.'
+said "its next item" Down -- 'Pause F3\.'
+said "Escape from the menu" Escape -- 'Build pile, column 1 row 2: .+\.'
+said "the keys back" Right -- 'Stack, column 2 row 2: .+\.'
+said "the Options menu" alt+o -- 'Deck\.\.\..*'
+said "a ticked item" Down -- '.*Drag Cards.*checked\.'
+said "Escape from the Options menu" Escape -- 'Stack, column 2 row 2: .+\.'
+
+said "F2" F2 -- 'New game dealt'
+said_once
