@@ -40,7 +40,7 @@ void Session::StartSeeded(std::uint32_t seed) {
 }
 
 void Session::FormCreateAfterCardBack() {
-  Settings settings{PlayerName, Autopause, DragCards, lowTimes};
+  Settings settings = CurrentSettings();
   const ReadResult read = ReadSettingsFile(storage_, settings);
   if (read.Outcome == ReadOutcome::Read) {
     PlayerName = settings.PlayerName;
@@ -49,6 +49,7 @@ void Session::FormCreateAfterCardBack() {
     lowTimes = settings.Table;
   }
   settingsFileUnreadable_ = read.Outcome == ReadOutcome::Unreadable;
+  settingsKept_ = CurrentSettings();
   ReportIfUnreadable(kSettingsFileName, read);
   DealGame();
 }
@@ -72,9 +73,17 @@ void Session::Close() {
   box_.reset();
   afterBox_ = nullptr;
   EndGame(false);
-  if (!settingsFileUnreadable_) {
-    WriteSettingsFile(storage_, Settings{PlayerName, Autopause, DragCards, lowTimes});
-  }
+  if (!settingsFileUnreadable_) WriteSettingsFile(storage_, CurrentSettings());
+}
+
+Settings Session::CurrentSettings() const { return {PlayerName, Autopause, DragCards, lowTimes}; }
+
+void Session::KeepSettingsWritten() {
+  if (!WriteSettingsAsTheyChange || !settingsKept_ || closed_) return;
+  const Settings now = CurrentSettings();
+  if (now == *settingsKept_) return;
+  settingsKept_ = now;
+  if (!settingsFileUnreadable_) WriteSettingsFile(storage_, now);
 }
 
 void Session::Resize(int clientWidth, int clientHeight) {
