@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the game's accessible tree over AT-SPI while keys move the cursor and play: the card table
 must be a list of the table's places, the cursor's place must take the focus under its name, and a
-pick-up, a refusal, a drop, an undo and a redo must each be told as that place's new description.
+pick-up, a refusal, a drop, an undo, a redo and a hint must each be told as that place's new
+description.
 The game must be running on $DISPLAY with its accessibility bridge on the session bus given.
     usage: python3 accessible_keys.py
 """
@@ -85,14 +86,16 @@ def focused(pattern):
     return name
 
 
-def told(words):
-    """The place whose description told the words, once it has."""
+def told(words, pattern=None):
+    """The place whose description told the words (or words matching the pattern), once it has."""
     def seen():
         for kind, name, description in events:
-            if kind == "object:property-change:accessible-description" and description == words:
+            if kind != "object:property-change:accessible-description":
+                continue
+            if description == words or (pattern and re.fullmatch(pattern, description or "")):
                 return name
         return None
-    return until(seen, "nothing told %r" % words)
+    return until(seen, "nothing told %r" % (pattern or words))
 
 
 pyatspi.Registry.registerEventListener(
@@ -150,3 +153,8 @@ keys("ctrl+z")
 print("told: Last move brought back, on " + told("Last move brought back"))
 keys("Right", "Right", "Right", "End", "Right")
 print("focused: " + focused(r"Reserve card 16 of 16: .+"))
+
+# A hint is told as every move is, whichever the deal: its move, or that none was found.
+keys("h")
+print("told a hint, on " + told(None, r"Move the .+ from .+ to .+|"
+                                      r"No winning line found from here; Undo may help"))

@@ -8,12 +8,15 @@ import path from "node:path";
 
 import { devices } from "@playwright/test";
 
+import { dealHint } from "./core.js";
 import { box, pagePoint, pilePoint } from "./driver.js";
 import { expect, test } from "./fixtures.js";
 
 const instant = new Date("2026-12-22T10:20:30.000Z");
 const finger = 44;
 const fingerType = 14;
+// A deal the solver wins soon: its hint comes at once.
+const hintedDeal = 2442628581;
 
 const phones = ["Pixel 5", "Pixel 5 landscape", "iPhone 13", "iPhone 13 landscape"];
 
@@ -168,6 +171,14 @@ for (const name of phones) {
           await tap(page, page.locator(`#${title}`));
         }
       });
+
+    test("the thumb's bar's Hint shows and tells the hint, as H does", async ({ page, openGame }) => {
+      await openGame(instant, { hash: `#deal=${hintedDeal}` });
+      const hint = page.locator("#ThumbBar").getByRole("button", { name: "Hint", exact: true });
+      await tap(page, hint);
+      await expect(page.locator("#HintFrame")).toBeVisible();
+      await expect(page.locator("#Announcement")).toHaveText(dealHint(hintedDeal));
+    });
 
     // Each box by the menus, then looked at: inside the screen, its buttons a finger's height
     // and inside its frame and, in the deck dialog, Browse inside its bevel.

@@ -172,6 +172,7 @@ std::string DescriptionJson(const Art& art) {
       {"applicationTitle", kApplicationTitle},
       {"windowCaption", kWindowCaption},
       {"dealCaption", kDealCaption},
+      {"hintCaption", kHintCaption},
       {"dealHint", kDealHint},
       {"pauseHint", kPauseHint},
       {"add1", kAdd1Caption},

@@ -46,6 +46,8 @@ export class Route {
     });
     this.thumbs = new ThumbBar(document.getElementById("ThumbBar"), {
       choose: (command) => this.send(Input.Command, command),
+      askHint: () => this.send(Input.Key, PlayKey.Hint),
+      hintCaption: description.texts.hintCaption,
     });
     this.boxes = new Boxes(document.getElementById("boxes"), description, {
       answer: (ok, text) => this.answer(ok, text),

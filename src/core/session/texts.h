@@ -22,6 +22,9 @@ inline constexpr std::string_view kApplicationTitle = "Tarvine 2";
 inline constexpr std::string_view kWindowCaption = "Tarvine";
 
 inline constexpr std::string_view kDealCaption = "Deal";
+// The button of a touch screen's bar that asks for a hint, as H does: no part of the original,
+// which has no hint.
+inline constexpr std::string_view kHintCaption = "Hint";
 inline constexpr std::string_view kDealHint = "Deal a new game";
 inline constexpr std::string_view kPauseHint = "Pauses the game";
 
