@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/files/savefiles.h"
 #include "core/pixels/canvas.h"
 #include "core/session/texts.h"
 #include "interface_tables.h"
@@ -75,6 +76,10 @@ std::string InterfaceJs() {
   js += Object("The keys of keyboard play.", "PlayKey", kPlayKeys);
   js += Object("The commands of the menus and the buttons.", "Command", kCommands);
   js += Object("Cheat mode's lists.", "CheatList", kCheatLists);
+  // The data files' names, for the page to read them from its store while the module compiles.
+  js += "\n// The game's data files by name.\nexport const DataFile = Object.freeze({\n";
+  js += "  settings: \"" + std::string(tarvine::kSettingsFileName) + "\",\n";
+  js += "  cardBack: \"" + std::string(tarvine::kCardFaceFileName) + "\",\n});\n";
   js +=
       "\n// Each field of the view by its index among the view's 32-bit words.\n"
       "export const ViewWord = Object.freeze({\n";

@@ -3,16 +3,15 @@
 // started with the page's clock, sized to the browser's window and shown, then every input of
 // the page sent on its route until the game closes or the page goes.
 import { withTheOnlyCopy } from "./lock.js";
-import { Game, Input } from "./module.js";
+import { DataFile, Game, Input } from "./module.js";
 import { Route } from "./route.js";
 import { fitOnTouchScreen, followDevicePixelRatio, setPixel } from "./scale.js";
 import { Storage } from "./storage.js";
 
 async function play() {
-  // The store opens while the module loads; the data files' names are the module's.
+  // The stored files are read while the module compiles.
   const storage = new Storage();
-  const [game] = await Promise.all([Game.load(), storage.connection().catch(() => null)]);
-  const stored = await storage.load(Object.values(game.description.files));
+  const [game, stored] = await Promise.all([Game.load(), storage.load(Object.values(DataFile))]);
   for (const [name, bytes] of stored.files) game.inputWith(Input.PutFile, name, bytes);
   for (const [name, bytes] of stored.pictures) game.inputWith(Input.PutPicture, name, bytes);
   for (const [name, fault] of stored.unreadable.files) {

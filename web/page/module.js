@@ -9,7 +9,7 @@ import { Input, ViewWord } from "./interface.js";
 import createTarvine from "./tarvine.js";
 
 export {
-  Button, CheatList, Command, Input, KeyBit, PlayKey, Source, StoredFault,
+  Button, CheatList, Command, DataFile, Input, KeyBit, PlayKey, Source, StoredFault,
 } from "./interface.js";
 
 const utf8 = new TextEncoder();
@@ -18,13 +18,16 @@ const fromUtf8 = new TextDecoder();
 export class Game {
   // The module instantiated from compile.js's compiling, which began with the page.
   static async load() {
-    const instantiateWasm = (imports, receive) => {
-      compiled.then((module) => WebAssembly.instantiate(module, imports)
-        .then((instance) => receive(instance, module)))
-        .catch((error) => console.error(error));
-      return {};
-    };
-    return new Game(await createTarvine({ instantiateWasm }));
+    // A failed compiling or instantiating fails the load, rather than leave it waiting.
+    const code = await compiled;
+    return new Game(await new Promise((resolve, reject) => {
+      createTarvine({
+        instantiateWasm: (imports, receive) => {
+          WebAssembly.instantiate(code, imports).then((instance) => receive(instance, code), reject);
+          return {};
+        },
+      }).then(resolve, reject);
+    }));
   }
 
   constructor(module) {

@@ -11,6 +11,7 @@
 #include "core/files/savefiles.h"
 #include "core/layout/places.h"
 #include "core/rules/random.h"
+#include "core/rules/table_words.h"
 
 namespace tarvine::inline core {
 
@@ -80,10 +81,15 @@ Settings Session::CurrentSettings() const { return {PlayerName, Autopause, DragC
 
 void Session::KeepSettingsWritten() {
   if (!WriteSettingsAsTheyChange || !settingsKept_ || closed_) return;
-  const Settings now = CurrentSettings();
-  if (now == *settingsKept_) return;
-  settingsKept_ = now;
-  if (!settingsFileUnreadable_) WriteSettingsFile(storage_, now);
+  // Compared where they stand, and copied only when changed: every view, a carried move's
+  // included, asks.
+  const Settings& kept = *settingsKept_;
+  if (kept.PlayerName == PlayerName && kept.Autopause == Autopause && kept.DragCards == DragCards &&
+      kept.Table == lowTimes) {
+    return;
+  }
+  settingsKept_ = CurrentSettings();
+  if (!settingsFileUnreadable_) WriteSettingsFile(storage_, *settingsKept_);
 }
 
 void Session::Resize(int clientWidth, int clientHeight) {
@@ -109,7 +115,12 @@ void Session::Hint(std::string_view hint) {
 }
 
 void Session::Tick() {
-  if (started_ && !closed_) Timer1Timer(game, pause, active_, Autopause);
+  if (!started_ || closed_) return;
+  const std::int32_t paused = pause.Paused;
+  Timer1Timer(game, pause, active_, Autopause);
+  if (pause.Paused != paused) {
+    Announce(std::string(pause.Paused != 0 ? kPausedAway : kGameResumed));
+  }
 }
 
 void Session::Ask(Box box, AfterBox then) {

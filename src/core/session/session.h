@@ -279,6 +279,7 @@ class Session : public WindowEffects {
   // The description is built again only after a drawing or a change of what is carried.
   bool tableChanged_ = true;
   bool describedCarrying_ = false;
+  bool describedCovered_ = false;
   CardRef describedBottom_ = 0;
   CardRef describedTop_ = 0;
   std::string tableDescription_;
