@@ -6,9 +6,12 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTextEdit>
+#include <utility>
+#include <vector>
 
 #include "core/session/texts.h"
 #include "core/session/view.h"
+#include "ui/announcer.h"
 #include "ui/cards/cheat_list.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
@@ -39,8 +42,16 @@ void DescribeTable(TForm1& form, const SessionView& view) {
 void FollowTheCursor(TForm1& form, const SessionView& view) {
   TableImage& table = *form.tableImage;
   if (view.DescriptionSerial != table.PlacesSerial || table.Places.empty()) {
+    const std::vector<PlaceView> before = std::move(table.Places);
     table.Places.assign(view.Places.begin(), view.Places.end());
     table.PlacesSerial = view.DescriptionSerial;
+    // A tool that keeps the places' names learns of each new one.
+    for (std::size_t i = 0; i < table.Places.size() && i < before.size(); ++i) {
+      if (table.Places[i].Name == before[i].Name) continue;
+      QAccessibleEvent renamed(&table, QAccessible::NameChanged);
+      renamed.setChild(static_cast<int>(i));
+      QAccessible::updateAccessibility(&renamed);
+    }
   }
   const bool focusMoved =
       view.CursorVisible && (view.CursorIndex != table.CursorIndex || !table.CursorVisible);
@@ -52,21 +63,19 @@ void FollowTheCursor(TForm1& form, const SessionView& view) {
     table.Announcement = ToQString(view.Announcement);
   }
   table.AnnouncementSerial = view.AnnouncementSerial;
-  if (!table.hasFocus() || table.CursorIndex >= table.Places.size()) return;
-  const int place = static_cast<int>(table.CursorIndex);
-  if (focusMoved) {
-    QAccessibleEvent focus(&table, QAccessible::Focus);
-    focus.setChild(place);
-    QAccessible::updateAccessibility(&focus);
-  }
-  // Qt 6.4 has no announcement event; a screen reader speaks a change of the focused object's
-  // description (AT-SPI's object:property-change:accessible-description), which the focused
-  // place's description, the words of the last move, makes.
+  if (focusMoved) FocusThePlace(table);
   if (told && !table.Announcement.isEmpty()) {
-    QAccessibleEvent words(&table, QAccessible::DescriptionChanged);
-    words.setChild(place);
-    QAccessible::updateAccessibility(&words);
+    form.announcer->Say(table.Announcement);
   }
+}
+
+void FocusThePlace(TableImage& table) {
+  if (!table.hasFocus() || !table.CursorVisible || table.CursorIndex >= table.Places.size()) {
+    return;
+  }
+  QAccessibleEvent focus(&table, QAccessible::Focus);
+  focus.setChild(static_cast<int>(table.CursorIndex));
+  QAccessible::updateAccessibility(&focus);
 }
 
 void DescribeLowTimesWindow(TForm2& form) {

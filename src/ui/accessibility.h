@@ -12,6 +12,7 @@ namespace tarvine::ui {
 
 class TForm1;
 class TForm2;
+class TableImage;
 
 // Names and descriptions of the main window's controls; once, after they are made.
 void DescribeMainWindow(TForm1& form);
@@ -20,8 +21,13 @@ void DescribeMainWindow(TForm1& form);
 void DescribeTable(TForm1& form, const SessionView& view);
 
 // The table's places and the keyboard cursor's as the view gives them: a move of the cursor moves
-// the accessibility focus to its place, and what a move did is told there.
+// the accessibility focus to its place, a place's new name is told to the tools that keep it,
+// and what a move did is spoken by the announcer.
 void FollowTheCursor(TForm1& form, const SessionView& view);
+
+// Moves the accessibility focus to the cursor's place, while the table has the keyboard and the
+// cursor shows.
+void FocusThePlace(TableImage& table);
 
 // Names and descriptions of the low-times window's controls.
 void DescribeLowTimesWindow(TForm2& form);

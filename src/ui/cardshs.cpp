@@ -32,7 +32,11 @@ TForm2::TForm2(LinesSource lines, QWidget* parent) : QDialog(parent), lines_(std
   lowTimesText->setGeometry(ToQRect(layout.Lines));
   lowTimesText->setFrameStyle(QFrame::NoFrame);
   lowTimesText->setReadOnly(true);
-  lowTimesText->setEnabled(false);
+  // Reached by Tab and read line by line with the arrows, by a screen reader too; no click
+  // takes the focus from Close.
+  lowTimesText->setTextInteractionFlags(Qt::TextSelectableByKeyboard);
+  lowTimesText->setFocusPolicy(Qt::TabFocus);
+  lowTimesText->setTabChangesFocus(true);
   lowTimesText->setFont(SystemFont());
   lowTimesText->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   lowTimesText->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

@@ -74,6 +74,8 @@ TDeckForm::TDeckForm(Dialogs& dialogs, QWidget* parent)
   fileNameEdit = new QLineEdit(this);
   fileNameEdit->setObjectName(QStringLiteral("Edit1"));
   fileNameEdit->setGeometry(ToQRect(layout.FileName));
+  // The caption beside the field names it to assistive tools.
+  fileCaption->setBuddy(fileNameEdit);
 
   browseButton = new QPushButton(ToQString(kDeckBrowse), this);
   browseButton->setObjectName(QStringLiteral("Button1"));

@@ -32,12 +32,11 @@ class PlaceAccessible : public QAccessibleInterface {
   int childCount() const override { return 0; }
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
-  // The description is what the last move did, while the cursor stands here.
+  // What a move did is the announcer's to tell: a screen reader that reads a place again on a
+  // change of its name would otherwise tell it twice.
   QString text(QAccessible::Text t) const override {
-    if (!isValid()) return {};
-    if (t == QAccessible::Name) return ToQString(Place().Name);
-    if (t == QAccessible::Description && Focused()) return table_->Announcement;
-    return {};
+    if (!isValid() || t != QAccessible::Name) return {};
+    return ToQString(Place().Name);
   }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override {

@@ -28,11 +28,14 @@ struct MoveCase {
 
 TEST(Cursor, MovesBetweenThePlacesAndNeverOffTheTable) {
   const MoveCase cases[] = {
-      // Across the columns, at the same height; the buttons' slots are not places.
+      // Across the columns, at the same height; the buttons' slots are not places, so the top
+      // row goes from court pile to court pile and back.
       {{2, 2}, M::Left, 16, {1, 2}},
       {{1, 3}, M::Right, 16, {2, 3}},
-      {{1, 1}, M::Right, 16, {2, 2}},
-      {{4, 1}, M::Left, 16, {3, 2}},
+      {{1, 1}, M::Right, 16, {4, 1}},
+      {{4, 1}, M::Left, 16, {1, 1}},
+      {{1, 1}, M::Left, 16, {1, 1}},
+      {{4, 1}, M::Left, 0, {1, 1}},
       {{3, 4}, M::Right, 16, {4, 4}},
       {{1, 2}, M::Left, 16, {1, 2}},
       // Into the reserve at the card beside the row, its last where it is shorter.

@@ -288,5 +288,47 @@ TEST(SessionKeys, AStackCardTurnedUpAnEmptyPileAndAnUndoAreToldToo) {
   EXPECT_EQ(told(), "Last move undone");
 }
 
+// The pause by the player's hand and by autopause is told, and under its cover the words name
+// no card, as the screen shows none; the resume brings the places back.
+TEST(SessionKeys, ThePauseIsToldAndItsCoverNamesNoCard) {
+  Player p;
+  p.DealFrom(12345);
+  p.Keys({PlayKey::Down});
+  const std::size_t places = p.session.View().Places.size();
+  ASSERT_GT(places, 14u);
+  const std::string table(p.session.View().TableDescription);
+  struct Step {
+    bool byHand;  // the Pause command, or else a tick with the window away
+    std::string_view told;
+    bool covered;
+  };
+  const Step steps[] = {{true, kGamePaused, true},
+                        {true, kGameResumed, false},
+                        {false, kPausedAway, true},
+                        {true, kGameResumed, false}};
+  for (const Step& step : steps) {
+    const std::uint32_t serial = p.session.View().AnnouncementSerial;
+    if (step.byHand) {
+      p.session.Activate(true);
+      p.session.Choose(Command::Pause);
+    } else {
+      p.session.Activate(false);
+      p.session.Tick();
+    }
+    const SessionView& view = p.session.View();
+    EXPECT_EQ(view.Announcement, step.told);
+    EXPECT_EQ(view.AnnouncementSerial, serial + 1) << step.told << " told once";
+    EXPECT_EQ(view.Places.size(), step.covered ? 0u : places) << step.told;
+    EXPECT_EQ(std::string(view.TableDescription), step.covered ? std::string(kTableCovered) : table)
+        << step.told;
+    EXPECT_EQ(view.CursorVisible, !step.covered) << step.told;
+  }
+  // A tick with the window back changes nothing, and tells nothing.
+  const std::uint32_t serial = p.session.View().AnnouncementSerial;
+  p.session.Activate(true);
+  p.session.Tick();
+  EXPECT_EQ(p.session.View().AnnouncementSerial, serial);
+}
+
 }  // namespace
 }  // namespace tarvine

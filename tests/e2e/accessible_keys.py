@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Reads the game's accessible tree over AT-SPI while keys move the cursor and play: the card table
-must be a list of the table's places, the cursor's place must take the focus under its name, and a
-pick-up, a refusal, a drop, an undo, a redo and a hint must each be told as that place's new
-description.
+must be a list of the table's places, the cursor's place must take the focus under its name, a
+place's new name must come with a name-change event, and a pick-up, a refusal, a drop, an undo and
+a redo and a hint must each be told by a notification that comes to show, named by the words.
 The game must be running on $DISPLAY with its accessibility bridge on the session bus given.
     usage: python3 accessible_keys.py
 """
@@ -20,7 +20,7 @@ events = []
 
 def on_event(event):
     try:
-        events.append((event.type, event.source.name, event.source.description))
+        events.append((event.type, event.source.name, event.source.getRoleName(), event.detail1))
     except Exception:  # the object went before it could be read
         pass
 
@@ -37,7 +37,7 @@ def pump(seconds):
 def fail(message):
     print("FAIL: " + message, file=sys.stderr)
     for event in events[-12:]:
-        print("  seen: %s %r %r" % event, file=sys.stderr)
+        print("  seen: %s %r %r %r" % event, file=sys.stderr)
     sys.exit(1)
 
 
@@ -77,7 +77,7 @@ def keys(*names):
 def focused(pattern):
     """The name of the place that took the focus last, once it matches."""
     def seen():
-        names = [name for kind, name, _ in events if kind.startswith("focus")]
+        names = [name for kind, name, _, _ in events if kind.startswith("focus")]
         return names and re.fullmatch(pattern, names[-1]) and names[-1]
     name = until(seen, "no place matching %r took the focus" % pattern)
     places = [child for child in table if child.getState().contains(pyatspi.STATE_FOCUSED)]
@@ -87,20 +87,28 @@ def focused(pattern):
 
 
 def told(words, pattern=None):
-    """The place whose description told the words (or words matching the pattern), once it has."""
+    """Once a notification named by the words (or words matching the pattern) has come to show."""
     def seen():
-        for kind, name, description in events:
-            if kind != "object:property-change:accessible-description":
-                continue
-            if description == words or (pattern and re.fullmatch(pattern, description or "")):
+        return any(kind == "object:state-changed:showing" and role == "notification" and shown
+                   and (name == words or (pattern and re.fullmatch(pattern, name or "")))
+                   for kind, name, role, shown in events)
+    until(seen, "no notification told %r" % (pattern or words))
+
+
+def renamed(pattern):
+    """The new name of a list item that a name-change event told, once one matches."""
+    def seen():
+        for kind, name, role, _ in events:
+            if (kind == "object:property-change:accessible-name" and role == "list item"
+                    and re.fullmatch(pattern, name)):
                 return name
         return None
-    return until(seen, "nothing told %r" % (pattern or words))
+    return until(seen, "no place was renamed to match %r" % pattern)
 
 
 pyatspi.Registry.registerEventListener(
-    on_event, "focus:", "object:state-changed:focused",
-    "object:property-change:accessible-description")
+    on_event, "focus:", "object:state-changed:focused", "object:state-changed:showing",
+    "object:property-change:accessible-name")
 app = until(game, "the game is not on the accessibility bus")
 table = until(lambda: find(app, lambda n: n.getRoleName() == "list" and n.name == "Card table"),
               "no list named Card table")
@@ -123,16 +131,16 @@ print("focused: " + name)
 card = re.fullmatch(r".*down, (.+) face up", name).group(1)
 
 keys("space")
-where = told("Picked up " + card)
-if where != "Stack, column 2 row 4: 5 cards face down, %s carried" % card:
-    fail("the pick-up was told on %r" % where)
-print("told: Picked up %s, on %s" % (card, where))
+told("Picked up " + card)
+print("told: Picked up %s; renamed: %s" % (
+    card, renamed(r"Stack, column 2 row 4: 5 cards face down, %s carried" % re.escape(card))))
 
 keys("Up")
 focused(r"Stack, column 2 row 3: .+")
 keys("Return")
 words = "Stack, column 2 row 3 refused %s; it goes back" % card
-print("told: %s, on %s" % (words, told(words)))
+told(words)
+print("told: " + words)
 
 keys("Down")
 focused(r"Stack, column 2 row 4: .+")
@@ -142,19 +150,18 @@ keys("Left")
 focused(r"Build pile, column 1 row 4: empty")
 keys("Return")
 words = "Put %s on Build pile, column 1 row 4" % card
-where = told(words)
-if where != "Build pile, column 1 row 4: " + card:
-    fail("the drop was told on %r" % where)
-print("told: %s, on %s" % (words, where))
+told(words)
+print("told: %s; renamed: %s" % (
+    words, renamed(r"Build pile, column 1 row 4: %s" % re.escape(card))))
 
-keys("ctrl+z")
-print("told: Last move undone, on " + told("Last move undone"))
-keys("ctrl+z")
-print("told: Last move brought back, on " + told("Last move brought back"))
+for words in ["Last move undone", "Last move brought back"]:
+    keys("ctrl+z")
+    told(words)
+    print("told: " + words)
 keys("Right", "Right", "Right", "End", "Right")
 print("focused: " + focused(r"Reserve card 16 of 16: .+"))
 
 # A hint is told as every move is, whichever the deal: its move, or that none was found.
 keys("h")
-print("told a hint, on " + told(None, r"Move the .+ from .+ to .+|"
-                                      r"No winning line found from here; Undo may help"))
+told(None, r"Move the .+ from .+ to .+|No winning line found from here; Undo may help")
+print("told a hint")

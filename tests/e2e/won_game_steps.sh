@@ -175,10 +175,10 @@ expect_congratulations() {
 PLAYER="New Player"
 answer_win() {
   local name=$1 interface=$2 box prompt
-  box=$(wait_box tarvine) || fail "the win was not congratulated"
+  box=$(wait_box Tarvine) || fail "the win was not congratulated"
   expect_congratulations "$box"
   keys_to "$box" Return
-  wait_box_gone tarvine "$box"
+  wait_box_gone Tarvine "$box"
   prompt=$(wait_box "Congrats!") || fail "no name prompt after the congratulations"
   "$DRAW" prompt "$RUNTIME/prompt.png" "You got a low time.  Please enter your name." "$PLAYER" ||
     fail "the expected prompt could not be drawn"

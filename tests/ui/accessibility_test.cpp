@@ -71,14 +71,14 @@ TEST_F(AccessibilityTest, TheStatusLineIsTwoLabelsThatReadTheirTexts) {
     EXPECT_EQ(RoleOf(label), QAccessible::StaticText);
     EXPECT_FALSE(Read(label, QAccessible::Description).isEmpty());
   }
-  EXPECT_EQ(Read(form.clockPanel, QAccessible::Name), "Time: 0 ");
+  EXPECT_EQ(Read(form.clockPanel, QAccessible::Name), "Time: 0");
   EXPECT_EQ(Read(form.statusText, QAccessible::Name), "Time to beat: 9999");
 
   Press(stack);
   Release(emptyPile);
   form.Timer1Timer();
   form.Timer1Timer();
-  EXPECT_EQ(Read(form.clockPanel, QAccessible::Name), "Time: 2 ");
+  EXPECT_EQ(Read(form.clockPanel, QAccessible::Name), "Time: 2");
   form.DoHint(QStringLiteral("Deal a new game"));
   EXPECT_EQ(Read(form.statusText, QAccessible::Name), "Deal a new game");
   form.DoHint(QString());

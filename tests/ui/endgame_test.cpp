@@ -7,7 +7,6 @@
 #include <QTextEdit>
 
 #include "form1_fixture.h"
-#include "ui/app_names.h"
 
 namespace tarvine::ui {
 namespace {
@@ -36,7 +35,7 @@ TEST_F(EndGameTest, AFirstWinIsAPersonalBestAndALowTime) {
   Win(350);
   ASSERT_EQ(dialogs.shown.size(), 3u);
   EXPECT_EQ(dialogs.shown[0].kind, Kind::Message);
-  EXPECT_EQ(dialogs.shown[0].caption, ProgramFileName());
+  EXPECT_EQ(dialogs.shown[0].caption, "Tarvine") << "titled as the window";
   EXPECT_EQ(dialogs.shown[0].text, "Good job!  Your time was 350.  You got a new personal best.");
   EXPECT_EQ(dialogs.shown[1].kind, Kind::Input);
   EXPECT_EQ(dialogs.shown[1].caption, "Congrats!");
@@ -187,7 +186,6 @@ TEST(LowTimesWindow, HasItsLookAndCloseEndsIt) {
   EXPECT_EQ(window.size(), QSize(273, 220));
   EXPECT_EQ(window.palette().color(QPalette::Window), QColor(0, 128, 128));
   EXPECT_EQ(window.lowTimesText->geometry(), QRect(8, 8, 257, 161));
-  EXPECT_FALSE(window.lowTimesText->isEnabled());
   EXPECT_TRUE(window.lowTimesText->isReadOnly());
   EXPECT_EQ(window.closeButton->text(), "&Close");
   EXPECT_EQ(window.closeButton->geometry(), QRect(88, 176, 89, 33));
@@ -197,6 +195,15 @@ TEST(LowTimesWindow, HasItsLookAndCloseEndsIt) {
   EXPECT_EQ(window.lowTimesText->document()->firstBlock().blockFormat().alignment(),
             Qt::AlignHCenter);
   EXPECT_EQ(QApplication::focusWidget(), window.closeButton);
+  // Tab reaches the list, whose arrows go from line to line, and comes back to Close.
+  QTest::keyClick(&window, Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), window.lowTimesText);
+  QTest::keyClick(window.lowTimesText, Qt::Key_Down);
+  EXPECT_EQ(window.lowTimesText->textCursor().block().text(), "b    2");
+  QTest::keyClick(window.lowTimesText, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window.closeButton);
+  QTest::mouseClick(window.lowTimesText, Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), window.closeButton) << "a click leaves the focus on Close";
   QTest::mouseClick(window.closeButton, Qt::LeftButton);
   EXPECT_FALSE(window.isVisible());
 }

@@ -12,6 +12,7 @@
 #include "core/drawing/cursor_frame.h"
 #include "core/rules/table_words.h"
 #include "form1_fixture.h"
+#include "ui/announcer.h"
 #include "ui/bitmap_image.h"
 
 namespace tarvine::ui {
@@ -142,19 +143,30 @@ TEST_F(KeyboardPlayTest, ThePlacesAreTheTablesItemsAndTheCursorsIsFocused) {
   EXPECT_EQ(FocusedName(), Named({2, 3}));
   EXPECT_TRUE(table->child(7)->state().focused);
   EXPECT_EQ(table->indexOfChild(table->focusChild()), 7);
+  // Each move's words shown anew by the announcer, a notification beside the table, whose
+  // showing a screen reader speaks; a cursor move tells nothing.
+  QAccessibleInterface* speaker = QAccessible::queryAccessibleInterface(form.announcer);
+  ASSERT_NE(speaker, nullptr);
+  EXPECT_EQ(speaker->role(), QAccessible::Notification);
   Keys({Qt::Key_Space});
   const QString picked =
       "Picked up " +
       QString::fromStdString(CardWords(form.session.game.Card(form.session.game.MoveBottom)));
-  EXPECT_EQ(table->focusChild()->text(QAccessible::Description), picked);
+  EXPECT_TRUE(form.announcer->isVisible());
+  EXPECT_EQ(speaker->text(QAccessible::Name), picked);
+  EXPECT_EQ(FocusedName(), Named({2, 3})) << "the place's name tells it carried";
+  form.announcer->hide();
   Keys({Qt::Key_Left});
-  EXPECT_EQ(table->focusChild()->text(QAccessible::Description), "") << "told where it was done";
+  EXPECT_FALSE(form.announcer->isVisible()) << "a move of the cursor tells nothing";
   Keys({Qt::Key_Space});
   EXPECT_EQ(
       FocusedName(),
       "Build pile, column 1 row 3: " +
           QString::fromStdString(CardWords(form.session.game.Card(form.session.game.MoveBottom))));
-  EXPECT_TRUE(table->focusChild()->text(QAccessible::Description).startsWith("Put "));
+  EXPECT_TRUE(form.announcer->isVisible());
+  EXPECT_TRUE(speaker->text(QAccessible::Name).startsWith("Put "))
+      << speaker->text(QAccessible::Name).toStdString();
+  EXPECT_EQ(table->focusChild()->text(QAccessible::Description), "") << "told once, not twice";
 }
 
 }  // namespace

@@ -31,13 +31,15 @@ async function cursorPlace(page) {
           Number(await frame.getAttribute("data-row"))];
 }
 
-// The arrow keys to the place: across to its column, then up or down to its row. The first key
-// only shows the cursor.
+// The arrow keys to the place: across to its column, then up or down to its row; from a court
+// pile, whose row goes across to the other court pile only, down first unless the place is in
+// the top row. The first key only shows the cursor.
 async function cursorTo(page, [col, row]) {
   if (await page.locator("#CursorFrame").isHidden()) await page.keyboard.press("ArrowUp");
   for (let at = await cursorPlace(page); at[0] !== col || at[1] !== row;) {
-    const key = at[0] !== col ? (at[0] < col ? "ArrowRight" : "ArrowLeft")
-                              : (at[1] < row ? "ArrowDown" : "ArrowUp");
+    const offTheTopRow = at[1] === 1 && at[0] <= 4 && row !== 1;
+    const key = at[0] !== col && !offTheTopRow ? (at[0] < col ? "ArrowRight" : "ArrowLeft")
+                                               : (at[1] < row ? "ArrowDown" : "ArrowUp");
     await page.keyboard.press(key);
     const next = await cursorPlace(page);
     if (next[0] === at[0] && next[1] === at[1]) throw new Error(`${key} stays at ${at}`);
@@ -110,7 +112,7 @@ for (const { how, time, seconds, name } of games) {
     await expectCoreTable(page, deal.tables[0], "the deal");
     await playWin(page, deal, how, seconds);
 
-    const congratulations = box(page, "tarvine");
+    const congratulations = box(page, "Tarvine");
     await expect(congratulations).toContainText(
       `Good job!  Your time was ${seconds}.  You got a new personal best.`);
     await page.keyboard.press("Enter");

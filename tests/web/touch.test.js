@@ -161,7 +161,7 @@ for (const { orientation, device, games } of phones) {
           if (k === 0) await page.clock.runFor(52_000);
           if (k + 1 < moves.length) await expectCoreTable(page, tables[k + 1], what);
         }
-        await expect(box(page, "tarvine")).toContainText("Good job!  Your time was 52.");
+        await expect(box(page, "Tarvine")).toContainText("Good job!  Your time was 52.");
         // Some drag carried a run of cards, not one card alone.
         if (how === "drag") expect(widest).toBeGreaterThan(faceWidth);
       });

@@ -167,7 +167,6 @@ std::string DescriptionJson(const Art& art) {
   json.EndArray();
 
   const std::pair<std::string_view, std::string_view> texts[] = {
-      {"programName", kProgramName},
       {"anotherTabPlays", kAnotherTabPlays},
       {"applicationTitle", kApplicationTitle},
       {"windowCaption", kWindowCaption},

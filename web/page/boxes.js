@@ -105,7 +105,7 @@ export class Boxes {
     if (box.serial === this.shownSerial) return true;
     this.shownSerial = box.serial;
     const make = {
-      Message: () => this.message(this.texts.programName, box, null, ["ok"]),
+      Message: () => this.message(box.caption, box, null, ["ok"]),
       Confirm: () => this.message(box.caption, box, box.icon, ["ok", "cancel"]),
       Error: () => this.message(this.texts.applicationTitle, box, box.icon, ["ok"]),
       NameInput: () => this.nameInput(box),

@@ -24,9 +24,14 @@ std::int16_t RowAt(int col, int y, int reserveCount) {
   return static_cast<std::int16_t>(std::clamp(row, FirstRow(col), LastRow(col, reserveCount)));
 }
 
-Place Across(Place from, int col, int reserveCount) {
+// The next column in the direction given (-1 or 1) that has a place at the height of this one:
+// the stack columns have none beside the top row, so the top row runs court pile to court pile.
+Place Across(Place from, int step, int reserveCount) {
+  const int y = MiddleOf(from);
+  int col = from.Column + step;
+  while (IsStackColumn(col) && y < geometry::PileTop(FirstRow(col))) col += step;
   if (col < 1 || col > ReserveColumn || (col == ReserveColumn && reserveCount == 0)) return from;
-  return {static_cast<std::int16_t>(col), RowAt(col, MiddleOf(from), reserveCount)};
+  return {static_cast<std::int16_t>(col), RowAt(col, y, reserveCount)};
 }
 
 Place InColumn(Place from, int row, int reserveCount) {
@@ -44,9 +49,9 @@ bool IsCursorPlace(Place place, int reserveCount) {
 Place MoveCursor(Place from, CursorMove move, int reserveCount) {
   switch (move) {
     case CursorMove::Left:
-      return Across(from, from.Column - 1, reserveCount);
+      return Across(from, -1, reserveCount);
     case CursorMove::Right:
-      return Across(from, from.Column + 1, reserveCount);
+      return Across(from, 1, reserveCount);
     case CursorMove::Up:
       return InColumn(from, from.Row - 1, reserveCount);
     case CursorMove::Down:

@@ -55,6 +55,13 @@ inline constexpr std::string_view kMoveBroughtBack = "Last move brought back";
 
 inline constexpr std::string_view kNewGameDealt = "New game dealt";
 
+// The pause covers the table, by the player's hand or by autopause while the window is away.
+inline constexpr std::string_view kGamePaused = "Paused";
+inline constexpr std::string_view kGameResumed = "Resumed";
+inline constexpr std::string_view kPausedAway = "Paused while the window is away";
+// The table under the cover, as the screen shows it: no card.
+inline constexpr std::string_view kTableCovered = "Covered while the game is paused";
+
 // "Game won in 95 seconds".
 std::string GameWonWords(int seconds);
 

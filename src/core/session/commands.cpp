@@ -16,6 +16,7 @@ void Session::Choose(Command command) {
       break;
     case Command::Pause:
       PauseButtonClick(game, pause);
+      Announce(std::string(pause.Paused != 0 ? kGamePaused : kGameResumed));
       break;
     case Command::ShowLowTimes:
       Ask(MakeBox(BoxKind::LowTimesWindow, kLowTimesCaption), nullptr);

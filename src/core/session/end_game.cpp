@@ -34,7 +34,7 @@ void Session::EndGameThen(bool won, std::function<void()> then) {
     then();
     return;
   }
-  Ask(MakeBox(BoxKind::Message, {}, plan.Message),
+  Ask(MakeBox(BoxKind::Message, kWindowCaption, plan.Message),
       [this, record = plan.RecordLowTime, then = std::move(then)](const BoxAnswer&) {
         if (record) {
           AskName(then);

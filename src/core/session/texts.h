@@ -10,10 +10,6 @@
 
 namespace tarvine::inline core {
 
-// The name the build gives the game's program and the web page's module; the page's plain
-// message box takes it as its caption, as the desktop's takes its program's file name.
-inline constexpr std::string_view kProgramName = "tarvine";
-
 // The web page's one line when another tab of its site is playing the game.
 inline constexpr std::string_view kAnotherTabPlays = "Tarvine is already open in another tab.";
 

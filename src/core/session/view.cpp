@@ -31,6 +31,7 @@ const std::array<ItemState, kCommandCount>& DescribedItems() {
 }  // namespace
 
 const SessionView& Session::View() {
+  KeepSettingsWritten();
   CursorPlace = SettleCursor(CursorPlace, game.ReserveCount);
   DescribeIfChanged();
   BuildView();
@@ -46,10 +47,23 @@ void Session::DescribeIfChanged() {
   const bool carriedSame =
       describedCarrying_ == w.TempPicVisible &&
       (!w.TempPicVisible || (describedBottom_ == game.MoveBottom && describedTop_ == game.MoveTop));
-  if (!tableChanged_ && carriedSame) return;
+  const bool covered = pause.Paused != 0;
+  if (!tableChanged_ && carriedSame && describedCovered_ == covered) return;
+  describedCovered_ = covered;
+  ++descriptionSerial_;
+  tableChanged_ = false;
+  describedCarrying_ = w.TempPicVisible;
+  describedBottom_ = game.MoveBottom;
+  describedTop_ = game.MoveTop;
+  places_.clear();
+  // The cover hides every card, so the words name none.
+  if (covered) {
+    tableDescription_ = kTableCovered;
+    carriedDescription_.clear();
+    return;
+  }
   tableDescription_ = TableDescription(game);
   carriedDescription_ = CarriedWords(game);
-  places_.clear();
   const auto add = [this](std::int16_t col, std::int16_t row) {
     const Place at{col, row};
     places_.push_back(
@@ -61,11 +75,6 @@ void Session::DescribeIfChanged() {
     }
   }
   for (std::int16_t card = 1; card <= game.ReserveCount; ++card) add(ReserveColumn, card);
-  ++descriptionSerial_;
-  tableChanged_ = false;
-  describedCarrying_ = w.TempPicVisible;
-  describedBottom_ = game.MoveBottom;
-  describedTop_ = game.MoveTop;
 }
 
 void Session::BuildView() {

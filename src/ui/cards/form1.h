@@ -33,6 +33,7 @@ class CarriedImage;
 class CheatListBox;
 class ClientArea;
 class CursorFrameImage;
+class Announcer;
 class Dialogs;
 class TAboutBox;
 class TDeckForm;
@@ -71,6 +72,7 @@ class TForm1 : public QMainWindow {
   CarriedImage* carriedImage;     // TempPic
   CursorFrameImage* cursorFrame;  // the keyboard cursor's frame
   CursorFrameImage* hintFrame;    // the hint's second ring, on where its move goes
+  Announcer* announcer;           // what a move did, told to screen readers
   QLabel* clockPanel;             // Panel1, the status line with the clock
   QLabel* statusText;             // Label1, the status line's text
   QPushButton* dealButton;        // DealButton

@@ -2,11 +2,14 @@
 // The menu bar, built from the core's description of it, and its commands.
 
 #include <QAction>
+#include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTimer>
 
 #include "ui/cards/form1.h"
+#include "ui/cards/widgets.h"
 #include "ui/texts.h"
 
 namespace tarvine::ui {
@@ -35,6 +38,16 @@ void TForm1::CreateMenus() {
     QMenu* menu = bar->addMenu(ToQString(entry.Title.Caption));
     menu->setObjectName(ToQString(entry.Title.Name));
     menu->menuAction()->setCheckable(entry.Title.Checkable);
+    // One Escape closes the menu and gives the keys back to the table: the menu bar would keep
+    // them, with no highlight to show it, and take the next Space for itself. Once the menu has
+    // gone, unless the arrows opened its neighbour.
+    connect(menu, &QMenu::aboutToHide, this, [this] {
+      QTimer::singleShot(0, this, [this] {
+        if (menuBar()->hasFocus() && QApplication::activePopupWidget() == nullptr) {
+          tableImage->setFocus(Qt::OtherFocusReason);
+        }
+      });
+    });
     menus.push_back(menu);
     for (const MenuItem& item : entry.Items) {
       if (item.Id) {

@@ -15,7 +15,6 @@
 
 #include "ui/about.h"
 #include "ui/accessibility.h"
-#include "ui/app_names.h"
 #include "ui/bitmap_image.h"
 #include "ui/cards/cheat_list.h"
 #include "ui/cards/form1.h"
@@ -135,7 +134,10 @@ void TForm1::RenderView(const SessionView& view) {
   }
 
   if (!shownOnce_ || view.ClockTime != shownClock_) {
-    clockPanel->setText(ToQString(ClockCaption(view.ClockTime)));
+    const QString clock = ToQString(ClockCaption(view.ClockTime));
+    clockPanel->setText(clock);
+    // The caption's blank is for the eye; read out it would end the name in a pause.
+    clockPanel->setAccessibleName(clock.trimmed());
     shownClock_ = view.ClockTime;
     fitLabel1 = true;
   }
@@ -209,7 +211,7 @@ BoxAnswer TForm1::ShowBox(const Box& box) {
   const QString text = ToQString(box.Text);
   switch (box.Kind) {
     case BoxKind::Message:
-      dialogs_.Message(ProgramFileName(), text);
+      dialogs_.Message(caption, text);
       return {true, {}};
     case BoxKind::Confirm:
       return {dialogs_.Confirm(caption, text, box.Icon), {}};

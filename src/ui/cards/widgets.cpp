@@ -4,8 +4,10 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QTimer>
 
 #include "core/drawing/cursor_frame.h"
+#include "ui/accessibility.h"
 #include "ui/bitmap_image.h"
 #include "ui/cards/form1.h"
 #include "ui/pointer_position.h"
@@ -70,6 +72,12 @@ void TableImage::Redrawn(Rect area) {
 void TableImage::Paint(QPainter& painter, const QRect& dirty) {
   copy_.Paint(painter, dirty);
   if (carried_) carried_->Paint(painter, dirty, pos());
+}
+
+void TableImage::focusInEvent(QFocusEvent* event) {
+  QWidget::focusInEvent(event);
+  // After the toolkit's own focus event for the whole table, which follows this one.
+  QTimer::singleShot(0, this, [this] { FocusThePlace(*this); });
 }
 
 void TableImage::paintEvent(QPaintEvent* event) {

@@ -73,6 +73,8 @@ class TableImage : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  // The keyboard back from a menu or a box: the cursor's place is what a screen reader reads.
+  void focusInEvent(QFocusEvent* event) override;
 
  private:
   DeviceCopy copy_;

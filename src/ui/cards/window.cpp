@@ -17,6 +17,7 @@
 
 #include "core/session/texts.h"
 #include "ui/accessibility.h"
+#include "ui/announcer.h"
 #include "ui/bitmap_image.h"
 #include "ui/cards/form1.h"
 #include "ui/cards/widgets.h"
@@ -41,6 +42,7 @@ TForm1::TForm1(Dialogs& dialogs, std::optional<std::uint32_t> deal, QWidget* par
   TrackPointer();
 
   InstallTableAccessibility();
+  InstallAnnouncerAccessibility();
   CreateComponents();
   CreateMenus();
   CreateCheatComponents();
@@ -122,6 +124,7 @@ void TForm1::CreateComponents() {
   hintFrame = new CursorFrameImage(clientArea);
   hintFrame->setObjectName(QStringLiteral("HintFrame"));
   hintFrame->hide();
+  announcer = new Announcer(clientArea);
 
   clockTimer.setObjectName(QStringLiteral("Timer1"));
   connect(&clockTimer, &QTimer::timeout, this, &TForm1::Timer1Timer);

@@ -1,0 +1,125 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The desktop game heard through Orca, driven by keys alone: what the screen reader says for the
+# first focus, the cursor's moves, a won game played by the solver's steps (each pick-up and
+# drop, the completed suits, the win and its boxes), a refusal, a put-back, undo and redo, the
+# pause, the menus, the boxes and a new deal, each said once and in order.
+#   usage: bash desktop.sh PATH/TO/tarvine SHOT_DIR PATH/TO/tarvine-solve PATH/TO/keyboard_steps
+if [ -z "${TARVINE_TEST_BUS:-}" ]; then
+  export TARVINE_TEST_BUS=1
+  exec dbus-run-session -- bash "$0" "$@" 2> >(grep -v 'fd limit' >&2)
+fi
+source "$(dirname "$0")/../e2e/harness.sh"
+source "$(dirname "$0")/orca.sh"
+SOLVE=$3
+KEYBOARD_STEPS=$4
+
+"$SOLVE" --time "$FROZEN_TIME" >"$WORK/steps" || fail "the solver did not win the fixed deal"
+mapfile -t STEPS < <("$KEYBOARD_STEPS" "$FROZEN_TIME" "$WORK/steps") ||
+  fail "the steps could not be turned into keys"
+
+start_orca
+expect_said "first focus" 'Tarvine frame\.' 'Card table\.' 'List with 30 items\.' \
+  'Row 1: .+ Suits completed: 0\.'
+# The toolkit's bridge on from the start, so that the first focus is not lost while it asks the
+# bus whether a screen reader runs.
+start_game_at "$FROZEN_TIME" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+heard
+
+# The solver's steps: the first key shows the cursor on its place; each pick-up and each drop is
+# told; the last drop completes the fourth suit and wins.
+last=$((${#STEPS[@]} - 1))
+for i in "${!STEPS[@]}"; do
+  read -r verb a _ <<<"${STEPS[i]}"
+  if [ "$verb" = go ]; then
+    # The keys of the move, one a word after the frame's rectangle.
+    read -r -a words <<<"${STEPS[i]}"
+    keys=("${words[@]:5}")
+    if [ "$i" = 0 ]; then
+      said "the cursor shown" "${keys[@]}" -- 'Stack, column 2 row 2: 5 cards face down, .+ face up\.'
+    else
+      xdotool key --clearmodifiers "${keys[@]}"
+    fi
+  elif [ "$a" = space ]; then
+    said "pick-up $i" space -- 'notification (Picked|Turned) up [A-Z].+\.'
+  elif [ "$i" = "$last" ]; then
+    said "the winning drop and the congratulations" Return -- \
+      'notification Put .+\. [A-Z][a-z]+ completed, 4 of 4 suits\. Game won in [0-9]+ seconds\.' \
+      'alert Tarvine\.' 'Good job!  Your time was [0-9]+\.  You got a new personal best\.'
+  else
+    said "drop $i" Return -- 'notification Put [A-Z].+\.'
+  fi
+done
+for n in 1 2 3; do
+  count=$(utterances 0 | grep -cE "^notification Put .+\. [A-Z][a-z]+ completed, $n of 4 suits\.$")
+  [ "$count" = 1 ] || fail "the completion of suit $n was said $count times"
+done
+
+# The win's boxes, by keys: the name, the low times; then the next deal.
+said "the name prompt" Return -- 'Congrats! dialog\.'
+expect_said "the name typed" 'Low Times dialog\.'
+xdotool type --delay 20 Kay
+xdotool key Return
+heard
+said "the low times closed" Escape -- 'notification New game dealt\.'
+# No window manager gives the keyboard back to the game's window: the test does, as a click would.
+wait_for take_focus "$WIN" || fail "the game did not take the keyboard back"
+
+# Along the top row, court pile to court pile, then to a stack.
+said "the top row" Left Left Left Left Left Home -- 'Court pile, column 1 row 1: empty\.'
+said "right along the top row" Right -- 'Court pile, column 4 row 1: empty\.'
+said "left along the top row" Left -- 'Court pile, column 1 row 1: empty\.'
+said "a cursor move" Down -- 'Build pile, column 1 row 2: empty\.'
+said "another" Right -- 'Stack, column 2 row 2: 5 cards face down, [A-Z][a-z]+ of [A-Z][a-z]+ face up\.'
+said "a pick-up" space -- 'notification Picked up [A-Z][a-z]+ of [A-Z][a-z]+\.'
+said "down with it" Down -- 'Stack, column 2 row 3: 5 cards face down, [A-Z][a-z]+ of [A-Z][a-z]+ face up\.'
+said "a refused drop" Return -- \
+  'notification Stack, column 2 row 3 refused [A-Z][a-z]+ of [A-Z][a-z]+; it goes back\.'
+said "another pick-up" space -- 'notification Picked up [A-Z][a-z]+ of [A-Z][a-z]+\.'
+said "Escape" Escape -- 'notification Put back [A-Z][a-z]+ of [A-Z][a-z]+\.'
+said "up" Up -- 'Stack, column 2 row 2: 5 cards face down, [A-Z][a-z]+ of [A-Z][a-z]+ face up\.'
+said "the pick-up again" space -- 'notification Picked up [A-Z][a-z]+ of [A-Z][a-z]+\.'
+said "left with it" Left -- 'Build pile, column 1 row 2: empty\.'
+said "a drop" Return -- 'notification Put [A-Z][a-z]+ of [A-Z][a-z]+ on Build pile, column 1 row 2\.'
+said "undo" ctrl+z -- 'notification Last move undone\.'
+said "redo" ctrl+z -- 'notification Last move brought back\.'
+said "F3" F3 -- 'notification Paused\.'
+said "F3 again" F3 -- 'notification Resumed\.'
+
+# Another window takes the keyboard: autopause.
+expect_said "autopause" 'notification Paused while the window is away\.'
+xmessage -geometry +0+0 away >/dev/null 2>&1 &
+AWAY_PID=$!
+AWAY=$(wait_window xmessage) || fail "the other window did not appear"
+wait_for take_focus "$AWAY" || fail "the other window did not take the keyboard"
+heard
+stop "$AWAY_PID"
+wait_for take_focus "$WIN" || fail "the game did not take the keyboard back"
+said "resumed by F3" F3 -- 'notification Resumed\.'
+
+# The menus, their items and ticks; one Escape gives the keys back to the table's cursor.
+said "the Game menu" alt+g -- 'Deal\.'
+said "its next item" Down -- 'Pause\.'
+said "Escape from the menu" Escape -- 'Card table\.' 'List with [0-9]+ items\.' \
+  'Build pile, column 1 row 2: .+\.'
+said "the keys back" Right -- 'Stack, column 2 row 2: .+\.'
+said "the Options menu" alt+o -- 'Deck\.\.\.'
+said "a ticked item" Down -- 'Drag Cards checked\.'
+said "Escape from the Options menu" Escape -- 'Stack, column 2 row 2: .+\.'
+# Unticked, so that the boxes below, which take the keyboard from the window, pause nothing.
+said "the Options menu again" alt+o -- 'Deck\.\.\.'
+said "down it" Down -- 'Drag Cards checked\.'
+said "the Autopause tick" Down -- 'Autopause checked\.'
+said "Autopause unticked" Return -- 'Stack, column 2 row 2: .+\.'
+
+# The boxes.
+said "Low Times" F10 -- 'Low Times dialog\.'
+said "Low Times closed" Escape -- 'Stack, column 2 row 2: .+\.'
+wait_for take_focus "$WIN" || fail "the game did not take the keyboard back"
+said "the Help menu" alt+h -- 'Help\.\.\.'
+said "its About item" Down -- 'About Tarvine\.'
+said "About" Return -- 'About Tarvine dialog .+\.'
+said "About closed" Escape -- 'Stack, column 2 row 2: .+\.'
+wait_for take_focus "$WIN" || fail "the game did not take the keyboard back"
+said "F2" F2 -- 'notification New game dealt\.'
+said_once

@@ -1,0 +1,110 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# shellcheck shell=bash
+# Sourced by the screen reader's tests after the end-to-end harness: Orca, Debian's screen
+# reader, started on the test's own X server and D-Bus session (whose AT-SPI bus the bus
+# launcher starts for it), speaking through speech-dispatcher's dummy output module, with its
+# debug log as the record of what it decided to say. Each action of a test sends keys and waits
+# until Orca has said what it must, in order; what it said is printed, and at the next action
+# each of those words must have been said once; said_once closes the last action.
+#   said ACTION KEYS... -- PATTERN...
+# sends the keys (xdotool's names) and waits until Orca has said, among its next utterances and
+# in this order, one that matches each pattern (an extended regular expression for the whole
+# utterance). An action the test does otherwise is expect_said ACTION PATTERN..., the doing,
+# then heard.
+
+ORCA_LOG=$WORK/orca.log
+ORCA_PID=
+mkdir -p "$WORK/home/speech-dispatcher" "$WORK/orca-prefs"
+# The dummy module says nothing aloud; Orca logs every utterance before it hands it over.
+cat >"$WORK/home/speech-dispatcher/speechd.conf" <<'CONF'
+AddModule "dummy" "sd_dummy" ""
+DefaultModule dummy
+CONF
+export XDG_CONFIG_HOME=$WORK/home HOME=$WORK/home
+# Orca loads this from its settings directory at the start: its debug log, buffered, would hold
+# back what it said until a block was full.
+cat >"$WORK/orca-prefs/orca-customizations.py" <<'PY'
+import orca.debug
+orca.debug.debugFile.reconfigure(line_buffering=True)
+PY
+
+# Orca, asked to end, waits on its buses for longer than a test does.
+stop_orca() {
+  if [ -n "$ORCA_PID" ]; then
+    kill -KILL "$ORCA_PID" 2>/dev/null || true
+    wait "$ORCA_PID" 2>/dev/null || true
+  fi
+}
+# Orca's log stays beside the screenshots, to read what it did when a test fails.
+trap 'stop_orca; cp "$ORCA_LOG" "$SHOTS/$TEST_NAME-orca.log" 2>/dev/null; cleanup' EXIT
+
+# The utterances in the log after line FROM, one a line.
+utterances() {
+  tail -n +"$(($1 + 1))" "$ORCA_LOG" 2>/dev/null |
+    sed -n "s/^[0-9:.]* - SPEECH OUTPUT: '\(.*\)' \{0,1\}{.*\$/\1/p"
+}
+log_lines() { wc -l <"$ORCA_LOG" 2>/dev/null || echo 0; }
+
+orca_ready() { utterances 0 | grep -qx 'Screen reader on\.'; }
+start_orca() {
+  orca --debug-file "$ORCA_LOG" -u "$WORK/orca-prefs" >"$WORK/orca.out" 2>&1 &
+  ORCA_PID=$!
+  wait_for orca_ready || fail "Orca did not start: $(cat "$WORK/orca.out")"
+}
+
+# Whether the utterances after line MARK hold a match of each of PATTERNS, in order.
+said_in_order() {
+  local pattern i=0 line
+  local -a lines
+  mapfile -t lines < <(utterances "$MARK")
+  for pattern in "${PATTERNS[@]}"; do
+    while [ "$i" -lt "${#lines[@]}" ]; do
+      line=${lines[i]}
+      i=$((i + 1))
+      if [[ $line =~ ^($pattern)$ ]]; then continue 2; fi
+    done
+    return 1
+  done
+}
+
+# The last action's words: each of those it waited for must have been said once since it began.
+said_once() {
+  local pattern count
+  [ -n "${ACTION:-}" ] || return 0
+  for pattern in "${PATTERNS[@]}"; do
+    count=$(utterances "$MARK" | grep -cxE "$pattern" || true)
+    [ "$count" = 1 ] || fail "$ACTION: Orca said $count times: $pattern"
+  done
+  ACTION=
+}
+
+# Begins an action: what Orca says from now on is its.
+expect_said() {
+  said_once
+  ACTION=$1
+  shift
+  PATTERNS=("$@")
+  MARK=$(log_lines)
+}
+# Waits until Orca has said the action's words.
+heard() {
+  if ! wait_for said_in_order; then
+    utterances "$MARK" | sed 's/^/  said: /' >&2
+    fail "$ACTION: Orca did not say ${PATTERNS[*]}"
+  fi
+  echo "$ACTION:"
+  utterances "$MARK" | sed 's/^/  /'
+}
+
+said() {
+  local action=$1 keys=()
+  shift
+  while [ "$1" != -- ]; do
+    keys+=("$1")
+    shift
+  done
+  shift
+  expect_said "$action" "$@"
+  if [ "${#keys[@]}" -gt 0 ]; then xdotool key --clearmodifiers --delay 50 "${keys[@]}"; fi
+  heard
+}
