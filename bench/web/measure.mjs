@@ -6,6 +6,8 @@
 //   move         microseconds for one carried mouse move and its view in the WebAssembly module,
 //   drawing      and for a full drawing of the table and its view, the same work as
 //                bench/web/web_bench.cpp, medians of 9 rounds;
+//   read         microseconds for the same carried move with the page's reading of its view
+//                (Game.view()), which has no native counterpart;
 //   page         the page's files compressed with gzip, as a server sends them, in kB;
 //   hint         milliseconds from the key H to the hint told, the page opened at each DEAL
 //   hint90       (#deal=N): the median and the 90th percentile over the deals.
@@ -63,7 +65,8 @@ await page.goto(url);
 await page.waitForFunction(() => document.body.dataset.ready === "true");
 const work = await page.evaluate(async () => {
   const { Game, Input } = await import("./module.js");
-  const m = (await Game.load()).module;
+  const game = await Game.load();
+  const m = game.module;
   const x0 = 2 * 80 - 72 + 30;
   const y0 = 2 * 85 - 80 + 35;
   const period = 80;
@@ -86,15 +89,20 @@ const work = await page.evaluate(async () => {
     return each.slice(1);  // the first round warms up
   };
   let i = 0;
-  const move = rounds(4000, () => {
+  // Enough moves a round that the page's coarse clock counts each round to within a percent.
+  const move = rounds(40000, () => {
     m._tarvine_input(Input.PointerMove, 0, 0, xOf(++i), y0);
     m._tarvine_view();
+  });
+  const read = rounds(40000, () => {
+    m._tarvine_input(Input.PointerMove, 0, 0, xOf(++i), y0);
+    game.view();
   });
   const drawing = rounds(400, () => {
     m._tarvine_input(Input.Show, 0, 0, 0, 0);
     m._tarvine_view();
   });
-  return { move, drawing };
+  return { move, drawing, read };
 });
 
 // The key's event and the announcement that follows it, on the page's clock: the search runs in
@@ -130,6 +138,7 @@ for (const name of readdirSync(pageDir)) {
 console.log(`navigation ${median(navigations).toFixed(1)} ms`);
 console.log(`move ${median(work.move).toFixed(2)} us`);
 console.log(`drawing ${median(work.drawing).toFixed(2)} us`);
+console.log(`read ${median(work.read).toFixed(2)} us`);
 console.log(`page ${(gzipped / 1000).toFixed(1)} kB`);
 if (hints.length > 0) {
   console.log(`hint ${percentile(hints, 0.5).toFixed(1)} ms`);

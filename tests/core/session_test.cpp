@@ -275,5 +275,50 @@ TEST(SessionStart, AFailedCardBackIsReportedAndTheStartGoesOnOnceItIsRead) {
   EXPECT_TRUE(session.View().Closed);
 }
 
+// With the settings written as they change, each view after a change of what the file holds
+// writes it, once; without, only the close does; over a file that was there but unreadable,
+// nothing ever does.
+TEST(SessionSettings, WrittenAsTheyChangeOnlyWhenAskedAndNeverOverAnUnreadableFile) {
+  struct Case {
+    bool asTheyChange;
+    bool unreadable;
+    int writesAfterChange;  // of the settings file, when the views after one change are taken
+    int writesAtClose;
+  };
+  for (const Case& c : {Case{true, false, 1, 1}, Case{false, false, 0, 1}, Case{true, true, 0, 0},
+                        Case{false, true, 0, 0}}) {
+    SCOPED_TRACE(testing::Message()
+                 << "as they change " << c.asTheyChange << ", unreadable " << c.unreadable);
+    MemoryStorage storage;
+    if (c.unreadable) storage.unreadableFiles[std::string(kSettingsFileName)] = "damaged";
+    BitmapFileDecoder decoder;
+    Session session(storage, decoder);
+    session.WriteSettingsAsTheyChange = c.asTheyChange;
+    session.Start(10, 20, 30, 0);
+    session.View();
+    session.Tick();
+    session.View();
+    EXPECT_TRUE(storage.writes.empty()) << "nothing changed";
+
+    session.Choose(Command::DragCards);
+    session.View();
+    session.View();
+    const auto settingsWrites = [&storage] {
+      return std::count(storage.writes.begin(), storage.writes.end(), kSettingsFileName);
+    };
+    EXPECT_EQ(settingsWrites(), c.writesAfterChange);
+    if (c.writesAfterChange > 0) {
+      Settings written;
+      DecodeSettings(storage.files[std::string(kSettingsFileName)], written);
+      EXPECT_EQ(written, session.CurrentSettings());
+      EXPECT_FALSE(written.DragCards);
+    }
+    storage.writes.clear();
+    session.Close();
+    session.View();
+    EXPECT_EQ(settingsWrites(), c.writesAtClose);
+  }
+}
+
 }  // namespace
 }  // namespace tarvine

@@ -11,7 +11,10 @@
 
 namespace tarvine::web {
 
-Front::Front() : session_(storage_, decoder_) {}
+// The desktop writes the settings when its window closes, which a process always finishes; a
+// closed tab may not finish a write begun as it goes, so the page's game writes them as soon as
+// they change as well.
+Front::Front() : session_(storage_, decoder_) { session_.WriteSettingsAsTheyChange = true; }
 
 PointerEvent Front::Pointer(const PagePointer& pointer) const {
   int left = 0;
@@ -54,14 +57,12 @@ void Front::CopyPixels(const Bitmap& from, Rect area, std::vector<std::uint8_t>&
 
 void Front::Start(int hour, int minute, int second, int millisecond) {
   session_.Start(hour, minute, second, millisecond);
-  started_ = true;
 }
 
 bool Front::StartAtDeal(const std::string& text) {
   const std::optional<std::uint32_t> deal = ParseDealNumber(text);
   if (!deal) return false;
   session_.StartAtDeal(*deal);
-  started_ = true;
   return true;
 }
 
@@ -77,23 +78,6 @@ void Front::WorkOnHint(int milliseconds) {
   if (!done) return;
   const std::shared_ptr<HintJob> job = std::move(hintJob_);
   session_.HintFinished(*job);
-}
-
-// The desktop writes the settings when its window closes, which a process always finishes; a
-// closed tab may not finish a write begun as it goes, so the page's game writes them as soon as
-// they change as well, the same bytes, and when its window closes; as on the desktop, never
-// over a settings file that was there but unreadable.
-void Front::KeepSettings() {
-  // Compared where they stand, and copied only when changed: every view, a carried move's
-  // included, asks.
-  const bool same = kept_ && kept_->PlayerName == session_.PlayerName &&
-                    kept_->Autopause == session_.Autopause &&
-                    kept_->DragCards == session_.DragCards && kept_->Table == session_.lowTimes;
-  if (same) return;
-  const Settings now{session_.PlayerName, session_.Autopause, session_.DragCards,
-                     session_.lowTimes};
-  if (kept_ && !session_.SettingsFileUnreadable()) WriteSettingsFile(storage_, now);
-  kept_ = now;
 }
 
 // A changed text is copied; one that stands is only compared, which is all a carried move costs.
@@ -117,7 +101,6 @@ bool Front::TextsChanged(const SessionView& view) {
 }
 
 Rect Front::TakeView() {
-  if (started_) KeepSettings();
   const SessionView& view = session_.View();
   view_ = &view;
   hintJob_ = view.HintSearch;

@@ -11,7 +11,6 @@
 #include <array>
 #include <cstdint>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,7 +84,6 @@ class Front {
 
  private:
   void CopyPixels(const Bitmap& from, Rect area, std::vector<std::uint8_t>& to);
-  void KeepSettings();
   // Whether the texts differ from those last written, which they then become.
   bool TextsChanged(const SessionView& view);
 
@@ -106,9 +104,6 @@ class Front {
   std::uint32_t textsSerial_ = 0;
   bool textsWritten_ = false;
   TextsShown shown_;
-  bool started_ = false;
-  // What the settings file holds, once the game has read it.
-  std::optional<Settings> kept_;
 };
 
 }  // namespace tarvine::web

@@ -12,6 +12,16 @@ export {
   Button, CheatList, Command, DataFile, Input, KeyBit, PlayKey, Source, StoredFault,
 } from "./interface.js";
 
+// The view's rectangles, each the indices of its four words; a name the interface lacks fails
+// here, at once.
+const rectangle = (name) => ["Left", "Top", "Right", "Bottom"].map((side) => {
+  if (!(`${name}${side}` in ViewWord)) throw new Error(`the view has no field ${name}${side}`);
+  return ViewWord[`${name}${side}`];
+});
+const Rect = Object.freeze(Object.fromEntries(
+  ["tempPic", "deal", "pause", "cheatPanel1", "cheatPanel2", "cursor", "hint"]
+    .map((name) => [name, rectangle(name)])));
+
 const utf8 = new TextEncoder();
 const fromUtf8 = new TextDecoder();
 
@@ -35,6 +45,8 @@ export class Game {
     this.description = JSON.parse(this.string(module._tarvine_description()));
     this.textsSerial = null;
     this.texts = null;
+    this.bitmaps = {};
+    this.shownItems = null;
   }
 
   // A terminated UTF-8 string in the module's memory.
@@ -83,73 +95,88 @@ export class Game {
     const m = this.module;
     const at = m._tarvine_view() >> 2;
     const words = m.HEAP32;
-    const index = (field) => {
-      if (!(field in ViewWord)) throw new Error(`the view has no field ${field}`);
-      return at + ViewWord[field];
-    };
-    const word = (field) => words[index(field)];
-    const address = (field) => m.HEAPU32[index(field)];
-    const bytes = (field, length) => new Uint8ClampedArray(m.HEAPU8.buffer, address(field), length);
-    const rect = (name) => [word(`${name}Left`), word(`${name}Top`), word(`${name}Right`),
-                            word(`${name}Bottom`)];
-    const flag = (field) => word(field) !== 0;
-    const news = this.readTexts(word("textsSerial"), address("json"), word("jsonLength"));
-    const { captions, pause, clock, label1, box, deckBackFile } = this.texts;
-
-    const base = { width: word("baseWidth"), height: word("baseHeight") };
-    base.pixels = bytes("basePixels", base.width * base.height * 4);
-    const carried = { width: word("carriedWidth"), height: word("carriedHeight") };
-    carried.pixels = bytes("carriedPixels", carried.width * carried.height * 4);
-    const drawn = address("redrawn") >> 2;
+    const word = (index) => words[at + index];
+    const address = (index) => m.HEAPU32[at + index];
+    const rect = ([left, top, right, bottom]) => [word(left), word(top), word(right), word(bottom)];
+    const flag = (index) => word(index) !== 0;
+    const W = ViewWord;
+    const news = this.readTexts(word(W.textsSerial), address(W.json), word(W.jsonLength));
+    const { pause, clock, label1, box, deckBackFile } = this.texts;
+    const drawn = address(W.redrawn) >> 2;
     const redrawn = [];
-    for (let i = 0; i < word("redrawnCount"); ++i) {
-      redrawn.push([...words.subarray(drawn + 4 * i, drawn + 4 * i + 4)]);
+    for (let i = 0; i < word(W.redrawnCount); ++i) {
+      redrawn.push(Array.from(words.subarray(drawn + 4 * i, drawn + 4 * i + 4)));
     }
-    const [enabled, visible, checked] = [word("itemsEnabled"), word("itemsVisible"),
-                                         word("itemsChecked")];
-    const bit = (bits, i) => ((bits >>> i) & 1) === 1;
     return {
-      client: { width: word("clientWidth"), height: word("clientHeight") },
-      table: { width: word("tableWidth"), height: word("tableHeight") },
-      tableBottom: word("tableHeight"),
-      base,
-      carried,
+      client: { width: word(W.clientWidth), height: word(W.clientHeight) },
+      table: { width: word(W.tableWidth), height: word(W.tableHeight) },
+      tableBottom: word(W.tableHeight),
+      base: this.pixels("base", address(W.basePixels), word(W.baseWidth), word(W.baseHeight)),
+      carried: this.pixels("carried", address(W.carriedPixels), word(W.carriedWidth),
+                           word(W.carriedHeight)),
       changed: {
-        left: word("changedLeft"), top: word("changedTop"),
-        right: word("changedRight"), bottom: word("changedBottom"),
+        left: word(W.changedLeft), top: word(W.changedTop),
+        right: word(W.changedRight), bottom: word(W.changedBottom),
       },
       redrawn,
-      tempPic: { rect: rect("tempPic"), visible: flag("tempPicVisible"), serial: word("tempPicSerial") },
-      deal: { rect: rect("deal"), enabled: flag("dealEnabled") },
-      pause: { rect: rect("pause"), caption: pause },
-      items: captions.map((caption, i) => ({
-        caption, enabled: bit(enabled, i), visible: bit(visible, i), checked: bit(checked, i),
-      })),
-      options1Checked: flag("options1Checked"),
+      tempPic: { rect: rect(Rect.tempPic), visible: flag(W.tempPicVisible), serial: word(W.tempPicSerial) },
+      deal: { rect: rect(Rect.deal), enabled: flag(W.dealEnabled) },
+      pause: { rect: rect(Rect.pause), caption: pause },
+      items: this.items(word(W.itemsEnabled), word(W.itemsVisible), word(W.itemsChecked)),
+      options1Checked: flag(W.options1Checked),
       clock,
       label1,
-      timer: word("timer"),
+      timer: word(W.timer),
       cheat: {
-        panels: [rect("cheatPanel1"), rect("cheatPanel2")],
-        visible: [flag("cheatPanel1Visible"), flag("cheatPanel2Visible")],
-        selected: [word("cheatList1Index"), word("cheatList2Index")],
-        add1: flag("add1Enabled"),
-        remove1: flag("remove1Enabled"),
-        popup: [word("popupSerial"), word("popupX"), word("popupY")],
+        panels: [rect(Rect.cheatPanel1), rect(Rect.cheatPanel2)],
+        visible: [flag(W.cheatPanel1Visible), flag(W.cheatPanel2Visible)],
+        selected: [word(W.cheatList1Index), word(W.cheatList2Index)],
+        add1: flag(W.add1Enabled),
+        remove1: flag(W.remove1Enabled),
+        popup: [word(W.popupSerial), word(W.popupX), word(W.popupY)],
       },
       cursor: {
-        visible: flag("cursorVisible"),
-        frame: rect("cursor"),
-        index: word("cursorIndex"),
-        place: [word("cursorColumn"), word("cursorRow")],
+        visible: flag(W.cursorVisible),
+        frame: rect(Rect.cursor),
+        index: word(W.cursorIndex),
+        place: [word(W.cursorColumn), word(W.cursorRow)],
       },
       ...news,
       box,
       deckBackFile,
-      closed: flag("closed"),
-      hint: { searching: flag("hintSearching"), visible: flag("hintVisible"), frame: rect("hint") },
-      dealNumber: address("dealNumber"),
+      closed: flag(W.closed),
+      hint: { searching: flag(W.hintSearching), visible: flag(W.hintVisible), frame: rect(Rect.hint) },
+      dealNumber: address(W.dealNumber),
     };
+  }
+
+  // A bitmap of the view, {width, height, pixels}, its pixels a window on the module's memory,
+  // made anew only when it lies elsewhere: a carried move keeps both.
+  pixels(name, address, width, height) {
+    const buffer = this.module.HEAPU8.buffer;
+    const kept = this.bitmaps[name];
+    if (kept && kept.buffer === buffer && kept.address === address && kept.width === width &&
+        kept.height === height) {
+      return kept.bitmap;
+    }
+    const bitmap = { width, height, pixels: new Uint8ClampedArray(buffer, address, width * height * 4) };
+    this.bitmaps[name] = { buffer, address, width, height, bitmap };
+    return bitmap;
+  }
+
+  // The menu items' states by command, made anew only when a caption or a state is new.
+  items(enabled, visible, checked) {
+    const kept = this.shownItems;
+    if (kept && kept.captions === this.texts.captions && kept.enabled === enabled &&
+        kept.visible === visible && kept.checked === checked) {
+      return kept.items;
+    }
+    const bit = (bits, i) => ((bits >>> i) & 1) === 1;
+    const items = this.texts.captions.map((caption, i) => Object.freeze({
+      caption, enabled: bit(enabled, i), visible: bit(visible, i), checked: bit(checked, i),
+    }));
+    this.shownItems = { captions: this.texts.captions, enabled, visible, checked, items };
+    return items;
   }
 
   // The view's texts, parsed when their serial is new; returns what they tell once, which only

@@ -41,7 +41,7 @@ void Session::StartSeeded(std::uint32_t seed) {
 }
 
 void Session::FormCreateAfterCardBack() {
-  Settings settings{PlayerName, Autopause, DragCards, lowTimes};
+  Settings settings = CurrentSettings();
   const ReadResult read = ReadSettingsFile(storage_, settings);
   if (read.Outcome == ReadOutcome::Read) {
     PlayerName = settings.PlayerName;
@@ -50,6 +50,7 @@ void Session::FormCreateAfterCardBack() {
     lowTimes = settings.Table;
   }
   settingsFileUnreadable_ = read.Outcome == ReadOutcome::Unreadable;
+  settingsKept_ = CurrentSettings();
   ReportIfUnreadable(kSettingsFileName, read);
   DealGame();
 }
@@ -73,9 +74,22 @@ void Session::Close() {
   box_.reset();
   afterBox_ = nullptr;
   EndGame(false);
-  if (!settingsFileUnreadable_) {
-    WriteSettingsFile(storage_, Settings{PlayerName, Autopause, DragCards, lowTimes});
+  if (!settingsFileUnreadable_) WriteSettingsFile(storage_, CurrentSettings());
+}
+
+Settings Session::CurrentSettings() const { return {PlayerName, Autopause, DragCards, lowTimes}; }
+
+void Session::KeepSettingsWritten() {
+  if (!WriteSettingsAsTheyChange || !settingsKept_ || closed_) return;
+  // Compared where they stand, and copied only when changed: every view, a carried move's
+  // included, asks.
+  const Settings& kept = *settingsKept_;
+  if (kept.PlayerName == PlayerName && kept.Autopause == Autopause && kept.DragCards == DragCards &&
+      kept.Table == lowTimes) {
+    return;
   }
+  settingsKept_ = CurrentSettings();
+  if (!settingsFileUnreadable_) WriteSettingsFile(storage_, *settingsKept_);
 }
 
 void Session::Resize(int clientWidth, int clientHeight) {

@@ -21,6 +21,7 @@
 #include "core/art/art.h"
 #include "core/drawing/table.h"
 #include "core/files/cardback.h"
+#include "core/files/savefiles.h"
 #include "core/files/storage.h"
 #include "core/layout/cursor.h"
 #include "core/pixels/canvas.h"
@@ -147,9 +148,8 @@ class Session : public WindowEffects {
   const Box* PendingBox() const { return box_ ? &*box_ : nullptr; }
   // The low-times window's lines.
   std::vector<std::string> LowTimesLines() const;
-  // Whether the settings file was there but unreadable at the start: the run then never writes
-  // it, so that what it holds is not lost.
-  bool SettingsFileUnreadable() const { return settingsFileUnreadable_; }
+  // What the settings file holds for the session as it stands.
+  Settings CurrentSettings() const;
 
   // Ends the game: the first half (the clock display, the clock stopped, TempPic hidden) at
   // once; a won game may then be congratulated and a low time recorded, through boxes.
@@ -173,6 +173,12 @@ class Session : public WindowEffects {
   Bitmap tempPicture;  // TempPic's picture
   PauseState pause;    // the Pause button, Pause1 and Deal1 as the clock leaves them
   CheatState cheat;    // the cheat lists, their panels and the popup's items
+
+  // Whether the settings file is written as soon as what it holds changes, as the next view is
+  // taken, besides at the close: for a front end whose window may go without finishing a write
+  // begun as it closes (a browser's tab). As at the close, a settings file that was there but
+  // unreadable at the start is never written over.
+  bool WriteSettingsAsTheyChange = false;
 
   // The two options of the Options menu, kept in the settings file.
   bool DragCards = true;
@@ -256,6 +262,9 @@ class Session : public WindowEffects {
   // "tarvine2.dat" was there at start-up but could not be read, so the exit leaves it alone: the
   // defaults of this run must not take the place of what the player kept there.
   bool settingsFileUnreadable_ = false;
+  // What the settings file holds as last read or written, once it has been read.
+  std::optional<Settings> settingsKept_;
+  void KeepSettingsWritten();
   std::vector<std::string> notices_;
   int dealButtonLeft_ = geometry::LaidOutButtonLeft;
 

@@ -31,6 +31,7 @@ const std::array<ItemState, kCommandCount>& DescribedItems() {
 }  // namespace
 
 const SessionView& Session::View() {
+  KeepSettingsWritten();
   CursorPlace = SettleCursor(CursorPlace, game.ReserveCount);
   DescribeIfChanged();
   BuildView();
