@@ -71,6 +71,14 @@ TAboutBox::TAboutBox(const Bitmap& icon, QWidget* parent) : QDialog(parent) {
   okButton->setGeometry(ToQRect(layout.Ok));
   okButton->setDefault(true);
   connect(okButton, &QPushButton::clicked, this, &QDialog::accept);
+  // A screen reader reads the box's focused button with its description: every line of the box.
+  QStringList lines;
+  for (const QLabel* label : {productName, version, makers, comments}) {
+    QString line = label->text();
+    while (line.endsWith(QLatin1Char('.'))) line.chop(1);
+    if (!line.isEmpty()) lines << line;
+  }
+  okButton->setAccessibleDescription(lines.join(QStringLiteral(". ")));
 }
 
 }  // namespace tarvine::ui

@@ -56,7 +56,7 @@ for n in 1 2 3; do
 done
 
 # The win's boxes, by keys: the name, the low times; then the next deal.
-said "the name prompt" Return -- 'Congrats! dialog\.'
+said "the name prompt" Return -- 'Congrats! dialog\.|You got a low time\. .*'
 expect_said "the name typed" 'Low Times dialog\.'
 xdotool type --delay 20 Kay
 xdotool key Return
@@ -114,11 +114,14 @@ said "Autopause unticked" Return -- 'Stack, column 2 row 2: .+\.'
 
 # The boxes.
 said "Low Times" F10 -- 'Low Times dialog\.'
+said "the low times' list" Tab -- '.*Low times.*'
+said "its next line" Down -- 'Knock Me Off! +[0-9]+\.?'
 said "Low Times closed" Escape -- 'Stack, column 2 row 2: .+\.'
 wait_for take_focus "$WIN" || fail "the game did not take the keyboard back"
 said "the Help menu" alt+h -- 'Help\.\.\.'
 said "its About item" Down -- 'About Tarvine\.'
-said "About" Return -- 'About Tarvine dialog .+\.'
+said "About" Return -- 'About Tarvine dialog .+\.' \
+  'OK push button\.' 'Tarvine\. Version .+\. Made by .+'
 said "About closed" Escape -- 'Stack, column 2 row 2: .+\.'
 wait_for take_focus "$WIN" || fail "the game did not take the keyboard back"
 said "F2" F2 -- 'notification New game dealt\.'
