@@ -46,8 +46,15 @@ utterances() {
 log_lines() { wc -l <"$ORCA_LOG" 2>/dev/null || echo 0; }
 
 orca_ready() { utterances 0 | grep -qx 'Screen reader on\.'; }
+# Orca refuses to start beside any other process of the user named orca, though it would have a
+# session of its own here. Run by the interpreter its script names, this one bears that
+# interpreter's name, so another test running alongside (or a second checkout's) neither blocks
+# it nor is blocked by it.
 start_orca() {
-  orca --debug-file "$ORCA_LOG" -u "$WORK/orca-prefs" >"$WORK/orca.out" 2>&1 &
+  local orca interpreter
+  orca=$(command -v orca)
+  interpreter=$(sed -n '1s/^#! *//p' "$orca")
+  $interpreter "$orca" --debug-file "$ORCA_LOG" -u "$WORK/orca-prefs" >"$WORK/orca.out" 2>&1 &
   ORCA_PID=$!
   wait_for orca_ready || fail "Orca did not start: $(cat "$WORK/orca.out")"
 }
