@@ -26,34 +26,9 @@ expect_said "first focus" 'Tarvine frame\.' 'Card table\.' 'List with 30 items\.
 start_game_at "$FROZEN_TIME" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 heard
 
-# The solver's steps: the first key shows the cursor on its place; each pick-up and each drop is
-# told; the last drop completes the fourth suit and wins.
-last=$((${#STEPS[@]} - 1))
-for i in "${!STEPS[@]}"; do
-  read -r verb a _ <<<"${STEPS[i]}"
-  if [ "$verb" = go ]; then
-    # The keys of the move, one a word after the frame's rectangle.
-    read -r -a words <<<"${STEPS[i]}"
-    keys=("${words[@]:5}")
-    if [ "$i" = 0 ]; then
-      said "the cursor shown" "${keys[@]}" -- 'Stack, column 2 row 2: 5 cards face down, .+ face up\.'
-    else
-      xdotool key --clearmodifiers "${keys[@]}"
-    fi
-  elif [ "$a" = space ]; then
-    said "pick-up $i" space -- 'notification (Picked|Turned) up [A-Z].+\.'
-  elif [ "$i" = "$last" ]; then
-    said "the winning drop and the congratulations" Return -- \
-      'notification Put .+\. [A-Z][a-z]+ completed, 4 of 4 suits\. Game won in [0-9]+ seconds\.' \
-      'alert Tarvine\.' 'Good job!  Your time was [0-9]+\.  You got a new personal best\.'
-  else
-    said "drop $i" Return -- 'notification Put [A-Z].+\.'
-  fi
-done
-for n in 1 2 3; do
-  count=$(utterances 0 | grep -cE "^notification Put .+\. [A-Z][a-z]+ completed, $n of 4 suits\.$")
-  [ "$count" = 1 ] || fail "the completion of suit $n was said $count times"
-done
+# The solver's won game, told move by move.
+play_won_game 'notification ' '\.' 'alert Tarvine\.' \
+  'Good job!  Your time was [0-9]+\.  You got a new personal best\.'
 
 # The win's boxes, by keys: the name, the low times; then the next deal.
 said "the name prompt" Return -- 'Congrats! dialog\.|You got a low time\. .*'

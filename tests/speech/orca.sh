@@ -115,3 +115,39 @@ said() {
   if [ "${#keys[@]}" -gt 0 ]; then xdotool key --clearmodifiers --delay 50 "${keys[@]}"; fi
   heard
 }
+
+# The solver's steps ($STEPS, as keyboard_steps writes them) played by keys: the first key shows
+# the cursor on its place, each pick-up and each drop is told, the last drop completes the fourth
+# suit and wins, and each of the first three completed suits is told once. Orca says a result as
+# NOTE, the words, END (a "notification " and a full stop on the desktop, neither in the page);
+# WIN... are the patterns of what it says after the winning drop's words.
+#   play_won_game NOTE END [WIN...]
+play_won_game() {
+  local note=$1 end=$2 i verb a n count last=$((${#STEPS[@]} - 1))
+  local -a words
+  shift 2
+  for i in "${!STEPS[@]}"; do
+    read -r verb a _ <<<"${STEPS[i]}"
+    if [ "$verb" = go ]; then
+      # The keys of the move, one a word after the frame's rectangle.
+      read -r -a words <<<"${STEPS[i]}"
+      if [ "$i" = 0 ]; then
+        said "the cursor shown" "${words[@]:5}" -- \
+          'Stack, column 2 row 2: 5 cards face down, .+ face up\.'
+      else
+        xdotool key --clearmodifiers "${words[@]:5}"
+      fi
+    elif [ "$a" = space ]; then
+      said "pick-up $i" space -- "${note}(Picked|Turned) up [A-Z].+$end"
+    elif [ "$i" = "$last" ]; then
+      said "the winning drop" Return -- \
+        "${note}Put .+\. [A-Z][a-z]+ completed, 4 of 4 suits\. Game won in [0-9]+ seconds$end" "$@"
+    else
+      said "drop $i" Return -- "${note}Put [A-Z].+ on .+$end"
+    fi
+  done
+  for n in 1 2 3; do
+    count=$(utterances 0 | grep -cE "^${note}Put .+\. [A-Z][a-z]+ completed, $n of 4 suits$end\$")
+    [ "$count" = 1 ] || fail "the completion of suit $n was said $count times"
+  done
+}

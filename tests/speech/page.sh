@@ -44,30 +44,7 @@ WIN=$(wait_window 'Tarvine - Chromium') || fail "the page's window did not appea
 wait_for take_focus "$WIN" || fail "the page's window did not take the keyboard"
 heard
 
-last=$((${#STEPS[@]} - 1))
-for i in "${!STEPS[@]}"; do
-  read -r verb a _ <<<"${STEPS[i]}"
-  if [ "$verb" = go ]; then
-    read -r -a words <<<"${STEPS[i]}"
-    keys=("${words[@]:5}")
-    if [ "$i" = 0 ]; then
-      said "the cursor shown" "${keys[@]}" -- 'Stack, column 2 row 2: 5 cards face down, .+ face up\.'
-    else
-      xdotool key --clearmodifiers "${keys[@]}"
-    fi
-  elif [ "$a" = space ]; then
-    said "pick-up $i" space -- '(Picked|Turned) up [A-Z].+'
-  elif [ "$i" = "$last" ]; then
-    said "the winning drop" Return -- \
-      'Put .+\. [A-Z][a-z]+ completed, 4 of 4 suits\. Game won in [0-9]+ seconds'
-  else
-    said "drop $i" Return -- 'Put [A-Z].+ on .+'
-  fi
-done
-for n in 1 2 3; do
-  count=$(utterances 0 | grep -cE "^Put .+\. [A-Z][a-z]+ completed, $n of 4 suits$")
-  [ "$count" = 1 ] || fail "the completion of suit $n was said $count times"
-done
+play_won_game '' ''
 
 # The win's boxes, answered by keys: the congratulations, the name, the low times; then the next
 # deal is told.
