@@ -4,6 +4,7 @@
 // the words that tell each move.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -95,6 +96,77 @@ TEST(SessionKeys, ActAtThePlaceIsTheClickInterfacesClick) {
       ASSERT_EQ(k.Item(Command::Undo).Enabled, c.Item(Command::Undo).Enabled);
     }
     EXPECT_GT(keys.game.ElapsedTime, 0) << "the clock ran";
+  }
+}
+
+// An assistive tool's action on a place is the cursor's key there, the first included, which
+// acts at once where a first key only shows the cursor: the same random play twice, once by
+// actions on the view's places, once by the key with the cursor set on the same place.
+TEST(SessionKeys, AnActionOnAPlaceIsTheKeyThere) {
+  for (std::uint32_t seed : {7u, 4242u}) {
+    Player actions;
+    Player keys;
+    actions.DealFrom(seed);
+    keys.DealFrom(seed);
+    keys.Keys({PlayKey::Home});
+    Random rng(seed);
+    for (int step = 0; step < 600; ++step) {
+      const int what = step == 0 ? 11 : rng.Next(12);
+      if (what == 0) {
+        actions.session.Tick();
+        keys.session.Tick();
+      } else if (what == 1) {
+        actions.session.Choose(Command::Undo);
+        keys.session.Choose(Command::Undo);
+      } else if (what == 2) {
+        actions.Keys({PlayKey::Escape});
+        keys.Keys({PlayKey::Escape});
+      } else {
+        const SessionView& view = actions.session.View();
+        const auto index = static_cast<std::size_t>(rng.Next(static_cast<int>(view.Places.size())));
+        keys.session.CursorPlace = view.Places[index].At;
+        actions.session.ActOnPlace(index);
+        keys.Keys({PlayKey::Act});
+      }
+      const SessionView& a = actions.session.View();
+      const SessionView& k = keys.session.View();
+      ASSERT_EQ(actions.Played(), keys.Played()) << "seed " << seed << ", step " << step << "\n"
+                                                 << Dump(actions.game) << Dump(keys.game);
+      ASSERT_EQ(a.Announcement, k.Announcement) << "seed " << seed << ", step " << step;
+      ASSERT_EQ(a.CursorVisible, k.CursorVisible) << "seed " << seed << ", step " << step;
+      ASSERT_EQ(a.CursorPlace, k.CursorPlace) << "seed " << seed << ", step " << step;
+      ASSERT_EQ(a.TempPic, k.TempPic) << "seed " << seed << ", step " << step;
+    }
+    EXPECT_GT(actions.game.ElapsedTime, 0) << "the clock ran";
+  }
+}
+
+// No action while the table takes no key, nor on a place the view does not have.
+TEST(SessionKeys, AnActionOnAPlaceDoesNothingWhereAKeyWouldNot) {
+  struct Case {
+    const char* what;
+    std::optional<Command> first;
+    std::size_t index;  // past the last place, where no command comes first
+  };
+  const Case cases[] = {
+      {"paused", Command::Pause, 3},
+      {"under a box", Command::About, 3},
+      {"past the last place", std::nullopt, 0},
+      {"far past it", std::nullopt, 1000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Player p;
+    p.DealFrom(12345);
+    if (c.first) p.session.Choose(*c.first);
+    const SessionView& view = p.session.View();
+    const bool shown = view.CursorVisible;
+    const std::size_t index = c.first ? c.index : view.Places.size() + c.index;
+    const Game before = p.Played();
+    p.session.ActOnPlace(index);
+    EXPECT_EQ(p.Played(), before) << Dump(p.game);
+    EXPECT_EQ(p.session.View().CursorVisible, shown);
+    EXPECT_EQ(p.session.View().CursorPlace, kFirstStack);
   }
 }
 

@@ -28,8 +28,7 @@ CursorMove MoveOf(PlayKey key) {
 }  // namespace
 
 void Session::KeyDown(PlayKey key, bool repeated) {
-  // Under the pause's cover, as under a box, the table takes no input.
-  if (!started_ || closed_ || Asking() || pause.Paused != 0) return;
+  if (!TableTakesKeys()) return;
   if (repeated && (key == PlayKey::Act || key == PlayKey::Escape || key == PlayKey::Hint)) return;
   Interrupt();
   if (key == PlayKey::Hint) {
@@ -52,6 +51,17 @@ void Session::KeyDown(PlayKey key, bool repeated) {
     announcement_.clear();
   }
   CarryToCursor();
+}
+
+void Session::ActOnPlace(std::size_t index) {
+  if (!TableTakesKeys() || index >= places_.size()) return;
+  CursorShown = true;
+  CursorPlace = places_[index].At;
+  KeyDown(PlayKey::Act);
+}
+
+bool Session::TableTakesKeys() const {
+  return started_ && !closed_ && !Asking() && pause.Paused == 0;
 }
 
 void Session::ActAtCursor() {

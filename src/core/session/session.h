@@ -122,6 +122,9 @@ class Session : public WindowEffects {
   // cursor, never a click, a put-back or a hint. Hint asks for a hint: the view hands out its
   // search, which the front end runs away from the input and hands back to HintFinished.
   void KeyDown(PlayKey key, bool repeated = false);
+  // An assistive tool's action on one of the view's places (its index in the last view's
+  // Places): the cursor goes there and clicks, as Act there does, shown if it was hidden.
+  void ActOnPlace(std::size_t index);
   // A hint's search, done: its move shown (the cursor on the place to pick up at, a second ring
   // on where it goes, until the next input) and told, or its failure told; unless an input came
   // first, which cancelled it. A hint changes nothing of the game.
@@ -235,6 +238,8 @@ class Session : public WindowEffects {
   // Carried cards stand over the cursor's place while it is in use.
   void CarryToCursor();
   void ActAtCursor();
+  // Under the pause's cover, as under a box, the table takes no key.
+  bool TableTakesKeys() const;
   // The click interface's click at client (x, y): a press that hides the cheat lists and a release
   // that picks up or drops at the pile there.
   void ClickAt(int x, int y);
