@@ -175,6 +175,10 @@ bool TakeStarted(Module& m, int kind, int a, int b, int c, int d) {
       if (!OneOf(a, tarvine::web::kPlayKeys) || !Within(b, 0, 1)) return false;
       session.KeyDown(static_cast<tarvine::PlayKey>(a), b != 0);
       return true;
+    case TARVINE_INPUT_ACT_ON_PLACE:
+      if (a < 0) return false;
+      session.ActOnPlace(static_cast<std::size_t>(a));
+      return true;
     case TARVINE_INPUT_HINT_WORK:
       if (!Within(a, 1, 1000)) return false;
       m.front.WorkOnHint(a);
