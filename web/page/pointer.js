@@ -4,9 +4,9 @@
 // to the component that took it until the release, as the desktop's pointer grab does; the
 // carried image reports its own presses, releases and moves, and the game decides what they do;
 // the enabled Deal button reports its own moves and may take a press as the cheat gesture; the
-// disabled one leaves its input to the window beneath. Cheat mode's lists and popup, and the
-// hints of the two buttons, are here too. A finger's input is the game's to read (see
-// connectTouch).
+// disabled one leaves its input to the window beneath. Cheat mode's lists and popup, the hints
+// of the two buttons and an assistive tool's action on a place are here too. A finger's input is
+// the game's to read (see connectTouch).
 import { Button, CheatList, Command, Input, KeyBit, Source } from "./module.js";
 import { swallowTheClick, tablePoint } from "./dom.js";
 
@@ -131,6 +131,13 @@ export function connectPointer(form, { send, hint }) {
     button.addEventListener("pointerenter", () => hint(button.dataset.hint));
     button.addEventListener("pointerleave", () => hint(""));
   }
+
+  // An assistive tool's action on a place comes as a click on its item: the game takes it as its
+  // key of keyboard play there.
+  form.places.addEventListener("click", (event) => {
+    const index = [...form.places.children].indexOf(event.target.closest("[role=option]"));
+    if (index >= 0) send(Input.ActOnPlace, index);
+  });
 
   // The lists in the form's order, suits first.
   const cheatListIds = [CheatList.Suits, CheatList.Ranks];
