@@ -94,7 +94,7 @@ async function playWin(page, { moves, tables }, how, seconds) {
 async function expectLowTimes(page, table) {
   const low = box(page, "Low Times");
   await expect(low).toBeVisible();
-  await expect(low.locator(".memo")).toHaveText(table.map(([n, t]) => `${n}    ${t}`).join("\n"));
+  await expect(low.getByRole("option")).toHaveText(table.map(([n, t]) => `${n}    ${t}`));
   return low;
 }
 

@@ -3,8 +3,12 @@
 // bar with a close button over the box's own contents, in the middle of the game's window. Every
 // text comes from the game; the answer goes back to it as an input. Return presses the default
 // button, Escape and the close button cancel, Alt and a letter press the button of that access
-// key, and Tab stays inside the box.
-import { accessKey, captionNodes, element, iconCanvas, pixelSize, placeAt } from "./dom.js";
+// key, and Tab stays inside the box. To assistive tools each is a dialog named by its caption,
+// inside the game's window (Form1, an application to a screen reader, index.html): outside it,
+// Orca takes the box for another document and says nothing as its button takes the focus.
+import {
+  accessKey, captionNodes, element, iconCanvas, pixelSize, placeAt, showActive,
+} from "./dom.js";
 
 // The help document's first page.
 const helpPage = "help/index.html";
@@ -75,6 +79,35 @@ function fitToWidth(label) {
   if (needed > room) label.style.transform = `scaleX(${room / needed})`;
 }
 
+// Lines shown one under the other, each an item of a list that Tab reaches and the arrow keys
+// move through, for a screen reader to read them one by one; the first is active at the start.
+function lineList(id, lines, name) {
+  const list = element("ul", "memo");
+  list.id = id;
+  list.tabIndex = 0;
+  list.setAttribute("role", "listbox");
+  list.setAttribute("aria-label", name);
+  list.append(...lines.map((text, i) => {
+    const item = element("li", "", text);
+    item.id = `${id}${i}`;
+    item.setAttribute("role", "option");
+    return item;
+  }));
+  const items = [...list.children];
+  let at = 0;
+  showActive(list, items[at]);
+  const steps = { ArrowUp: -1, ArrowDown: 1, PageUp: -items.length, PageDown: items.length,
+                  Home: -items.length, End: items.length };
+  list.addEventListener("keydown", (event) => {
+    const step = steps[event.key];
+    if (step === undefined || event.altKey || event.ctrlKey || event.metaKey) return;
+    event.preventDefault();
+    at = Math.max(0, Math.min(items.length - 1, at + step));
+    showActive(list, items[at]);
+  });
+  return list;
+}
+
 export class Boxes {
   // `answer(ok, text)` gives the game the box's answer; `hint(text)` shows a hint;
   // `pictureChosen(file)` hands over a picture the player chose, and resolves once it is.
@@ -86,6 +119,11 @@ export class Boxes {
     this.hint = hint;
     this.pictureChosen = pictureChosen;
     this.shownSerial = 0;
+    // The open box; the one just answered, until the view after the answer; and the one answered
+    // for another to follow, kept until the view after that (see show).
+    this.shown = null;
+    this.answered = null;
+    this.passed = null;
     // While a box is open every key is its own, wherever the focus is.
     this.keys = null;
     document.addEventListener("keydown", (event) => {
@@ -96,12 +134,21 @@ export class Boxes {
   }
 
   get open() {
-    return this.layer.childElementCount > 0;
+    return this.shown !== null;
   }
 
-  // Shows the view's box unless it is already shown; false when there is none to show.
+  // Shows the view's box unless it is already shown; false when there is none to show. A box
+  // answered for another to follow stays, out of sight, until the view after the one that shows
+  // the next: a screen reader whose focus it held then reads the next as a box of its own, its
+  // caption first. (Removed at once, Orca takes the next box for the same one, which it was in.)
   show(box) {
-    if (!box) return false;
+    this.passed?.remove();
+    this.passed = null;
+    if (!box) {
+      this.answered?.remove();
+      this.answered = null;
+      return false;
+    }
     if (box.serial === this.shownSerial) return true;
     this.shownSerial = box.serial;
     const make = {
@@ -125,13 +172,20 @@ export class Boxes {
   }
 
   // A window of the box's kind: `body` its contents, `cancel` what Escape and the close button
-  // do, `accept` what Return does where no button has the focus.
-  window(name, caption, body, { cancel, accept, first }) {
+  // do, `accept` what Return does where no button has the focus, `first` what takes the focus.
+  // A box that tells a `message` (an element of its body) is described by it, so that a screen
+  // reader reads it with the caption as the box opens. (Not an alert dialog: Orca reads an alert's
+  // every part as it appears, then the focused button with all of it again.)
+  window(name, caption, body, { cancel, accept, first, message }) {
     const box = element("div", `box ${name}`);
     box.id = name;
     box.setAttribute("role", "dialog");
     box.setAttribute("aria-modal", "true");
     box.setAttribute("aria-label", caption);
+    if (message) {
+      message.id = `${name}Text`;
+      box.setAttribute("aria-describedby", message.id);
+    }
     const bar = element("div", "caption-bar");
     bar.append(element("span", "", caption));
     const close = element("button", "close", "\u00d7");
@@ -167,7 +221,8 @@ export class Boxes {
         this.keepTab(box, event.shiftKey);
       }
     };
-    this.layer.replaceChildren(box);
+    this.layer.append(box);
+    this.shown = box;
     fitForFinger(box);
     // In the middle of the game's window, as the desktop puts a box over its owner.
     const owner = document.getElementById("Form1").getBoundingClientRect();
@@ -176,18 +231,27 @@ export class Boxes {
     box.style.left = `${Math.round(left)}px`;
     box.style.top = `${Math.round(top)}px`;
     first?.focus();
+    this.passed = this.answered;
+    this.answered = null;
+    if (this.passed) {
+      this.passed.classList.add("passed");
+      for (const name of ["role", "aria-modal", "aria-label", "aria-describedby"]) {
+        this.passed.removeAttribute(name);
+      }
+    }
     return box;
   }
 
   keepTab(box, backwards) {
-    const stops = [...box.querySelectorAll("button.push, input:not([hidden])")];
+    const stops = [...box.querySelectorAll("button.push, input:not([hidden]), [role=listbox]")];
     if (stops.length === 0) return;
     const at = stops.indexOf(document.activeElement);
     stops[(at + (backwards ? -1 : 1) + stops.length) % stops.length].focus();
   }
 
   done(ok, text = "") {
-    this.layer.replaceChildren();
+    this.answered = this.shown;
+    this.shown = null;
     this.answer(ok, text);
   }
 
@@ -195,7 +259,8 @@ export class Boxes {
   message(caption, box, iconKind, buttons) {
     const body = element("div");
     if (iconKind && iconKind !== "None") body.append(icon(iconKind));
-    body.append(element("div", "text", box.text));
+    const text = element("div", "text", box.text);
+    body.append(text);
     const row = element("div", "buttons");
     const ok = pushButton(this.texts.ok, () => this.done(true));
     ok.classList.add("default");
@@ -207,6 +272,7 @@ export class Boxes {
       cancel: () => this.done(!cancelOk),
       accept: () => ok.click(),
       first: ok,
+      message: text,
     });
   }
 
@@ -238,8 +304,7 @@ export class Boxes {
     const body = element("div");
     place(body, layout.box);
     body.style.position = "relative";
-    const memo = element("pre", "memo", box.lines.join("\n"));
-    memo.setAttribute("aria-label", this.texts.lowTimesListName);
+    const memo = lineList("LowTimesLines", box.lines, this.texts.lowTimesListName);
     memo.setAttribute("aria-description", this.texts.lowTimesListDescription);
     place(memo, layout.lines);
     const close = pushButton(this.texts.lowTimesClose, () => this.done(true));
@@ -290,6 +355,7 @@ export class Boxes {
       cancel: () => this.done(true),
       accept: () => ok.click(),
       first: ok,
+      message: panel,
     });
     made.addEventListener("pointerenter", () => this.hint(t.aboutHint));
     made.addEventListener("pointerleave", () => this.hint(""));

@@ -60,6 +60,14 @@ export function accessKey(caption) {
   return "";
 }
 
+// Makes `active` (one of the list's items, or none) the list's active item for assistive tools,
+// read as the list's focus moves to it. No item is marked selected: a screen reader follows a
+// change of selection even in a list that does not have the focus, and would leave a box for it.
+export function showActive(list, active) {
+  if (active) list.setAttribute("aria-activedescendant", active.id);
+  else list.removeAttribute("aria-activedescendant");
+}
+
 export function element(tag, className, text) {
   const made = document.createElement(tag);
   if (className) made.className = className;

@@ -2,7 +2,9 @@
 // The main window's components brought up to date from the view, as the desktop window's are:
 // the client area's size, the table and the carried cards, the Deal and Pause buttons, the
 // status line, cheat mode's lists and popup, and the table in words for assistive tools.
-import { cssColour, element, iconCanvas, menuBarHeight, place, showCaption } from "./dom.js";
+import {
+  cssColour, element, iconCanvas, menuBarHeight, place, showActive, showCaption,
+} from "./dom.js";
 import { CarriedCanvas, TableCanvas } from "./table.js";
 
 export class Form {
@@ -129,12 +131,7 @@ export class Form {
         return item;
       }));
     }
-    const active = view.cursor.visible ? this.places.children[view.cursor.index] : undefined;
-    [...this.places.children].forEach((item) => {
-      item.setAttribute("aria-selected", String(item === active));
-    });
-    if (active) this.places.setAttribute("aria-activedescendant", active.id);
-    else this.places.removeAttribute("aria-activedescendant");
+    showActive(this.places, view.cursor.visible ? this.places.children[view.cursor.index] : null);
     if (view.announcement !== undefined) this.announcement.textContent = view.announcement;
   }
 
