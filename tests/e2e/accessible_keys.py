@@ -3,9 +3,11 @@
 must be a list of the table's places, the cursor's place must take the focus under its name, a
 place's new name must come with a name-change event, and a pick-up, a refusal, a drop, an undo, a
 redo and a hint must each be told by a notification that comes to show, named by the words.
-The game must be running on $DISPLAY with its accessibility bridge on the session bus given.
-    usage: python3 accessible_keys.py
+The listener is registered first, then LISTENING is made; the game, started on $DISPLAY with its
+accessibility bridge on the session bus given, has the keyboard once STARTED is there.
+    usage: python3 accessible_keys.py LISTENING STARTED
 """
+import os
 import re
 import subprocess
 import sys
@@ -106,9 +108,16 @@ def renamed(pattern):
     return until(seen, "no place was renamed to match %r" % pattern)
 
 
+# Qt's bridge asks the registry which events are listened to as it starts, and again whenever the
+# registry says a listener came, but hears that only from a moment after its first asking: a
+# listener registered in between is never known to it, and the game would send it nothing.
+# Registered before the game starts, every one of these is in the bridge's first answer.
 pyatspi.Registry.registerEventListener(
     on_event, "focus:", "object:state-changed:focused", "object:state-changed:showing",
     "object:property-change:accessible-name")
+listening, started = sys.argv[1:3]
+open(listening, "w").close()
+until(lambda: os.path.exists(started), "the game was not started")
 app = until(game, "the game is not on the accessibility bus")
 table = until(lambda: find(app, lambda n: n.getRoleName() == "list" and n.name == "Card table"),
               "no list named Card table")
