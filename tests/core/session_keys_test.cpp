@@ -54,28 +54,30 @@ std::vector<Place> PlacesOf(const Game& game) {
   return places;
 }
 
-// The same random play twice, once with the cursor and its key in the drag interface, once with
-// clicks in the click interface; ticks, undos and put-backs mixed in.
+// The same random play three times: with the cursor and its key in the drag interface, with an
+// assistive tool's action on each place, and with clicks in the click interface; ticks, undos
+// and put-backs mixed in.
 TEST(SessionKeys, ActAtThePlaceIsTheClickInterfacesClick) {
   for (std::uint32_t seed : {5u, 611u, 90210u}) {
     Player keys;
+    Player actions;
     Player clicks;
     clicks.session.Choose(Command::DragCards);
     keys.DealFrom(seed);
+    actions.DealFrom(seed);
     clicks.DealFrom(seed);
     keys.Keys({PlayKey::Home});
     Random rng(seed);
     for (int step = 0; step < 1500; ++step) {
       const int what = rng.Next(20);
       if (what == 0) {
-        keys.session.Tick();
-        clicks.session.Tick();
+        for (Player* p : {&keys, &actions, &clicks}) p->session.Tick();
       } else if (what == 1) {
-        keys.session.Choose(Command::Undo);
-        clicks.session.Choose(Command::Undo);
+        for (Player* p : {&keys, &actions, &clicks}) p->session.Choose(Command::Undo);
       } else if (what == 2) {
         // Escape, and a drop on the status line, below every pile.
         keys.Keys({PlayKey::Escape});
+        actions.Keys({PlayKey::Escape});
         clicks.Click(150, geometry::InitialClientHeight - 8);
       } else {
         const std::vector<Place> places = PlacesOf(keys.game);
@@ -83,16 +85,19 @@ TEST(SessionKeys, ActAtThePlaceIsTheClickInterfacesClick) {
             places[static_cast<std::size_t>(rng.Next(static_cast<int>(places.size())))];
         keys.session.CursorPlace = place;
         keys.Keys({PlayKey::Act});
+        actions.session.ActAt(place);
         clicks.ClickAt(place);
       }
-      const SessionView& k = keys.session.View();
       const SessionView& c = clicks.session.View();
-      ASSERT_EQ(keys.Played(), clicks.Played()) << "seed " << seed << ", step " << step << "\n"
-                                                << Dump(keys.game) << Dump(clicks.game);
-      ASSERT_EQ(k.Announcement, c.Announcement) << "seed " << seed << ", step " << step;
-      ASSERT_EQ(k.ClockTime, c.ClockTime);
-      ASSERT_EQ(k.Timer1Interval, c.Timer1Interval);
-      ASSERT_EQ(k.Item(Command::Undo).Enabled, c.Item(Command::Undo).Enabled);
+      for (Player* p : {&keys, &actions}) {
+        const SessionView& v = p->session.View();
+        ASSERT_EQ(p->Played(), clicks.Played()) << "seed " << seed << ", step " << step << "\n"
+                                                << Dump(p->game) << Dump(clicks.game);
+        ASSERT_EQ(v.Announcement, c.Announcement) << "seed " << seed << ", step " << step;
+        ASSERT_EQ(v.ClockTime, c.ClockTime);
+        ASSERT_EQ(v.Timer1Interval, c.Timer1Interval);
+        ASSERT_EQ(v.Item(Command::Undo).Enabled, c.Item(Command::Undo).Enabled);
+      }
     }
     EXPECT_GT(keys.game.ElapsedTime, 0) << "the clock ran";
   }
@@ -141,6 +146,44 @@ TEST(SessionKeys, KeysDoNothingWhilePausedOrWhileABoxIsOpen) {
   p.session.Answer({true, {}});
   p.Keys({PlayKey::Down});
   EXPECT_EQ(p.session.View().CursorPlace, (Place{2, 3}));
+}
+
+// An action on a place acts at once, the cursor hidden or not, and moves the cursor there; it
+// does nothing on a reserve card that is no longer there, under the
+// pause's cover, or while a box is open.
+TEST(SessionKeys, APlacesActionActsThereAndMovesTheCursor) {
+  Player p;
+  p.DealFrom(12345);
+  ASSERT_FALSE(p.session.View().CursorVisible);
+  p.session.ActAt({2, 3});
+  const SessionView& picked = p.session.View();
+  EXPECT_TRUE(picked.CursorVisible);
+  EXPECT_EQ(picked.CursorPlace, (Place{2, 3}));
+  ASSERT_TRUE(p.game.Window.TempPicVisible) << "picked up at the first action";
+  EXPECT_EQ(picked.Announcement, "Picked up " + CardWords(p.game.Card(p.game.MoveBottom)));
+  EXPECT_EQ(picked.TempPic.top, CarriedImageCorner(p.game, kWidth, {2, 3}).Y) << "over the cursor";
+  p.session.ActAt({1, 3});
+  EXPECT_EQ(p.session.View().CursorPlace, (Place{1, 3}));
+  EXPECT_FALSE(p.game.Window.TempPicVisible) << "put down there, or refused and put back";
+
+  const Game before = p.Played();
+  const Place pastTheReserve{static_cast<std::int16_t>(ReserveColumn),
+                             static_cast<std::int16_t>(p.game.ReserveCount + 1)};
+  p.session.ActAt(pastTheReserve);
+  EXPECT_EQ(p.session.View().CursorPlace, (Place{1, 3}));
+  EXPECT_EQ(p.Played(), before);
+  p.session.Choose(Command::Pause);
+  const Game paused = p.Played();
+  p.session.ActAt({1, 2});
+  EXPECT_EQ(p.Played(), paused) << "under the pause's cover";
+  p.session.Choose(Command::Pause);
+  p.session.Choose(Command::About);
+  const Game asked = p.Played();
+  p.session.ActAt({1, 2});
+  EXPECT_EQ(p.Played(), asked) << "while a box is open";
+  p.session.Answer({true, {}});
+  p.session.ActAt({1, 2});
+  EXPECT_NE(p.Played(), asked) << "and again once it is closed";
 }
 
 TEST(SessionKeys, CarriedCardsStandOverTheCursorAndEscapePutsThemBack) {

@@ -27,9 +27,13 @@ CursorMove MoveOf(PlayKey key) {
 
 }  // namespace
 
-void Session::KeyDown(PlayKey key, bool repeated) {
+bool Session::TableTakesInput() const {
   // Under the pause's cover, as under a box, the table takes no input.
-  if (!started_ || closed_ || Asking() || pause.Paused != 0) return;
+  return started_ && !closed_ && !Asking() && pause.Paused == 0;
+}
+
+void Session::KeyDown(PlayKey key, bool repeated) {
+  if (!TableTakesInput()) return;
   if (repeated && (key == PlayKey::Act || key == PlayKey::Escape || key == PlayKey::Hint)) return;
   Interrupt();
   if (key == PlayKey::Hint) {
@@ -51,6 +55,15 @@ void Session::KeyDown(PlayKey key, bool repeated) {
     CursorPlace = to;
     announcement_.clear();
   }
+  CarryToCursor();
+}
+
+void Session::ActAt(Place place) {
+  if (!TableTakesInput() || !IsCursorPlace(place, game.ReserveCount)) return;
+  Interrupt();
+  CursorShown = true;
+  CursorPlace = place;
+  ActAtCursor();
   CarryToCursor();
 }
 
