@@ -3,7 +3,7 @@
 # The accessible tree read over AT-SPI, on a D-Bus session bus of the test's own, while keys move
 # the cursor and play (accessible_keys.py): the places as the table's items, the cursor's place
 # focused under its name, and a pick-up, a refusal, a drop, an undo and its undoing, and a hint,
-# told there.
+# told there; and the action of a place, done over AT-SPI, picking up and putting down there.
 #   usage: bash accessible_keys.sh PATH/TO/tarvine SHOT_DIR
 if [ -z "${TARVINE_TEST_BUS:-}" ]; then
   export TARVINE_TEST_BUS=1
