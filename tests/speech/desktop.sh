@@ -31,7 +31,8 @@ play_won_game 'notification ' '\.' 'alert Tarvine\.' \
   'Good job!  Your time was [0-9]+\.  You got a new personal best\.'
 
 # The win's boxes, by keys: the name, the low times; then the next deal.
-said "the name prompt" Return -- 'Congrats! dialog\.|You got a low time\. .*'
+said "the name prompt" Return -- 'Congrats! dialog\.' \
+  'You got a low time\.  Please enter your name\. text\.'
 expect_said "the name typed" 'Low Times dialog\.'
 xdotool type --delay 20 Kay
 xdotool key Return
