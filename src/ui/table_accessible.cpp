@@ -8,16 +8,34 @@
 #include <QWindow>
 #include <vector>
 
+#include "core/session/texts.h"
 #include "ui/cards/widgets.h"
 #include "ui/texts.h"
 
 namespace tarvine::ui {
 namespace {
 
-// One place of the table, by its number among the places the table holds now.
-class PlaceAccessible : public QAccessibleInterface {
+// One place of the table, by its number among the places the table holds now. Its one action,
+// press, is the cursor's key there: a pick-up or a drop, which the session makes of it.
+class PlaceAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
  public:
   PlaceAccessible(TableImage* table, int index) : table_(table), index_(index) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+  QStringList actionNames() const override {
+    return isValid() ? QStringList{pressAction()} : QStringList{};
+  }
+  QString localizedActionDescription(const QString& name) const override {
+    return name == pressAction() ? ToQString(kPlaceActionDescription) : QString();
+  }
+  // No key of its own: the key that does it is the cursor's, wherever the place is.
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+  void doAction(const QString& name) override {
+    if (isValid() && name == pressAction()) emit table_->PlaceActed(Place().At);
+  }
 
   bool isValid() const override {
     return table_ && static_cast<std::size_t>(index_) < table_->Places.size();

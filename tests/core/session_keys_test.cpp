@@ -4,7 +4,6 @@
 // the words that tell each move.
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,28 +54,30 @@ std::vector<Place> PlacesOf(const Game& game) {
   return places;
 }
 
-// The same random play twice, once with the cursor and its key in the drag interface, once with
-// clicks in the click interface; ticks, undos and put-backs mixed in.
+// The same random play three times: with the cursor and its key in the drag interface, with an
+// assistive tool's action on each place, and with clicks in the click interface; ticks, undos
+// and put-backs mixed in.
 TEST(SessionKeys, ActAtThePlaceIsTheClickInterfacesClick) {
   for (std::uint32_t seed : {5u, 611u, 90210u}) {
     Player keys;
+    Player actions;
     Player clicks;
     clicks.session.Choose(Command::DragCards);
     keys.DealFrom(seed);
+    actions.DealFrom(seed);
     clicks.DealFrom(seed);
     keys.Keys({PlayKey::Home});
     Random rng(seed);
     for (int step = 0; step < 1500; ++step) {
       const int what = rng.Next(20);
       if (what == 0) {
-        keys.session.Tick();
-        clicks.session.Tick();
+        for (Player* p : {&keys, &actions, &clicks}) p->session.Tick();
       } else if (what == 1) {
-        keys.session.Choose(Command::Undo);
-        clicks.session.Choose(Command::Undo);
+        for (Player* p : {&keys, &actions, &clicks}) p->session.Choose(Command::Undo);
       } else if (what == 2) {
         // Escape, and a drop on the status line, below every pile.
         keys.Keys({PlayKey::Escape});
+        actions.Keys({PlayKey::Escape});
         clicks.Click(150, geometry::InitialClientHeight - 8);
       } else {
         const std::vector<Place> places = PlacesOf(keys.game);
@@ -84,89 +85,21 @@ TEST(SessionKeys, ActAtThePlaceIsTheClickInterfacesClick) {
             places[static_cast<std::size_t>(rng.Next(static_cast<int>(places.size())))];
         keys.session.CursorPlace = place;
         keys.Keys({PlayKey::Act});
+        actions.session.ActAt(place);
         clicks.ClickAt(place);
       }
-      const SessionView& k = keys.session.View();
       const SessionView& c = clicks.session.View();
-      ASSERT_EQ(keys.Played(), clicks.Played()) << "seed " << seed << ", step " << step << "\n"
-                                                << Dump(keys.game) << Dump(clicks.game);
-      ASSERT_EQ(k.Announcement, c.Announcement) << "seed " << seed << ", step " << step;
-      ASSERT_EQ(k.ClockTime, c.ClockTime);
-      ASSERT_EQ(k.Timer1Interval, c.Timer1Interval);
-      ASSERT_EQ(k.Item(Command::Undo).Enabled, c.Item(Command::Undo).Enabled);
+      for (Player* p : {&keys, &actions}) {
+        const SessionView& v = p->session.View();
+        ASSERT_EQ(p->Played(), clicks.Played()) << "seed " << seed << ", step " << step << "\n"
+                                                << Dump(p->game) << Dump(clicks.game);
+        ASSERT_EQ(v.Announcement, c.Announcement) << "seed " << seed << ", step " << step;
+        ASSERT_EQ(v.ClockTime, c.ClockTime);
+        ASSERT_EQ(v.Timer1Interval, c.Timer1Interval);
+        ASSERT_EQ(v.Item(Command::Undo).Enabled, c.Item(Command::Undo).Enabled);
+      }
     }
     EXPECT_GT(keys.game.ElapsedTime, 0) << "the clock ran";
-  }
-}
-
-// An assistive tool's action on a place is the cursor's key there, the first included, which
-// acts at once where a first key only shows the cursor: the same random play twice, once by
-// actions on the view's places, once by the key with the cursor set on the same place.
-TEST(SessionKeys, AnActionOnAPlaceIsTheKeyThere) {
-  for (std::uint32_t seed : {7u, 4242u}) {
-    Player actions;
-    Player keys;
-    actions.DealFrom(seed);
-    keys.DealFrom(seed);
-    keys.Keys({PlayKey::Home});
-    Random rng(seed);
-    for (int step = 0; step < 600; ++step) {
-      const int what = step == 0 ? 11 : rng.Next(12);
-      if (what == 0) {
-        actions.session.Tick();
-        keys.session.Tick();
-      } else if (what == 1) {
-        actions.session.Choose(Command::Undo);
-        keys.session.Choose(Command::Undo);
-      } else if (what == 2) {
-        actions.Keys({PlayKey::Escape});
-        keys.Keys({PlayKey::Escape});
-      } else {
-        const SessionView& view = actions.session.View();
-        const auto index = static_cast<std::size_t>(rng.Next(static_cast<int>(view.Places.size())));
-        keys.session.CursorPlace = view.Places[index].At;
-        actions.session.ActOnPlace(index);
-        keys.Keys({PlayKey::Act});
-      }
-      const SessionView& a = actions.session.View();
-      const SessionView& k = keys.session.View();
-      ASSERT_EQ(actions.Played(), keys.Played()) << "seed " << seed << ", step " << step << "\n"
-                                                 << Dump(actions.game) << Dump(keys.game);
-      ASSERT_EQ(a.Announcement, k.Announcement) << "seed " << seed << ", step " << step;
-      ASSERT_EQ(a.CursorVisible, k.CursorVisible) << "seed " << seed << ", step " << step;
-      ASSERT_EQ(a.CursorPlace, k.CursorPlace) << "seed " << seed << ", step " << step;
-      ASSERT_EQ(a.TempPic, k.TempPic) << "seed " << seed << ", step " << step;
-    }
-    EXPECT_GT(actions.game.ElapsedTime, 0) << "the clock ran";
-  }
-}
-
-// No action while the table takes no key, nor on a place the view does not have.
-TEST(SessionKeys, AnActionOnAPlaceDoesNothingWhereAKeyWouldNot) {
-  struct Case {
-    const char* what;
-    std::optional<Command> first;
-    std::size_t index;  // past the last place, where no command comes first
-  };
-  const Case cases[] = {
-      {"paused", Command::Pause, 3},
-      {"under a box", Command::About, 3},
-      {"past the last place", std::nullopt, 0},
-      {"far past it", std::nullopt, 1000},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    Player p;
-    p.DealFrom(12345);
-    if (c.first) p.session.Choose(*c.first);
-    const SessionView& view = p.session.View();
-    const bool shown = view.CursorVisible;
-    const std::size_t index = c.first ? c.index : view.Places.size() + c.index;
-    const Game before = p.Played();
-    p.session.ActOnPlace(index);
-    EXPECT_EQ(p.Played(), before) << Dump(p.game);
-    EXPECT_EQ(p.session.View().CursorVisible, shown);
-    EXPECT_EQ(p.session.View().CursorPlace, kFirstStack);
   }
 }
 
@@ -213,6 +146,44 @@ TEST(SessionKeys, KeysDoNothingWhilePausedOrWhileABoxIsOpen) {
   p.session.Answer({true, {}});
   p.Keys({PlayKey::Down});
   EXPECT_EQ(p.session.View().CursorPlace, (Place{2, 3}));
+}
+
+// An action on a place acts at once, the cursor hidden or not, and moves the cursor there; it
+// does nothing on a reserve card that is no longer there, under the
+// pause's cover, or while a box is open.
+TEST(SessionKeys, APlacesActionActsThereAndMovesTheCursor) {
+  Player p;
+  p.DealFrom(12345);
+  ASSERT_FALSE(p.session.View().CursorVisible);
+  p.session.ActAt({2, 3});
+  const SessionView& picked = p.session.View();
+  EXPECT_TRUE(picked.CursorVisible);
+  EXPECT_EQ(picked.CursorPlace, (Place{2, 3}));
+  ASSERT_TRUE(p.game.Window.TempPicVisible) << "picked up at the first action";
+  EXPECT_EQ(picked.Announcement, "Picked up " + CardWords(p.game.Card(p.game.MoveBottom)));
+  EXPECT_EQ(picked.TempPic.top, CarriedImageCorner(p.game, kWidth, {2, 3}).Y) << "over the cursor";
+  p.session.ActAt({1, 3});
+  EXPECT_EQ(p.session.View().CursorPlace, (Place{1, 3}));
+  EXPECT_FALSE(p.game.Window.TempPicVisible) << "put down there, or refused and put back";
+
+  const Game before = p.Played();
+  const Place pastTheReserve{static_cast<std::int16_t>(ReserveColumn),
+                             static_cast<std::int16_t>(p.game.ReserveCount + 1)};
+  p.session.ActAt(pastTheReserve);
+  EXPECT_EQ(p.session.View().CursorPlace, (Place{1, 3}));
+  EXPECT_EQ(p.Played(), before);
+  p.session.Choose(Command::Pause);
+  const Game paused = p.Played();
+  p.session.ActAt({1, 2});
+  EXPECT_EQ(p.Played(), paused) << "under the pause's cover";
+  p.session.Choose(Command::Pause);
+  p.session.Choose(Command::About);
+  const Game asked = p.Played();
+  p.session.ActAt({1, 2});
+  EXPECT_EQ(p.Played(), asked) << "while a box is open";
+  p.session.Answer({true, {}});
+  p.session.ActAt({1, 2});
+  EXPECT_NE(p.Played(), asked) << "and again once it is closed";
 }
 
 TEST(SessionKeys, CarriedCardsStandOverTheCursorAndEscapePutsThemBack) {

@@ -2,10 +2,13 @@
 """Reads the game's accessible tree over AT-SPI while keys move the cursor and play: the card table
 must be a list of the table's places, the cursor's place must take the focus under its name, a
 place's new name must come with a name-change event, and a pick-up, a refusal, a drop, an undo, a
-redo and a hint must each be told by a notification that comes to show, named by the words.
-The game must be running on $DISPLAY with its accessibility bridge on the session bus given.
-    usage: python3 accessible_keys.py
+redo and a hint must each be told by a notification that comes to show, named by the words; and
+a place's action, done from the tool, must pick up and put down as the cursor's key does there.
+The listener is registered first, then LISTENING is made; the game, started on $DISPLAY with its
+accessibility bridge on the session bus given, has the keyboard once STARTED is there.
+    usage: python3 accessible_keys.py LISTENING STARTED
 """
+import os
 import re
 import subprocess
 import sys
@@ -106,9 +109,16 @@ def renamed(pattern):
     return until(seen, "no place was renamed to match %r" % pattern)
 
 
+# Qt's bridge asks the registry which events are listened to as it starts, and again whenever the
+# registry says a listener came, but hears that only from a moment after its first asking: a
+# listener registered in between is never known to it, and the game would send it nothing.
+# Registered before the game starts, every one of these is in the bridge's first answer.
 pyatspi.Registry.registerEventListener(
     on_event, "focus:", "object:state-changed:focused", "object:state-changed:showing",
     "object:property-change:accessible-name")
+listening, started = sys.argv[1:3]
+open(listening, "w").close()
+until(lambda: os.path.exists(started), "the game was not started")
 app = until(game, "the game is not on the accessibility bus")
 table = until(lambda: find(app, lambda n: n.getRoleName() == "list" and n.name == "Card table"),
               "no list named Card table")
@@ -165,3 +175,24 @@ print("focused: " + focused(r"Reserve card 16 of 16: .+"))
 keys("h")
 told(None, r"Move the .+ from .+ to .+|No winning line found from here; Undo may help")
 print("told a hint")
+
+# Each place's one action, done from the tool, is the cursor's key there: a pick-up, then a drop.
+place = table[3]
+card = re.fullmatch(r"Stack, column 2 row 2: 5 cards face down, (.+) face up", place.name).group(1)
+action = place.queryAction()
+offered = [(action.getName(i), action.getDescription(i)) for i in range(action.nActions)]
+if offered != [("Press", "Pick up the cards here, or put the carried cards down here")]:
+    fail("the place's actions are %r" % offered)
+del events[:]
+action.doAction(0)
+told("Picked up " + card)
+# The cursor is there now (where the hint may have put it already: the focus need not move).
+now = [child.name for child in table if child.getState().contains(pyatspi.STATE_FOCUSED)]
+if now != ["Stack, column 2 row 2: 5 cards face down, %s carried" % card]:
+    fail("after the action the focused items are %r" % now)
+del events[:]
+table[2].queryAction().doAction(0)
+words = "Put %s on Build pile, column 1 row 2" % card
+told(words)
+print("done, told: Picked up %s; %s; renamed: %s" % (
+    card, words, renamed(r"Build pile, column 1 row 2: %s" % re.escape(card))))

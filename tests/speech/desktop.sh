@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The desktop game heard through Orca, driven by keys alone: what the screen reader says for the
-# first focus, the cursor's moves, a won game played by the solver's steps (each pick-up and
-# drop, the completed suits, the win and its boxes), a refusal, a put-back, undo and redo, the
-# pause, the menus, the boxes and a new deal, each said once and in order.
+# The desktop game heard through Orca, driven by keys, and by a tool that does the places'
+# actions: what the screen reader says for the first focus, the cursor's moves, a won game played
+# by the solver's steps (each pick-up and drop, the completed suits, the win and its boxes), a
+# refusal, a put-back, undo and redo, the places' actions, the pause, the menus, the boxes and a
+# new deal, each said once and in order.
 #   usage: bash desktop.sh PATH/TO/tarvine SHOT_DIR PATH/TO/tarvine-solve PATH/TO/keyboard_steps
 if [ -z "${TARVINE_TEST_BUS:-}" ]; then
   export TARVINE_TEST_BUS=1
@@ -31,7 +32,8 @@ play_won_game 'notification ' '\.' 'alert Tarvine\.' \
   'Good job!  Your time was [0-9]+\.  You got a new personal best\.'
 
 # The win's boxes, by keys: the name, the low times; then the next deal.
-said "the name prompt" Return -- 'Congrats! dialog\.|You got a low time\. .*'
+said "the name prompt" Return -- 'Congrats! dialog\.' \
+  'You got a low time\.  Please enter your name\. text\.'
 expect_said "the name typed" 'Low Times dialog\.'
 xdotool type --delay 20 Kay
 xdotool key Return
@@ -58,6 +60,33 @@ said "left with it" Left -- 'Build pile, column 1 row 2: empty\.'
 said "a drop" Return -- 'notification Put [A-Z][a-z]+ of [A-Z][a-z]+ on Build pile, column 1 row 2\.'
 said "undo" ctrl+z -- 'notification Last move undone\.'
 said "redo" ctrl+z -- 'notification Last move brought back\.'
+
+# A place's action, which a tool does instead of a key (the table's item INDEX, over AT-SPI).
+place_action() {
+  /usr/bin/python3 -c '
+import sys, pyatspi
+def find(node, test):
+    if test(node):
+        return node
+    for child in node:
+        hit = child is not None and find(child, test)
+        if hit:
+            return hit
+    return None
+game = [a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "Tarvine 2"][0]
+table = find(game, lambda n: n.getRoleName() == "list" and n.name == "Card table")
+sys.exit(0 if table[int(sys.argv[1])].queryAction().doAction(0) else 1)' "$1" ||
+    fail "the action of place $1 was not done"
+}
+# The cursor goes to the place, and the result is told, as for the key there.
+expect_said "a place's action" 'Stack, column 2 row 2: .+ carried\.' \
+  'notification Picked up [A-Z][a-z]+ of [A-Z][a-z]+\.'
+place_action 3
+heard
+expect_said "another place's action" 'Build pile, column 1 row 2: .+\.' \
+  'notification Build pile, column 1 row 2 refused [A-Z][a-z]+ of [A-Z][a-z]+; it goes back\.'
+place_action 2
+heard
 said "F3" F3 -- 'notification Paused\.'
 said "F3 again" F3 -- 'notification Resumed\.'
 

@@ -34,6 +34,8 @@ stop_orca() {
     kill -KILL "$ORCA_PID" 2>/dev/null || true
     wait "$ORCA_PID" 2>/dev/null || true
   fi
+  # The programs started after Orca share the lock's open file; unlocking frees it for them all.
+  if [ -n "${ORCA_LOCK:-}" ]; then flock -u "$ORCA_LOCK"; fi
 }
 # Orca's log stays beside the screenshots, to read what it did when a test fails.
 trap 'stop_orca; cp "$ORCA_LOG" "$SHOTS/$TEST_NAME-orca.log" 2>/dev/null; cleanup' EXIT
@@ -46,15 +48,17 @@ utterances() {
 log_lines() { wc -l <"$ORCA_LOG" 2>/dev/null || echo 0; }
 
 orca_ready() { utterances 0 | grep -qx 'Screen reader on\.'; }
-# Orca refuses to start beside any other process of the user named orca, though it would have a
-# session of its own here. Run by the interpreter its script names, this one bears that
-# interpreter's name, so another test running alongside (or a second checkout's) neither blocks
-# it nor is blocked by it.
+# Orca refuses to start beside any other process of the user named orca (it names itself so),
+# though it would have buses of its own here; so two runs on one machine (a second checkout's, or
+# CI's beside a developer's) take turns: the lock is held from Orca's start to its end.
+ORCA_TURN=${TMPDIR:-/tmp}/tarvine-orca-$(id -u).lock
 start_orca() {
-  local orca interpreter
-  orca=$(command -v orca)
-  interpreter=$(sed -n '1s/^#! *//p' "$orca")
-  $interpreter "$orca" --debug-file "$ORCA_LOG" -u "$WORK/orca-prefs" >"$WORK/orca.out" 2>&1 &
+  exec {ORCA_LOCK}>>"$ORCA_TURN"
+  if ! flock -n "$ORCA_LOCK"; then
+    echo "waiting for the Orca of another run on this machine" >&2
+    flock "$ORCA_LOCK"
+  fi
+  orca --debug-file "$ORCA_LOG" -u "$WORK/orca-prefs" >"$WORK/orca.out" 2>&1 {ORCA_LOCK}>&- &
   ORCA_PID=$!
   wait_for orca_ready || fail "Orca did not start: $(cat "$WORK/orca.out")"
 }

@@ -4,6 +4,7 @@
 // find the places as the table's items, the cursor's place focused and told of every move.
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QCoreApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -167,6 +168,36 @@ TEST_F(KeyboardPlayTest, ThePlacesAreTheTablesItemsAndTheCursorsIsFocused) {
   EXPECT_TRUE(speaker->text(QAccessible::Name).startsWith("Put "))
       << speaker->text(QAccessible::Name).toStdString();
   EXPECT_EQ(table->focusChild()->text(QAccessible::Description), "") << "told once, not twice";
+}
+
+// Each place's one action, press, is the cursor's key there: the cursor goes to the place and
+// picks up or puts down, once the window's events run, as a key's do.
+TEST_F(KeyboardPlayTest, APlacesActionPicksUpOrPutsDownThere) {
+  const QString press = QAccessibleActionInterface::pressAction();
+  QAccessibleActionInterface* stack = Table()->child(7)->actionInterface();
+  ASSERT_NE(stack, nullptr);
+  EXPECT_EQ(stack->actionNames(), QStringList{press});
+  EXPECT_EQ(stack->localizedActionDescription(press),
+            "Pick up the cards here, or put the carried cards down here");
+  EXPECT_TRUE(stack->keyBindingsForAction(press).isEmpty());
+
+  stack->doAction(press);
+  EXPECT_FALSE(form.carriedImage->isVisible()) << "queued, as a key is";
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(form.carriedImage->isVisible());
+  EXPECT_TRUE(form.cursorFrame->isVisible());
+  EXPECT_EQ(form.cursorFrame->geometry(), FrameAt({2, 3}));
+  EXPECT_EQ(FocusedName(), Named({2, 3}));
+  const QString card =
+      QString::fromStdString(CardWords(form.session.game.Card(form.session.game.MoveBottom)));
+  QAccessibleInterface* speaker = QAccessible::queryAccessibleInterface(form.announcer);
+  EXPECT_EQ(speaker->text(QAccessible::Name), "Picked up " + card);
+
+  Table()->child(6)->actionInterface()->doAction(press);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(form.carriedImage->isVisible());
+  EXPECT_EQ(FocusedName(), "Build pile, column 1 row 3: " + card);
+  EXPECT_EQ(speaker->text(QAccessible::Name), "Put " + card + " on Build pile, column 1 row 3");
 }
 
 }  // namespace

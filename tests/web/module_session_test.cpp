@@ -115,6 +115,7 @@ TEST(WebModuleSession, RefusesInputsOutOfRange) {
         Case{TARVINE_INPUT_KEY, 9, 0, "a tenth key"},
         Case{TARVINE_INPUT_KEY, 0, 2, "a repeat that is neither yes nor no"},
         Case{TARVINE_INPUT_ACT_ON_PLACE, -1, 0, "a place before the first"},
+        Case{TARVINE_INPUT_ACT_ON_PLACE, 1000, 0, "a place past the last"},
         Case{TARVINE_INPUT_PUT_FILE, 0, 0, "a file after the start"},
         Case{TARVINE_INPUT_PUT_UNREADABLE_FILE, 0, 0, "unreadable, after the start"},
         Case{TARVINE_INPUT_PUT_UNREADABLE_PICTURE, 0, 0, "the same, a picture"}}) {
@@ -445,7 +446,7 @@ TEST(WebModuleSession, TheViewsNumbersAreTheSessions) {
        [&] { return Take(TARVINE_INPUT_POINTER_MOVE, 0, 0, x0 + 9, y0 + 4); }, false},
       {"a key", [&] { desktop.KeyDown(tarvine::PlayKey::Right, false); },
        [] { return Take(TARVINE_INPUT_KEY, static_cast<int>(tarvine::PlayKey::Right), 0); }, false},
-      {"an action on a place", [&] { desktop.ActOnPlace(3); },
+      {"an action on a place", [&] { desktop.ActAt(desktop.View().Places[3].At); },
        [] { return Take(TARVINE_INPUT_ACT_ON_PLACE, 3); }, true},
       {"Drag Cards", [&] { desktop.Choose(tarvine::Command::DragCards); },
        [] { return Take(TARVINE_INPUT_COMMAND, CommandNumber(tarvine::Command::DragCards)); },

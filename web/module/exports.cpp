@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The C functions the page calls; see tarvine_web.h.
+#include <span>
 #include <string>
 #include <vector>
 
@@ -175,10 +176,12 @@ bool TakeStarted(Module& m, int kind, int a, int b, int c, int d) {
       if (!OneOf(a, tarvine::web::kPlayKeys) || !Within(b, 0, 1)) return false;
       session.KeyDown(static_cast<tarvine::PlayKey>(a), b != 0);
       return true;
-    case TARVINE_INPUT_ACT_ON_PLACE:
-      if (a < 0) return false;
-      session.ActOnPlace(static_cast<std::size_t>(a));
+    case TARVINE_INPUT_ACT_ON_PLACE: {
+      const std::span<const tarvine::PlaceView> places = m.front.Places();
+      if (!Within(a, 0, static_cast<int>(places.size()) - 1)) return false;
+      session.ActAt(places[static_cast<std::size_t>(a)].At);
       return true;
+    }
     case TARVINE_INPUT_HINT_WORK:
       if (!Within(a, 1, 1000)) return false;
       m.front.WorkOnHint(a);

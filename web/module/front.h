@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,10 @@ class Front {
   Rect TakeView();
 
   const SessionView& View() const { return *view_; }
+  // The last view's places, as the page read them; none before the first view.
+  std::span<const PlaceView> Places() const {
+    return view_ != nullptr ? view_->Places : std::span<const PlaceView>{};
+  }
   const std::vector<std::uint8_t>& BasePixels() const { return base_; }
   const std::vector<std::uint8_t>& CarriedPixels() const { return carried_; }
   // The parts of Base drawn, four numbers each: left, top, right, bottom.

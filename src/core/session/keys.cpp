@@ -27,8 +27,13 @@ CursorMove MoveOf(PlayKey key) {
 
 }  // namespace
 
+bool Session::TableTakesInput() const {
+  // Under the pause's cover, as under a box, the table takes no input.
+  return started_ && !closed_ && !Asking() && pause.Paused == 0;
+}
+
 void Session::KeyDown(PlayKey key, bool repeated) {
-  if (!TableTakesKeys()) return;
+  if (!TableTakesInput()) return;
   if (repeated && (key == PlayKey::Act || key == PlayKey::Escape || key == PlayKey::Hint)) return;
   Interrupt();
   if (key == PlayKey::Hint) {
@@ -53,15 +58,13 @@ void Session::KeyDown(PlayKey key, bool repeated) {
   CarryToCursor();
 }
 
-void Session::ActOnPlace(std::size_t index) {
-  if (!TableTakesKeys() || index >= places_.size()) return;
+void Session::ActAt(Place place) {
+  if (!TableTakesInput() || !IsCursorPlace(place, game.ReserveCount)) return;
+  Interrupt();
   CursorShown = true;
-  CursorPlace = places_[index].At;
-  KeyDown(PlayKey::Act);
-}
-
-bool Session::TableTakesKeys() const {
-  return started_ && !closed_ && !Asking() && pause.Paused == 0;
+  CursorPlace = place;
+  ActAtCursor();
+  CarryToCursor();
 }
 
 void Session::ActAtCursor() {

@@ -122,9 +122,11 @@ class Session : public WindowEffects {
   // cursor, never a click, a put-back or a hint. Hint asks for a hint: the view hands out its
   // search, which the front end runs away from the input and hands back to HintFinished.
   void KeyDown(PlayKey key, bool repeated = false);
-  // An assistive tool's action on one of the view's places (its index in the last view's
-  // Places): the cursor goes there and clicks, as Act there does, shown if it was hidden.
-  void ActOnPlace(std::size_t index);
+  // An assistive tool's action on a place of the table: the cursor goes to the place, shown, and
+  // clicks there as Act does, even where the cursor was hidden. A place the cursor cannot stand
+  // on now (the reserve has shrunk since the tool read it) does nothing, as under the pause's
+  // cover or a box.
+  void ActAt(Place place);
   // A hint's search, done: its move shown (the cursor on the place to pick up at, a second ring
   // on where it goes, until the next input) and told, or its failure told; unless an input came
   // first, which cancelled it. A hint changes nothing of the game.
@@ -237,9 +239,8 @@ class Session : public WindowEffects {
   void AskHint();
   // Carried cards stand over the cursor's place while it is in use.
   void CarryToCursor();
+  bool TableTakesInput() const;
   void ActAtCursor();
-  // Under the pause's cover, as under a box, the table takes no key.
-  bool TableTakesKeys() const;
   // The click interface's click at client (x, y): a press that hides the cheat lists and a release
   // that picks up or drops at the pile there.
   void ClickAt(int x, int y);

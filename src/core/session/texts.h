@@ -69,6 +69,8 @@ inline constexpr std::string_view kStorageRefused =
 // What assistive tools read of the controls.
 inline constexpr std::string_view kTableName = "Card table";
 inline constexpr std::string_view kCarriedName = "Carried cards";
+inline constexpr std::string_view kPlaceActionDescription =
+    "Pick up the cards here, or put the carried cards down here";
 inline constexpr std::string_view kPauseDescription = "Pause or resume the game";
 inline constexpr std::string_view kClockDescription = "Game clock";
 inline constexpr std::string_view kLabel1Description = "Time to beat, or the hint";

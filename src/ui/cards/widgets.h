@@ -71,6 +71,10 @@ class TableImage : public QWidget {
   std::string AnnouncementText;  // the same words as the view gave them
   std::uint32_t AnnouncementSerial = 0;
 
+ signals:
+  // An assistive tool did the action of the place: a click there, as the cursor's key makes.
+  void PlaceActed(Place place);
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   // The keyboard back from a menu or a box: the cursor's place is what a screen reader reads.

@@ -84,6 +84,11 @@ void TForm1::CreateComponents() {
   // The table keeps the keyboard focus, which keyboard play and assistive tools follow.
   tableImage->setFocusPolicy(Qt::StrongFocus);
   tableImage->setFocus();
+  // Queued, as a key is: the tool that asked hears back at once, and a box the move opens waits
+  // for no one.
+  connect(
+      tableImage, &TableImage::PlaceActed, this,
+      [this](Place place) { Route([&] { session.ActAt(place); }); }, Qt::QueuedConnection);
 
   carriedImage = new CarriedImage(session.tempPicture, *tableImage, clientArea);
   carriedImage->setObjectName(QStringLiteral("TempPic"));
