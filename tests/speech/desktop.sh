@@ -28,7 +28,7 @@ start_game_at "$FROZEN_TIME" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 heard
 
 # The solver's won game, told move by move.
-play_won_game 'notification ' '\.' 'alert Tarvine\.' \
+play_won_game 'notification ' '\.' "$(won_words 'notification ' '\.')" 'alert Tarvine\.' \
   'Good job!  Your time was [0-9]+\.  You got a new personal best\.'
 
 # The win's boxes, by keys: the name, the low times; then the next deal.

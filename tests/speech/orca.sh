@@ -128,8 +128,10 @@ said() {
 # the cursor on its place, each pick-up and each drop is told, the last drop completes the fourth
 # suit and wins, and each of the first three completed suits is told once. Orca says a result as
 # NOTE, the words, END (a "notification " and a full stop on the desktop, neither in the page);
-# WIN... are the patterns of what it says after the winning drop's words.
-#   play_won_game NOTE END [WIN...]
+# WIN... are the patterns of what it says for the winning drop, in order, among them the drop's
+# own words (won_words NOTE END).
+#   play_won_game NOTE END WIN...
+won_words() { echo "${1}Put .+\. [A-Z][a-z]+ completed, 4 of 4 suits\. Game won in [0-9]+ seconds$2"; }
 play_won_game() {
   local note=$1 end=$2 i verb a n count last=$((${#STEPS[@]} - 1))
   local -a words
@@ -148,8 +150,7 @@ play_won_game() {
     elif [ "$a" = space ]; then
       said "pick-up $i" space -- "${note}(Picked|Turned) up [A-Z].+$end"
     elif [ "$i" = "$last" ]; then
-      said "the winning drop" Return -- \
-        "${note}Put .+\. [A-Z][a-z]+ completed, 4 of 4 suits\. Game won in [0-9]+ seconds$end" "$@"
+      said "the winning drop" Return -- "$@"
     else
       said "drop $i" Return -- "${note}Put [A-Z].+ on .+$end"
     fi

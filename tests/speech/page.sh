@@ -2,9 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # The web page heard through Orca in Chromium, driven by keys alone, as the desktop game is in
 # desktop.sh: the first focus, which must find the page in focus mode, the cursor's moves, a won
-# game played by the solver's steps and its boxes answered, a refusal, a put-back, undo and redo,
-# the pause, the menus and a new deal, each said once and in order. The page is built first in
-# the web build directory given, as the browser tests build it.
+# game played by the solver's steps and its boxes read and answered, a refusal, a put-back, undo
+# and redo, the pause, an assistive tool's action on a place, the menus, every box read as it
+# opens with the keys back on the table after it, and a new deal, each said once and in order.
+# The page is built first in the web build directory given, as the browser tests build it.
 #   usage: bash page.sh WEB_BUILD_DIR SHOT_DIR PATH/TO/tarvine-solve PATH/TO/keyboard_steps
 if [ -z "${TARVINE_TEST_BUS:-}" ]; then
   export TARVINE_TEST_BUS=1
@@ -44,15 +45,22 @@ WIN=$(wait_window 'Tarvine - Chromium') || fail "the page's window did not appea
 wait_for take_focus "$WIN" || fail "the page's window did not take the keyboard"
 heard
 
-play_won_game '' ''
+# The winning drop opens the congratulations, read with the box's caption as its button takes the
+# focus; the drop's own words follow.
+play_won_game '' '' 'Tarvine dialog Good job! +Your time was [0-9]+\. +You got a new personal best\.' \
+  'OK push button\.' "$(won_words '' '')"
 
-# The win's boxes, answered by keys: the congratulations, the name, the low times; then the next
-# deal is told.
-expect_said "the boxes answered" 'New game dealt'
-xdotool key Return
+# The win's boxes, by keys: the name, the low times, each line of them; then the next deal, and
+# the keys back on the table.
+said "the name prompt" Return -- 'Congrats! dialog' \
+  'You got a low time\. Please enter your name\. entry New Player selected\.'
+expect_said "the name typed" 'Low Times dialog' 'Close push button\.'
 xdotool type --delay 20 Kay
-xdotool key Return Escape
+xdotool key Return
 heard
+said "the low times' lines" Tab -- 'Low times List with 10 items' 'Kay +[0-9]+\.'
+said "their next line" Down -- 'Knock Me Off! +[0-9]+\.'
+said "the low times closed" Escape -- 'Card table List with [0-9]+ items' '.+: .+\.' 'New game dealt'
 
 said "the top row" Left Left Left Left Left Home -- 'Court pile, column 1 row 1: empty\.'
 said "right along the top row" Right -- 'Court pile, column 4 row 1: empty\.'
@@ -80,6 +88,41 @@ said "the keys back" Right -- 'Stack, column 2 row 2: .+\.'
 said "the Options menu" alt+o -- 'Deck\.\.\..*'
 said "a ticked item" Down -- '.*Drag Cards.*checked\.'
 said "Escape from the Options menu" Escape -- 'Stack, column 2 row 2: .+\.'
+
+# An assistive tool's action on a place: the click there, as Space there.
+expect_said "an action on a place" 'Picked up [A-Z][a-z]+ of [A-Z][a-z]+'
+/usr/bin/python3 "$(dirname "$0")/act_on_place.py" Chromium 'Card table' 'Stack, column 2 row 2' ||
+  fail "no action on the place"
+heard
+said "put back" Escape -- 'Put back [A-Z][a-z]+ of [A-Z][a-z]+'
+
+# Unticked, so that the boxes below, which take the keys from the window, pause nothing.
+said "the Autopause tick" alt+o Down Down -- '.*Autopause check menu item checked\.'
+said "Autopause unticked" Return -- 'Stack, column 2 row 2: .+\.'
+
+# Each box read as it opens, by its caption and what it tells; each closed by Escape, the keys
+# back on the table's cursor, which the next key moves.
+said "Low Times" F10 -- 'Low Times dialog' 'Close push button\.'
+said "the low times by Tab" Tab -- 'Low times List with 10 items' 'Kay +[0-9]+\.'
+said "the next low time" Down -- 'Knock Me Off! +[0-9]+\.'
+said "Low Times closed" Escape -- 'Card table List with [0-9]+ items' 'Stack, column 2 row 2: .+\.'
+said "the keys back after Low Times" Right -- 'Stack, column 3 row 2: .+\.'
+said "the Help menu" alt+h -- 'Help menu\.' 'Help\.\.\. F1\.'
+said "its About item" Down -- 'About Tarvine\.'
+said "About" Return -- 'About Tarvine dialog Tarvine Version .+ Made by the Tarvine developers\.' \
+  'OK push button\.'
+said "About closed" Escape -- 'Card table List with [0-9]+ items' 'Stack, column 3 row 2: .+\.'
+said "the keys back after About" Left -- 'Stack, column 2 row 2: .+\.'
+said "Clear Low Times" alt+g Up Up -- 'Clear Low Times\.'
+said "its question" Return -- \
+  'Confirm dialog Are you sure you want to delete these low times\?' 'OK push button\.'
+said "the question closed" Escape -- 'Card table List with [0-9]+ items' 'Stack, column 2 row 2: .+\.'
+said "the keys back after the question" Right -- 'Stack, column 3 row 2: .+\.'
+said "Select Deck Back" alt+o Return -- 'Select Deck Back dialog' 'OK push button\.'
+said "its next button" Tab -- 'Cancel push button\.'
+said "Select Deck Back closed" Escape -- 'Card table List with [0-9]+ items' \
+  'Stack, column 3 row 2: .+\.'
+said "the keys back after Select Deck Back" Left -- 'Stack, column 2 row 2: .+\.'
 
 said "F2" F2 -- 'New game dealt'
 said_once
