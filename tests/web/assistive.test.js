@@ -71,6 +71,11 @@ test("the low times are a list of their lines, reached by Tab, moved through by 
   for (const { key, line } of steps) {
     if (key) await page.keyboard.press(key);
     expect(await active(), `after ${key}`).toBe(line);
+    // Shown too: the active line in a dotted frame, and no other.
+    const framed = await lines.evaluateAll((items) => items
+      .map((item, i) => (getComputedStyle(item).outlineStyle === "dotted" ? i : -1))
+      .filter((i) => i >= 0));
+    expect(framed, `after ${key}`).toEqual([line]);
   }
   await page.keyboard.press("Tab");
   await expect(low.locator(".push", { hasText: "Close" })).toBeFocused();

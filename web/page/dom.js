@@ -61,9 +61,11 @@ export function accessKey(caption) {
 }
 
 // Makes `active` (one of the list's items, or none) the list's active item for assistive tools,
-// read as the list's focus moves to it. No item is marked selected: a screen reader follows a
-// change of selection even in a list that does not have the focus, and would leave a box for it.
+// read as the list's focus moves to it, and for the style sheet. No item is marked selected: a
+// screen reader follows a change of selection even in a list that does not have the focus, and
+// would leave a box for it.
 export function showActive(list, active) {
+  for (const item of list.children) item.classList.toggle("active", item === active);
   if (active) list.setAttribute("aria-activedescendant", active.id);
   else list.removeAttribute("aria-activedescendant");
 }
