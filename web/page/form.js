@@ -119,7 +119,7 @@ export class Form {
     for (const notice of view.notices) console.warn(notice);
   }
 
-  // The table in words: its description, its places with the cursor's, and what was just done.
+  // The table in words: its description and its places with the cursor's.
   renderWords(view) {
     if (view.description) {
       this.base.setAttribute("aria-description", view.description.table);
@@ -132,7 +132,11 @@ export class Form {
       }));
     }
     showActive(this.places, view.cursor.visible ? this.places.children[view.cursor.index] : null);
-    if (view.announcement !== undefined) this.announcement.textContent = view.announcement;
+  }
+
+  // What was just done, for a screen reader to say (a polite live region).
+  tell(text) {
+    this.announcement.textContent = text;
   }
 
   // The keys come back to the table, for a screen reader to the cursor's place, whenever the

@@ -29,6 +29,11 @@ const playKeys = {
 // frame.
 const hintSliceMilliseconds = 8;
 
+// The page is away while another window has the keyboard or its tab is hidden.
+function away() {
+  return !document.hasFocus() || document.hidden;
+}
+
 export class Route {
   // `pictures` maps the names of the pictures handed to the game to their bytes.
   constructor(game, storage, pictures) {
@@ -70,6 +75,7 @@ export class Route {
     this.hintSliced = false;
     this.shownDeal = null;
     this.active = null;
+    this.untold = "";
     this.shownHint = "";
     this.saving = Promise.resolve();
     this.ended = new Promise((resolve) => { this.end = resolve; });
@@ -110,6 +116,7 @@ export class Route {
   render() {
     const view = this.game.view();
     this.form.render(view);
+    if (view.announcement !== undefined) this.tell(view.announcement);
     this.menus.render(view);
     this.thumbs.render(view);
     this.setTimer(view.timer);
@@ -168,10 +175,24 @@ export class Route {
     this.saving = this.saving.then(() => saved);
   }
 
+  // What the game tells is said by a screen reader; what it tells while the page is away
+  // (autopause's words) is kept until the page is back: whether Orca would say it in a browser
+  // window that is not the active one depends on whether it has heard yet that the window is not.
+  tell(text) {
+    if (away()) {
+      this.untold = text;
+      return;
+    }
+    this.untold = "";
+    this.form.tell(text);
+  }
+
   // The window is active while the page has the focus, is shown and has no box up; the game
-  // reads it at the clock's next tick, for autopause.
+  // reads it at the clock's next tick, for autopause. What was told while the page was away is
+  // told once it is back.
   activate() {
-    const active = document.hasFocus() && !document.hidden && !this.boxes.open;
+    if (!away() && this.untold) this.tell(this.untold);
+    const active = !away() && !this.boxes.open;
     if (active === this.active) return;
     this.active = active;
     this.game.input(Input.Activate, active ? 1 : 0);
