@@ -3,9 +3,10 @@
 # The web page heard through Orca in Chromium, driven by keys alone, as the desktop game is in
 # desktop.sh: the first focus, which must find the page in focus mode, the cursor's moves, a won
 # game played by the solver's steps and its boxes read and answered, a refusal, a put-back, undo
-# and redo, the pause, an assistive tool's action on a place, the menus, every box read as it
-# opens with the keys back on the table after it, and a new deal, each said once and in order.
-# The page is built first in the web build directory given, as the browser tests build it.
+# and redo, the pause and autopause, an assistive tool's action on a place, the menus, every box
+# read as it opens with the keys back on the table after it, and a new deal, each said once and
+# in order. The page is built first in the web build directory given, as the browser tests
+# build it.
 #   usage: bash page.sh WEB_BUILD_DIR SHOT_DIR PATH/TO/tarvine-solve PATH/TO/keyboard_steps
 if [ -z "${TARVINE_TEST_BUS:-}" ]; then
   export TARVINE_TEST_BUS=1
@@ -88,6 +89,20 @@ said "the keys back" Right -- 'Stack, column 2 row 2: .+\.'
 said "the Options menu" alt+o -- 'Deck\.\.\..*'
 said "a ticked item" Down -- '.*Drag Cards.*checked\.'
 said "Escape from the Options menu" Escape -- 'Stack, column 2 row 2: .+\.'
+
+# Another window takes the keyboard: autopause (the Pause button is renamed Resume), told once the
+# page is back, as Orca says nothing of a browser window that is not the active one.
+paused_away() { tail -n +"$((MARK + 1))" "$ORCA_LOG" | grep -q 'accessible-name for \[push button | Resume\]'; }
+xmessage -geometry +0+0 away >/dev/null 2>&1 &
+AWAY_PID=$!
+AWAY=$(wait_window xmessage) || fail "the other window did not appear"
+expect_said "autopause, told on the way back" 'Paused while the window is away'
+wait_for take_focus "$AWAY" || fail "the other window did not take the keyboard"
+wait_for paused_away || fail "the page did not pause while away"
+stop "$AWAY_PID"
+wait_for take_focus "$WIN" || fail "the page did not take the keyboard back"
+heard
+said "resumed by F3" F3 -- 'Resumed'
 
 # An assistive tool's action on a place: the click there, as Space there.
 expect_said "an action on a place" 'Picked up [A-Z][a-z]+ of [A-Z][a-z]+'
