@@ -25,6 +25,10 @@ WORK=$(mktemp -d)
 RUNTIME=$(mktemp -d)
 chmod 700 "$RUNTIME"
 export XDG_RUNTIME_DIR=$RUNTIME
+# On a session bus of the test's own, the bus starts the AT-SPI bus at the first call to it, with
+# its socket in the runtime directory: without the test's own it falls back to one in the user's
+# cache, which the AT-SPI bus of any other test running alongside then takes over.
+if [ -n "${TARVINE_TEST_BUS:-}" ]; then dbus-update-activation-environment XDG_RUNTIME_DIR; fi
 GAME_PID=
 XVFB_PID=
 

@@ -58,10 +58,6 @@ start_orca() {
     echo "waiting for the Orca of another run on this machine" >&2
     flock "$ORCA_LOCK"
   fi
-  # The session starts the AT-SPI bus for Orca's first call, with the socket in its runtime
-  # directory: without the test's own it falls back to one in the user's cache, which the bus of
-  # any other test running alongside then takes over.
-  dbus-update-activation-environment XDG_RUNTIME_DIR
   orca --debug-file "$ORCA_LOG" -u "$WORK/orca-prefs" >"$WORK/orca.out" 2>&1 {ORCA_LOCK}>&- &
   ORCA_PID=$!
   wait_for orca_ready || fail "Orca did not start: $(cat "$WORK/orca.out")"
