@@ -35,7 +35,9 @@ wait_for served || fail "the page was not served: $(cat "$WORK/serve.log")"
 URL=$(grep -o 'http://[^ ]*' "$WORK/serve.log" | head -n1)
 
 start_orca
-expect_said "first focus" 'Focus mode' 'Card table\.' 'List with 30 items\.'
+# Orca tells the focus mode as it takes it, before the table's words or, when busy, after them:
+# either way before the first key.
+expect_said "first focus" 'Card table\.' 'List with 30 items\.'
 # A window of its own on the test's X server, where Orca reads it over AT-SPI; as root the
 # browser runs only without its sandbox, which a page of the test's own on 127.0.0.1 can spare.
 chromium --no-sandbox --force-renderer-accessibility --user-data-dir="$WORK/chromium" \
@@ -45,6 +47,8 @@ GAME_PID=$!
 WIN=$(wait_window 'Tarvine - Chromium') || fail "the page's window did not appear"
 wait_for take_focus "$WIN" || fail "the page's window did not take the keyboard"
 heard
+in_focus_mode() { utterances "$MARK" | grep -qx 'Focus mode'; }
+wait_for in_focus_mode || fail "Orca did not take the focus mode for the page"
 
 # The winning drop opens the congratulations, read with the box's caption as its button takes the
 # focus; the drop's own words follow.
