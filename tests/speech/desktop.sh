@@ -61,31 +61,20 @@ said "a drop" Return -- 'notification Put [A-Z][a-z]+ of [A-Z][a-z]+ on Build pi
 said "undo" ctrl+z -- 'notification Last move undone\.'
 said "redo" ctrl+z -- 'notification Last move brought back\.'
 
-# A place's action, which a tool does instead of a key (the table's item INDEX, over AT-SPI).
+# A place's action, which a tool does instead of a key (the place whose words begin with PLACE,
+# over AT-SPI).
 place_action() {
-  /usr/bin/python3 -c '
-import sys, pyatspi
-def find(node, test):
-    if test(node):
-        return node
-    for child in node:
-        hit = child is not None and find(child, test)
-        if hit:
-            return hit
-    return None
-game = [a for a in pyatspi.Registry.getDesktop(0) if a is not None and a.name == "Tarvine 2"][0]
-table = find(game, lambda n: n.getRoleName() == "list" and n.name == "Card table")
-sys.exit(0 if table[int(sys.argv[1])].queryAction().doAction(0) else 1)' "$1" ||
-    fail "the action of place $1 was not done"
+  /usr/bin/python3 "$(dirname "$0")/act_on_place.py" Tarvine 'Card table' "$1" ||
+    fail "the action of $1 was not done"
 }
 # The cursor goes to the place, and the result is told, as for the key there.
 expect_said "a place's action" 'Stack, column 2 row 2: .+ carried\.' \
   'notification Picked up [A-Z][a-z]+ of [A-Z][a-z]+\.'
-place_action 3
+place_action 'Stack, column 2 row 2'
 heard
 expect_said "another place's action" 'Build pile, column 1 row 2: .+\.' \
   'notification Build pile, column 1 row 2 refused [A-Z][a-z]+ of [A-Z][a-z]+; it goes back\.'
-place_action 2
+place_action 'Build pile, column 1 row 2'
 heard
 said "F3" F3 -- 'notification Paused\.'
 said "F3 again" F3 -- 'notification Resumed\.'
