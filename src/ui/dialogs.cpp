@@ -68,11 +68,25 @@ std::optional<QString> QtDialogs::Input(const QString& caption, const QString& p
   box.setWindowTitle(caption);
   box.setLabelText(prompt);
   box.setInputMode(QInputDialog::TextInput);
-  box.setTextValue(defaultText.left(kMaxInputLength));
-  if (auto* field = box.findChild<QLineEdit*>()) {
-    field->setMaxLength(kMaxInputLength);
-    field->selectAll();
-  }
+  auto* field = box.findChild<QLineEdit*>();
+  field->setMaxLength(kMaxInputLength);
+  // The suggested text goes in once the field has the focus and that has been told: put in
+  // before, its events reach a screen reader ahead of the box's coming, and Orca, if the key that
+  // closed the last box is let go after this one came, takes them for the focus and reads the
+  // field's text in place of the box and its question.
+  const QString suggested = defaultText.left(kMaxInputLength);
+  QObject::connect(qApp, &QApplication::focusChanged, &box,
+                   [field, suggested, filled = false](QWidget*, QWidget* now) mutable {
+                     if (now != field || filled) return;
+                     filled = true;
+                     QMetaObject::invokeMethod(
+                         field,
+                         [field, suggested] {
+                           field->setText(suggested);
+                           field->selectAll();
+                         },
+                         Qt::QueuedConnection);
+                   });
   if (box.exec() != QDialog::Accepted) return std::nullopt;
   return box.textValue();
 }

@@ -32,8 +32,13 @@ play_won_game 'notification ' '\.' "$(won_words 'notification ' '\.')" 'alert Ta
   'Good job!  Your time was [0-9]+\.  You got a new personal best\.'
 
 # The win's boxes, by keys: the name, the low times; then the next deal.
-said "the name prompt" Return -- 'Congrats! dialog\.' \
-  'You got a low time\.  Please enter your name\. text\.'
+# Return held, as a hand holds it, until the next box is up: its letting go then reaches Orca only
+# after the box came, and must not take the box's place.
+expect_said "the name prompt" 'Congrats! dialog\.' 'You got a low time\.  Please enter your name\. text\.'
+xdotool keydown Return
+wait_window 'Congrats!' >/dev/null || fail "the name prompt did not come"
+xdotool keyup Return
+heard
 expect_said "the name typed" 'Low Times dialog\.'
 xdotool type --delay 20 Kay
 xdotool key Return

@@ -35,7 +35,8 @@ TEST(QtDialogs, TheNamePromptTakesAtMost255CharactersAndStartsSelected) {
     EXPECT_EQ(box.windowTitle(), "Congrats!");
     EXPECT_EQ(box.labelText(), "Enter it");
     EXPECT_EQ(field->maxLength(), 255);
-    EXPECT_EQ(field->selectedText(), "New Player");
+    // Filled in once the field has the focus, so a screen reader hears the box first.
+    QTRY_COMPARE(field->selectedText(), QStringLiteral("New Player"));
     QTest::keyClicks(field, QString(300, QLatin1Char('x')));
     box.accept();
   });
