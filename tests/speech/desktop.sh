@@ -33,8 +33,10 @@ play_won_game 'notification ' '\.' "$(won_words 'notification ' '\.')" 'alert Ta
 
 # The win's boxes, by keys: the name, the low times; then the next deal.
 # Return held, as a hand holds it, until the next box is up: its letting go then reaches Orca only
-# after the box came, and must not take the box's place.
-expect_said "the name prompt" 'Congrats! dialog\.' 'You got a low time\.  Please enter your name\. text\.'
+# after the box came, and must not take the box's place. Orca names the box as it comes, or, when
+# that key made it the active window first, with the field's focus, where it adds no full stop.
+expect_said "the name prompt" 'Congrats! dialog\.?' \
+  'You got a low time\.  Please enter your name\. text\.'
 xdotool keydown Return
 wait_window 'Congrats!' >/dev/null || fail "the name prompt did not come"
 xdotool keyup Return
