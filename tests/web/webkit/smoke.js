@@ -5,6 +5,7 @@
 // one by clicks; the files kept over a reload; a second tab refused. The browser's clock stands
 // still at one instant, as the core's tables are drawn for; its timers run.
 import assert from "node:assert/strict";
+import { existsSync, readdirSync } from "node:fs";
 import path from "node:path";
 import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
@@ -33,10 +34,14 @@ let server;
 before(async () => {
   ({ server, url: site } = await serve(pageDir));
   // The wall clock stands still for the browser, which reads the time of day at start-up; its
-  // timers, on the monotonic clock, run.
+  // timers, on the monotonic clock, run. The clock is preloaded, not set by the faketime
+  // command: ended by a signal, as the driver is, that command leaves its semaphore behind,
+  // and a later one given the same process id then fails to start.
+  const clock = clockLibrary();
   for (const ratio of ratios) {
-    drivers.set(ratio, await startDriver(["faketime", "-f", instant, "WebKitWebDriver"], {
-      ...process.env, TZ: "UTC", DONT_FAKE_MONOTONIC: "1", GDK_SCALE: String(ratio),
+    drivers.set(ratio, await startDriver(["WebKitWebDriver"], {
+      ...process.env, TZ: "UTC", LD_PRELOAD: clock, FAKETIME: instant,
+      FAKETIME_DONT_FAKE_MONOTONIC: "1", GDK_SCALE: String(ratio),
     }));
   }
 });
@@ -44,6 +49,14 @@ after(async () => {
   for (const driver of drivers.values()) await driver.stop();
   await new Promise((done) => server?.close(done));
 });
+
+// libfaketime, in the system's library folder for its architecture.
+function clockLibrary() {
+  const found = readdirSync("/usr/lib").map((arch) => `/usr/lib/${arch}/faketime/libfaketime.so.1`)
+    .find((file) => existsSync(file));
+  assert.ok(found, "libfaketime is not installed");
+  return found;
+}
 
 // A session whose window is `width` x `height` CSS pixels at that device pixel ratio, the game
 // started in it.
