@@ -58,15 +58,9 @@ void FollowTheCursor(TForm1& form, const SessionView& view) {
   table.CursorIndex = view.CursorIndex;
   table.CursorVisible = view.CursorVisible;
   const bool told = view.AnnouncementSerial != table.AnnouncementSerial;
-  if (told || view.Announcement != table.AnnouncementText) {
-    table.AnnouncementText = view.Announcement;
-    table.Announcement = ToQString(view.Announcement);
-  }
   table.AnnouncementSerial = view.AnnouncementSerial;
   if (focusMoved) FocusThePlace(table);
-  if (told && !table.Announcement.isEmpty()) {
-    form.announcer->Say(table.Announcement);
-  }
+  if (told && !view.Announcement.empty()) form.announcer->Say(ToQString(view.Announcement));
 }
 
 void FocusThePlace(TableImage& table) {

@@ -8,7 +8,6 @@
 #include <QWidget>
 #include <cstddef>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 class QPainter;
@@ -67,8 +66,6 @@ class TableImage : public QWidget {
   std::uint32_t PlacesSerial = 0;
   std::size_t CursorIndex = 0;
   bool CursorVisible = false;
-  QString Announcement;
-  std::string AnnouncementText;  // the same words as the view gave them
   std::uint32_t AnnouncementSerial = 0;
 
  signals:
