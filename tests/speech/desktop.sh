@@ -49,24 +49,8 @@ said "the low times closed" Escape -- 'notification New game dealt\.'
 # No window manager gives the keyboard back to the game's window: the test does, as a click would.
 wait_for take_focus "$WIN" || fail "the game did not take the keyboard back"
 
-# Along the top row, court pile to court pile, then to a stack.
-said "the top row" Left Left Left Left Left Home -- 'Court pile, column 1 row 1: empty\.'
-said "right along the top row" Right -- 'Court pile, column 4 row 1: empty\.'
-said "left along the top row" Left -- 'Court pile, column 1 row 1: empty\.'
-said "a cursor move" Down -- 'Build pile, column 1 row 2: empty\.'
-said "another" Right -- 'Stack, column 2 row 2: 5 cards face down, [A-Z][a-z]+ of [A-Z][a-z]+ face up\.'
-said "a pick-up" space -- 'notification Picked up [A-Z][a-z]+ of [A-Z][a-z]+\.'
-said "down with it" Down -- 'Stack, column 2 row 3: 5 cards face down, [A-Z][a-z]+ of [A-Z][a-z]+ face up\.'
-said "a refused drop" Return -- \
-  'notification Stack, column 2 row 3 refused [A-Z][a-z]+ of [A-Z][a-z]+; it goes back\.'
-said "another pick-up" space -- 'notification Picked up [A-Z][a-z]+ of [A-Z][a-z]+\.'
-said "Escape" Escape -- 'notification Put back [A-Z][a-z]+ of [A-Z][a-z]+\.'
-said "up" Up -- 'Stack, column 2 row 2: 5 cards face down, [A-Z][a-z]+ of [A-Z][a-z]+ face up\.'
-said "the pick-up again" space -- 'notification Picked up [A-Z][a-z]+ of [A-Z][a-z]+\.'
-said "left with it" Left -- 'Build pile, column 1 row 2: empty\.'
-said "a drop" Return -- 'notification Put [A-Z][a-z]+ of [A-Z][a-z]+ on Build pile, column 1 row 2\.'
-said "undo" ctrl+z -- 'notification Last move undone\.'
-said "redo" ctrl+z -- 'notification Last move brought back\.'
+# Along the top row, court pile to court pile, then the moves at a stack.
+play_the_moves 'notification ' '\.'
 
 # A place's action, which a tool does instead of a key (the place whose words begin with PLACE,
 # over AT-SPI).

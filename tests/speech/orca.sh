@@ -156,3 +156,26 @@ play_won_game() {
     [ "$count" = 1 ] || fail "the completion of suit $n was said $count times"
   done
 }
+
+# From the top row to the stack of column 2 row 2, then a pick-up, a refused drop, a put-back, a
+# drop, undo and redo there, each result told as NOTE, the words, END (see play_won_game).
+#   play_the_moves NOTE END
+play_the_moves() {
+  local note=$1 end=$2 card='[A-Z][a-z]+ of [A-Z][a-z]+'
+  said "the top row" Left Left Left Left Left Home -- 'Court pile, column 1 row 1: empty\.'
+  said "right along the top row" Right -- 'Court pile, column 4 row 1: empty\.'
+  said "left along the top row" Left -- 'Court pile, column 1 row 1: empty\.'
+  said "a cursor move" Down -- 'Build pile, column 1 row 2: empty\.'
+  said "another" Right -- "Stack, column 2 row 2: 5 cards face down, $card face up\."
+  said "a pick-up" space -- "${note}Picked up $card$end"
+  said "down with it" Down -- "Stack, column 2 row 3: 5 cards face down, $card face up\."
+  said "a refused drop" Return -- "${note}Stack, column 2 row 3 refused $card; it goes back$end"
+  said "another pick-up" space -- "${note}Picked up $card$end"
+  said "Escape" Escape -- "${note}Put back $card$end"
+  said "up" Up -- "Stack, column 2 row 2: 5 cards face down, $card face up\."
+  said "the pick-up again" space -- "${note}Picked up $card$end"
+  said "left with it" Left -- 'Build pile, column 1 row 2: empty\.'
+  said "a drop" Return -- "${note}Put $card on Build pile, column 1 row 2$end"
+  said "undo" ctrl+z -- "${note}Last move undone$end"
+  said "redo" ctrl+z -- "${note}Last move brought back$end"
+}
