@@ -85,7 +85,7 @@ wait_pick() {
 }
 
 # Waits until a window of this name other than the main window is mapped (the message box bears
-# the program's file name, which xdotool's search matches to "Tarvine" as well); prints its id.
+# the window's caption, "Tarvine", as the main window does); prints its id.
 box_id() {
   xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | grep -vx "$WIN" | head -n1 | grep .
 }
